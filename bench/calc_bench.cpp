@@ -1,0 +1,52 @@
+// Time per call of the solver, the table lookup and whole calculate commands.
+#include "calc_record.h"
+#include "calculate_command.h"
+#include "recording_page.h"
+#include "solver.h"
+#include "table_lookup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double LookupTable[3 * 4] = {
+    0,     20, 100, 350,
+    0.018, 5,  11,  30,
+    0.108, 11, 35,  130,
+};
+
+void BM_SolveOuterDiameter(benchmark::State& state) {
+    ResetCalculationState();
+    CurrentRegime = 1;
+    CalcRecord[1][PipeDiameter] = 0.108;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveOuterDiameter(std::log(0.108) + 0.9, 0.01));
+}
+BENCHMARK(BM_SolveOuterDiameter);
+
+void BM_InterpolateNormTable(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(InterpolateNormTable(LookupTable, 0.114, 115.0, 3, 4));
+}
+BENCHMARK(BM_InterpolateNormTable);
+
+void BM_CalculateCommand(benchmark::State& state) {
+    const int regime = static_cast<int>(state.range(0));
+    ResetCalculationState();
+    RecordingPage page;
+    AttachPage(&page);
+    CurrentRegime = regime;
+    page.SetFieldText(SurfaceTemp, "45");
+    for (auto _ : state) {
+        page.ClearOutput();
+        CalculateCurrentRegime();
+    }
+    AttachPage(nullptr);
+}
+BENCHMARK(BM_CalculateCommand)->Arg(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

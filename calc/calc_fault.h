@@ -1,0 +1,15 @@
+#pragma once
+
+#include <initializer_list>
+
+// The calculator's answer to arithmetic that has no meaningful result (an overflowing exponential,
+// a division by zero, a heat balance without a root): a message and a thickness of 0, never inf or nan.
+
+/// The text of the information box shown for such a fault.
+extern const char* const CalcFaultMessage;
+
+/// True when every value is a finite number.
+bool AllFinite(std::initializer_list<double> values);
+
+/// Shows CalcFaultMessage, sets the current record's Thickness to 0 and shows the zero result line.
+void ShowCalcFault();

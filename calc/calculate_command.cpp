@@ -1,0 +1,30 @@
+#include "calculate_command.h"
+
+#include "calc_record.h"
+#include "field_exchange.h"
+#include "regimes.h"
+
+void CalculateCurrentRegime() {
+    ReadInputs();
+    Calculated[CurrentRegime] = 1;
+    switch (CurrentRegime) {
+    case 1:
+        CalcNormFlux();
+        ShowInputs(); // the norm found goes into its read-only field
+        break;
+    case 2:
+        CalcCondensation();
+        break;
+    case 3:
+        CalcSurfaceTemp();
+        break;
+    case 4:
+        CalcFreezing();
+        break;
+    case 5:
+        CalcChannel();
+        break;
+    default:
+        break;
+    }
+}

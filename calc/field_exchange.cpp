@@ -1,0 +1,107 @@
+#include "field_exchange.h"
+
+#include "calc_page.h"
+#include "calc_record.h"
+#include "number_text.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+CalcPage* Page = nullptr;
+
+// Diameters are shown and picked in millimetres but kept in metres.
+bool IsDiameterField(int field) { return field == PipeDiameter || field == NetworkDiameter; }
+
+// A format may carry at most seven decimals: "%9.7f" is the longest that fits its five characters.
+constexpr int MaxPrecision = 7;
+
+// Shortest text of `value` that fits a field, for numbers too long for their format.
+std::string CompactText(double value) {
+    for (int precision = MaxPrecision; precision >= 0; --precision) {
+        std::string text = FormatFixed(value, 1, precision);
+        if (text.size() <= static_cast<std::size_t>(FieldTextLimit))
+            return text;
+    }
+    // Beyond a field's width only the exponent form can say the number truthfully.
+    char buffer[32];
+    const auto [ptr, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+    return error == std::errc() ? std::string(buffer, ptr) : std::string();
+}
+
+} // namespace
+
+void AttachPage(CalcPage* page) { Page = page; }
+
+CalcPage* AttachedPage() { return Page; }
+
+void MakeFieldFormat(int field, const std::string& text) {
+    if (field < 1 || field > LastField)
+        return;
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+        FieldFormats[field] = "%1.0f";
+        return;
+    }
+    int decimals = static_cast<int>(text.size() - point - 1);
+    if (decimals > MaxPrecision)
+        decimals = MaxPrecision;
+    FieldFormats[field] = "%" + std::to_string(decimals + 2) + "." + std::to_string(decimals) + "f";
+}
+
+void ReadInputs() {
+    if (Page == nullptr)
+        return;
+    double* record = CurrentRecord();
+    for (int field = 1; field <= LastField; ++field) {
+        if (!RegimeShowsField(CurrentRegime, field))
+            continue;
+        std::string text = Page->FieldText(field);
+        LimitCharacters(text, FieldTextLimit);
+        ReplaceFirst(text, ',', '.');
+        const std::size_t bracket = text.find('(');
+        if (bracket != std::string::npos)
+            text.resize(bracket); // the inch remark of a picked diameter, "15 (1/4')"
+        double value = ParseLeadingNumber(text);
+        if (IsDiameterField(field))
+            value *= 0.001;
+        record[field] = value;
+        MakeFieldFormat(field, text);
+    }
+}
+
+std::string FieldTextOf(const std::string& format, double value) {
+    std::string text = FormatWithFieldFormat(format, value);
+    if (text.size() > static_cast<std::size_t>(FieldTextLimit))
+        text = CompactText(value);
+    ReplaceFirst(text, '.', ',');
+    return text;
+}
+
+void ShowInputs() {
+    if (Page != nullptr) {
+        const double* record = CurrentRecord();
+        for (int field = 1; field <= LastField; ++field) {
+            if (!RegimeShowsField(CurrentRegime, field))
+                continue;
+            double value = record[field];
+            if (IsDiameterField(field))
+                value *= 1000.0;
+            Page->SetFieldText(field, FieldTextOf(FieldFormats[field], value));
+        }
+    }
+    ShowThickness(CurrentRecord()[Thickness]);
+}
+
+void ShowThickness(double thickness) {
+    MessageText = "Толщина тепловой изоляции = " + FormatFixed(thickness * 1000.0, 3, 1) + " мм";
+    ReplaceFirst(MessageText, '.', ',');
+    if (Page != nullptr)
+        Page->SetResultLine(MessageText);
+}
+
+void ShowInfo(const std::string& text) {
+    if (Page != nullptr)
+        Page->ShowInformation(text);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Numbers in text, always with the point as the decimal mark, whatever the process locale says.
+
+/// Reads the number at the start of `text` as the C library's string-to-double conversion does in
+/// the "C" locale (leading blanks, sign, digits, point, exponent), and stops at the first character
+/// that does not fit. Text that does not begin with such a number, words like "inf" or "nan",
+/// hexadecimal forms and numbers beyond the range of a double all read as 0.
+double ParseLeadingNumber(std::string_view text);
+
+/// Formats `value` as printf's "%<width>.<precision>f" would in the "C" locale.
+std::string FormatFixed(double value, int width, int precision);
+
+/// Formats `value` with a format of the form "%W.Pf" (W and P decimal), as printf would in the "C" locale.
+/// An empty or unreadable format is taken as "%1.0f".
+std::string FormatWithFieldFormat(const std::string& format, double value);
+
+/// Replaces the first occurrence of `from` in `text` by `to`; returns whether there was one.
+bool ReplaceFirst(std::string& text, char from, char to);
+
+/// Cuts `text` after `limit` characters (UTF-8 code points), never inside a character.
+void LimitCharacters(std::string& text, std::size_t limit);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "calc_page.h"
+
+#include <string>
+#include <vector>
+
+// A page without a window: it keeps the field texts (starting from the window's default texts) and
+// records the result line and every information box in the order they were shown.
+class RecordingPage : public CalcPage {
+public:
+    RecordingPage();
+
+    std::string FieldText(int field) const override;
+    void SetFieldText(int field, const std::string& text) override;
+    void SetResultLine(const std::string& text) override;
+    void ShowInformation(const std::string& text) override;
+
+    /// The result line last written.
+    const std::string& ResultLine() const { return resultLine_; }
+    /// The information boxes shown so far, oldest first.
+    const std::vector<std::string>& Messages() const { return messages_; }
+    /// Everything shown, in order: "line: …" for result lines, "info: …" for boxes.
+    const std::vector<std::string>& Events() const { return events_; }
+    /// Forgets the result line, the messages and the events; the field texts stay.
+    void ClearOutput();
+
+private:
+    std::vector<std::string> texts_;
+    std::string resultLine_;
+    std::vector<std::string> messages_;
+    std::vector<std::string> events_;
+};

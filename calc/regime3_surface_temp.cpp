@@ -1,0 +1,60 @@
+#include "calc_fault.h"
+#include "calc_record.h"
+#include "field_exchange.h"
+#include "regimes.h"
+#include "solver.h"
+
+#include <cmath>
+
+namespace {
+
+// Heat-transfer coefficients from the insulation surface to the air, W/(m²·°C).
+constexpr double AlphaMetalCover = 6.0;
+constexpr double AlphaNonMetalCover = 11.0;
+
+void Refuse(double* record, const char* message) {
+    ShowThickness(0.0);
+    record[Thickness] = 0.0;
+    ShowInfo(message);
+}
+
+} // namespace
+
+void CalcSurfaceTemp() {
+    double* record = CurrentRecord();
+    const double airTemp = record[AirTemp];
+    const double coolantTemp = record[CoolantTemp];
+    const double surfaceTemp = record[SurfaceTemp];
+    const double pipeDiameter = record[PipeDiameter];
+
+    if (!(airTemp < surfaceTemp)) {
+        Refuse(record, "Температура на поверхности ниже температуры среды\n Расчет невозможен");
+        return;
+    }
+    if (!(coolantTemp > surfaceTemp)) {
+        Refuse(record, "При заданном перепаде температур\n изоляция не нужна");
+        return;
+    }
+
+    const double alpha = MetalCover[CurrentRegime] == 1 ? AlphaMetalCover : AlphaNonMetalCover;
+    record[OuterAlpha] = alpha;
+
+    // The heat through the layer, 2πλ(t_c − t_s) / ln(D/d), equals what the surface gives to the air,
+    // απD(t_s − t_a); the inner face of the layer is taken at the coolant temperature.
+    const double lambda = InsulationConductivity((coolantTemp + surfaceTemp) * 0.5);
+    const double a = std::log(pipeDiameter);
+    const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
+    if (!AllFinite({a, b})) {
+        ShowCalcFault();
+        return;
+    }
+
+    const double outerDiameter = SolveOuterDiameter(a, b);
+    const double thickness = (outerDiameter - pipeDiameter) * 0.5;
+    if (!SolverFoundRoot || !AllFinite({thickness})) {
+        ShowCalcFault();
+        return;
+    }
+    record[Thickness] = thickness;
+    ShowThickness(thickness);
+}

@@ -1,0 +1,3 @@
+#include "regimes.h"
+
+void CalcFreezing() {}

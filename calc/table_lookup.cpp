@@ -1,0 +1,70 @@
+#include "table_lookup.h"
+
+#include "calc_record.h"
+#include "number_text.h"
+
+#include <cmath>
+
+const double PickDiameters[PickDiameterCount] = {
+    0.015, 0.018, 0.021, 0.025, 0.028, 0.032, 0.035, 0.038, 0.042, 0.045, 0.048, 0.054,
+    0.057, 0.06,  0.064, 0.07,  0.076, 0.089, 0.108, 0.114, 0.133, 0.159, 0.219, 0.273,
+};
+
+// Each pick-list diameter maps to the nearest diameter row of the norm tables, written with the
+// same literals as those row keys so that the lookup meets the row exactly.
+const double TableDiameters[PickDiameterCount] = {
+    0.018, 0.018, 0.018, 0.025, 0.025, 0.032, 0.032, 0.032, 0.045, 0.045, 0.045, 0.057,
+    0.057, 0.057, 0.057, 0.076, 0.076, 0.089, 0.108, 0.108, 0.133, 0.159, 0.219, 0.273,
+};
+
+namespace {
+
+// Lies beyond the last row key of every norm table, so an unknown diameter fails the range check.
+constexpr double UnknownDiameterKey = 2.0;
+
+// A key up to this much above a grid key still selects the cell that ends at that grid key.
+constexpr double KeyTolerance = 1e-7;
+
+} // namespace
+
+double InterpolateTable(const double* table, double rowKey, double columnKey, int rows, int cols) {
+    auto cell = [&](int i, int j) { return table[i * cols + j]; };
+
+    const double rowDirection = rows > 2 && cell(2, 0) < cell(1, 0) ? -1.0 : 1.0;
+    const double columnDirection = cols > 2 && cell(0, 2) < cell(0, 1) ? -1.0 : 1.0;
+
+    if (columnKey < cell(0, 1) || columnKey > cell(0, cols - 1)) {
+        MessageText = "Температура теплоносителя\nдолжна быть от " + FormatFixed(cell(0, 1), 1, 0) + "C до " +
+                      FormatFixed(cell(0, cols - 1), 1, 0) + "C";
+        return 0.0;
+    }
+    if (rowKey < cell(1, 0) || rowKey > cell(rows - 1, 0)) {
+        MessageText = "Диаметр трубы должен быть от " + FormatFixed(cell(1, 0), 5, 3) + "м до " +
+                      FormatFixed(cell(rows - 1, 0), 5, 3) + "м";
+        return 0.0;
+    }
+
+    int i = 1;
+    while (i < rows - 1 && !(rowDirection * (cell(i, 0) - rowKey) > -KeyTolerance))
+        ++i;
+    int j = 1;
+    while (j < cols - 1 && !(columnDirection * (cell(0, j) - columnKey) > -KeyTolerance))
+        ++j;
+
+    const double rowSpan = cell(i, 0) - cell(i - 1, 0);
+    const double rowOffset = rowKey - cell(i - 1, 0);
+    const double left = cell(i - 1, j - 1) + rowOffset * (cell(i, j - 1) - cell(i - 1, j - 1)) / rowSpan;
+    const double right = cell(i - 1, j) + rowOffset * (cell(i, j) - cell(i - 1, j)) / rowSpan;
+    return left + (columnKey - cell(0, j - 1)) * (right - left) / (cell(0, j) - cell(0, j - 1));
+}
+
+double InterpolateNormTable(const double* table, double diameter, double columnKey, int rows, int cols) {
+    double rowKey = UnknownDiameterKey;
+    for (int k = 0; k < PickDiameterCount; ++k) {
+        if (std::fabs(diameter - PickDiameters[k]) < 0.001) {
+            rowKey = TableDiameters[k];
+            break;
+        }
+    }
+    return InterpolateTable(table, rowKey, columnKey, rows, cols);
+}

@@ -1,0 +1,136 @@
+#include "calc_test_support.h"
+#include "field_exchange.h"
+#include "number_text.h"
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+class FieldExchange : public CalcTest {};
+
+struct ExchangeCase {
+    int field;
+    const char* typed;
+    double stored;
+    const char* format;
+    const char* writtenBack;
+};
+
+// Regime 1 writes its page back after the calculate command, so it shows how each text is read,
+// which format it gives and how it comes back.
+const ExchangeCase ExchangeCases[] = {
+    {AirTemp, "20", 20.0, "%1.0f", "20"},
+    {AirTemp, "1,8", 1.8, "%3.1f", "1,8"},
+    {AirTemp, "1.8", 1.8, "%3.1f", "1,8"},
+    {AirTemp, "1,5,7", 1.5, "%5.3f", "1,500"},
+    {AirTemp, "abc", 0.0, "%1.0f", "0"},
+    {AirTemp, "", 0.0, "%1.0f", "0"},
+    {AirTemp, "12.5abc", 12.5, "%6.4f", "12,5000"},
+    {AirTemp, "5,", 5.0, "%2.0f", " 5"},
+    {AirTemp, "(1,5)", 0.0, "%1.0f", "0"},
+    {AirTemp, "-5,5", -5.5, "%3.1f", "-5,5"},
+    {AirTemp, "inf", 0.0, "%1.0f", "0"},
+    {AirTemp, "0,123456789", 0.123456789, "%9.7f", "0,1234568"},
+    {PipeDiameter, "15 (1/4')", 0.015, "%1.0f", "15"},
+    {PipeDiameter, "42 (1 1/4')", 0.042, "%1.0f", "42"},
+};
+
+void ReadAndWriteBack(RecordingPage& page, const ExchangeCase& c) {
+    CurrentRegime = 1;
+    page.SetFieldText(c.field, c.typed);
+    ReadInputs();
+    ShowInputs();
+}
+
+TEST_F(FieldExchange, ReadsFormatsAndWritesBackTheTexts) {
+    for (const auto& c : ExchangeCases) {
+        ReadAndWriteBack(page, c);
+        SCOPED_TRACE(std::string("typed \"") + c.typed + '"');
+        EXPECT_DOUBLE_EQ(CalcRecord[1][c.field], c.stored);
+        EXPECT_EQ(FieldFormats[c.field], c.format);
+        EXPECT_EQ(page.FieldText(c.field), c.writtenBack);
+    }
+}
+
+TEST_F(FieldExchange, GivesTheSameTextsUnderACommaLocale) {
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr)
+        FAIL() << "ru_RU.UTF-8 is not installed (scripts/setup.sh generates it)";
+    for (const auto& c : ExchangeCases) {
+        ReadAndWriteBack(page, c);
+        SCOPED_TRACE(std::string("typed \"") + c.typed + '"');
+        EXPECT_DOUBLE_EQ(CalcRecord[1][c.field], c.stored);
+        EXPECT_EQ(page.FieldText(c.field), c.writtenBack);
+    }
+    ShowThickness(0.0412);
+    EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 41,2 мм");
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST_F(FieldExchange, ReadsOnlyTheFieldsTheRegimeShows) {
+    CurrentRegime = 5;
+    page.SetFieldText(AirTemp, "33");
+    ReadInputs();
+    EXPECT_EQ(CalcRecord[5][AirTemp], 0.0);
+    EXPECT_DOUBLE_EQ(CalcRecord[5][NetworkDiameter], 0.108);
+    EXPECT_EQ(CalcRecord[5][ReturnTemp], 50.0);
+    EXPECT_DOUBLE_EQ(CalcRecord[5][GroundConductivity], 1.8);
+    EXPECT_TRUE(FieldFormats[AirTemp].empty());
+}
+
+TEST_F(FieldExchange, FormatsBelongToTheFieldNotTheRegime) {
+    Calculate(1, {{AirTemp, "20"}});
+    CurrentRegime = 4;
+    page.SetFieldText(AirTemp, "-5,5");
+    ReadInputs();
+    CurrentRegime = 1;
+    ShowInputs();
+    EXPECT_EQ(page.FieldText(AirTemp), "20,0");
+}
+
+TEST_F(FieldExchange, LongTextsAreCutAndLongNumbersStayTrue) {
+    CurrentRegime = 1;
+    page.SetFieldText(AirTemp, "1234567890123456789999"); // 22 characters, only 19 are read
+    ReadInputs();
+    EXPECT_DOUBLE_EQ(CalcRecord[1][AirTemp], 1234567890123456789.0);
+    ShowInputs();
+    EXPECT_LE(page.FieldText(AirTemp).size(), 19u);
+    EXPECT_DOUBLE_EQ(ParseLeadingNumber(page.FieldText(AirTemp)), 1234567890123456789.0);
+
+    page.SetFieldText(AirTemp, "1e300");
+    ReadInputs();
+    ShowInputs();
+    EXPECT_EQ(page.FieldText(AirTemp), "1,000000e+300");
+}
+
+TEST_F(FieldExchange, ResultLineShowsMillimetresWithADecimalComma) {
+    ShowThickness(0.0412);
+    EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 41,2 мм");
+    ShowThickness(0.0);
+    EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
+    EXPECT_EQ(MessageText, page.ResultLine());
+}
+
+TEST_F(FieldExchange, CalculateMarksTheRegimeEvenWhenItIsRefused) {
+    Calculate(3, {{AirTemp, "20"}, {SurfaceTemp, "20"}});
+    EXPECT_EQ(Calculated[3], 1);
+    EXPECT_EQ(Calculated[1], 0);
+    EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
+}
+
+TEST_F(FieldExchange, ResetPutsTheStartStateBack) {
+    Calculate(3, {{SurfaceTemp, "45"}});
+    Indoor[2] = 0;
+    LongService[5] = 1;
+    ResetCalculationState();
+    EXPECT_EQ(CurrentRegime, 0);
+    EXPECT_EQ(CalcRecord[3][Thickness], 0.0);
+    EXPECT_EQ(Indoor[2], 1);
+    EXPECT_EQ(Indoor[1], 0);
+    EXPECT_EQ(LongService[5], 0);
+    EXPECT_EQ(Calculated[3], 0);
+    EXPECT_TRUE(FieldFormats[SurfaceTemp].empty());
+    EXPECT_TRUE(MessageText.empty());
+}
+
+} // namespace

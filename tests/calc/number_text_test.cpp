@@ -1,0 +1,61 @@
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+struct ParseCase {
+    const char* text;
+    double expected;
+};
+
+TEST(ParseLeadingNumber, FollowsTheNumberGrammarAndStopsAtTheFirstMisfit) {
+    const ParseCase cases[] = {
+        {"20", 20.0},       {"  -5.5", -5.5},  {"+7", 7.0},        {"12.5abc", 12.5}, {"5.", 5.0},
+        {".5", 0.5},        {"1.5.7", 1.5},    {"1e3", 1000.0},    {"2E-2x", 0.02},   {"3e", 3.0},
+        {"4e+", 4.0},       {"abc", 0.0},      {"", 0.0},          {"-", 0.0},        {".", 0.0},
+        {"inf", 0.0},       {"-infinity", 0.0}, {"nan", 0.0},      {"0x1A", 0.0},     {"1e400", 0.0},
+        {"1e-400", 0.0},    {"\t\n 42", 42.0}, {"100,5", 100.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ParseLeadingNumber(c.text), c.expected) << "text: \"" << c.text << '"';
+}
+
+TEST(FormatFixed, PrintsLikePrintfInTheCLocale) {
+    EXPECT_EQ(FormatFixed(1.8, 3, 1), "1.8");
+    EXPECT_EQ(FormatFixed(5.0, 2, 0), " 5");
+    EXPECT_EQ(FormatFixed(1.5, 5, 3), "1.500");
+    EXPECT_EQ(FormatFixed(-5.5, 3, 1), "-5.5");
+    EXPECT_EQ(FormatFixed(0.0, 3, 1), "0.0");
+    EXPECT_EQ(FormatFixed(41.2, 3, 1), "41.2");
+    EXPECT_EQ(FormatFixed(2.5, 1, 0), "2"); // round half to even on the exact binary value, as printf
+    EXPECT_EQ(FormatFixed(0.125, 4, 2), "0.12");
+    EXPECT_EQ(FormatWithFieldFormat("%6.4f", 12.5), "12.5000");
+    EXPECT_EQ(FormatWithFieldFormat("%1.0f", 108.0), "108");
+    EXPECT_EQ(FormatWithFieldFormat("", 3.7), "4");
+}
+
+// A Russian desktop sets LC_NUMERIC to a decimal comma; the texts must not change with it.
+TEST(NumberText, IgnoresTheProcessLocale) {
+    const char* russian = std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");
+    if (russian == nullptr)
+        FAIL() << "ru_RU.UTF-8 is not installed (scripts/setup.sh generates it)";
+    EXPECT_DOUBLE_EQ(ParseLeadingNumber("1.8"), 1.8);
+    EXPECT_DOUBLE_EQ(ParseLeadingNumber("1,8"), 1.0);
+    EXPECT_EQ(FormatFixed(1.8, 3, 1), "1.8");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(LimitCharacters, CutsWholeCharactersOnly) {
+    std::string text = "Температура";
+    LimitCharacters(text, 4);
+    EXPECT_EQ(text, "Темп");
+    std::string shortText = "20";
+    LimitCharacters(shortText, 19);
+    EXPECT_EQ(shortText, "20");
+}
+
+} // namespace
