@@ -1,0 +1,3 @@
+#include "report_printing.h"
+
+void PrintReport(QWidget* /*parent*/) {}
