@@ -19,6 +19,7 @@ namespace {
 
 constexpr double Tolerance = 0.00001;
 constexpr int MaxUpdates = 30;
+constexpr double RelativeTolerance = 0.001;
 
 // The heat balance in the logarithm of the diameter, x = ln D: h(x) = x − a + b·e^(−x).
 // It grows wherever D > b, which holds on every branch searched below.
@@ -95,7 +96,11 @@ double SolveOuterDiameter(double a, double b) {
         ++updates;
     }
 
-    const bool converged = std::fabs(diameter - rhs) <= Tolerance && std::isfinite(diameter);
+    // The stop test is absolute: when the surface term has no root to pull towards, the estimates
+    // halve towards 0 and pass it below 0.02 mm although F is nowhere near D. A met balance also
+    // has F within a thousandth of D, which every diameter above 1 cm meets with the 0.00001 m test.
+    const double gap = std::fabs(diameter - rhs);
+    const bool converged = gap <= Tolerance && gap <= RelativeTolerance * diameter && std::isfinite(diameter);
     if (converged && std::isfinite(a) && std::isfinite(b)) {
         SolverFoundRoot = true;
         return diameter;

@@ -82,4 +82,12 @@ TEST_F(Solver, ReportsABalanceWithoutRoot) {
     EXPECT_FALSE(SolverFoundRoot);
 }
 
+// A surface term larger than the pipe leaves the balance without a root: the damped estimates then
+// halve towards 0 and pass the absolute stop test at a few micrometres, which is no answer.
+TEST_F(Solver, EstimatesCollapsingTowardsZeroAreNoRoot) {
+    SetPipe(0.015);
+    const double d = SolveOuterDiameter(std::log(0.015) + 0.02, 0.0125);
+    EXPECT_FALSE(SolverFoundRoot) << "returned " << d;
+}
+
 } // namespace
