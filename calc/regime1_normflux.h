@@ -1,0 +1,17 @@
+#pragma once
+
+// The normative linear heat-flux densities of SNiP 2.04.14-88 that regime 1 sizes the insulation by.
+// Each table: row 0 the coolant temperatures 20 to 600 °C, column 0 the pipe outer diameters
+// 0.018 to 1.42 m, cells in W/m.
+
+constexpr int NormTableRows = 24;
+constexpr int NormTableCols = 14;
+
+/// Pipelines outdoors, over 5000 hours of operation a year.
+extern const double NormTableOutdoorLong[NormTableRows * NormTableCols];
+/// Pipelines outdoors, not more than 5000 hours a year.
+extern const double NormTableOutdoorShort[NormTableRows * NormTableCols];
+/// Pipelines indoors, over 5000 hours a year.
+extern const double NormTableIndoorLong[NormTableRows * NormTableCols];
+/// Pipelines indoors, not more than 5000 hours a year.
+extern const double NormTableIndoorShort[NormTableRows * NormTableCols];

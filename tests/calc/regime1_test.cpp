@@ -1,0 +1,188 @@
+#include "calc_fault.h"
+#include "calc_test_support.h"
+#include "regime1_normflux.h"
+#include "solver.h"
+#include "table_lookup.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Regime1 : public CalcTest {};
+
+const std::string HeatLossExcluded = "При заданных условиях тепловые потери исключены";
+const std::string TemperatureRange = "Температура теплоносителя\nдолжна быть от 20C до 600C";
+const std::string DiameterRange = "Диаметр трубы должен быть от 0.018м до 1.420м";
+const std::string ZeroLine = "Толщина тепловой изоляции = 0,0 мм";
+
+struct NormFluxCase {
+    const char* what;
+    const char* air;
+    const char* pipe;
+    const char* coolant;
+    int indoor, metal, longService;
+    double norm;
+    const char* normField; // field 6 as written back after the calculation
+    double alpha;
+    const char* resultLine;
+};
+
+TEST_F(Regime1, ComputesTheThicknessAndShowsTheNormFound) {
+    const NormFluxCase cases[] = {
+        {"outdoors, up to 5000 h", "20", "108", "350", 0, 0, 0, 146, "146,0", 29, "Толщина тепловой изоляции = 83,5 мм"},
+        {"outdoors, over 5000 h", "20", "108", "350", 0, 0, 1, 130, "130,0", 29, "Толщина тепловой изоляции = 100,9 мм"},
+        {"indoors, non-metal cover", "20", "108", "350", 1, 0, 0, 140, "140,0", 11, "Толщина тепловой изоляции = 85,4 мм"},
+        {"indoors, metal cover", "20", "108", "350", 1, 1, 0, 140, "140,0", 6, "Толщина тепловой изоляции = 80,0 мм"},
+        {"indoors, non-metal, over 5000 h", "20", "108", "350", 1, 0, 1, 125, "125,0", 11,
+         "Толщина тепловой изоляции = 103,9 мм"},
+        // 114 mm reads the 0.108 row, but ln d is taken of 0.114.
+        {"114 mm at 115 °C", "20", "114", "115", 0, 0, 1, 40.1, "40,1", 29, "Толщина тепловой изоляции = 51,8 мм"},
+        // The bare pipe already meets the norm: the thickness keeps its sign.
+        {"bare pipe meets the norm", "20", "15 (1/2')", "20,5", 0, 0, 0, 4 + 0.5 * (9 - 4) / 30.0, "4,1", 29,
+         "Толщина тепловой изоляции = -1,2 мм"},
+        {"coolant exactly 20 °C", "10", "108", "20", 0, 0, 0, 11, "11,0", 29, "Толщина тепловой изоляции = 11,7 мм"},
+        {"coolant exactly 600 °C", "20", "108", "600", 0, 0, 0, 283, "283,0", 29, "Толщина тепловой изоляции = 127,6 мм"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Indoor[1] = c.indoor;
+        MetalCover[1] = c.metal;
+        LongService[1] = c.longService;
+        Calculate(1, {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {NormHeatFlux, "20,0"}});
+        EXPECT_TRUE(page.Messages().empty());
+        EXPECT_NEAR(Record(NormHeatFlux), c.norm, 1e-12);
+        EXPECT_EQ(page.FieldText(NormHeatFlux), c.normField);
+        EXPECT_EQ(Record(OuterAlpha), c.alpha);
+        EXPECT_EQ(page.ResultLine(), c.resultLine);
+        EXPECT_GT(Record(Thickness), -0.01);
+    }
+}
+
+// Solved outer diameter of the first worked case: the heat balance of one metre of pipe meets the norm.
+TEST_F(Regime1, TheThicknessMeetsTheHeatBalance) {
+    Calculate(1, {{CoolantTemp, "350"}});
+    const double d = 0.108;
+    const double D = d + 2 * Record(Thickness);
+    EXPECT_NEAR(D, 0.27504, 0.00002);
+    const double lambda = 0.067002;
+    const double loss = (350 - 20) / (std::log(D / d) / (TwoPi * lambda) + 1 / (29 * Pi * D));
+    EXPECT_NEAR(loss, 146, 0.05);
+}
+
+TEST_F(Regime1, HeatLossExcludedShowsTheZeroLineBeforeTheBox) {
+    Calculate(1, {{CoolantTemp, "350"}});
+    const double alpha = Record(OuterAlpha);
+    const double norm = Record(NormHeatFlux);
+    Calculate(1, {{AirTemp, "40"}, {CoolantTemp, "40"}});
+    // The calculate command writes the page back afterwards, which shows the zero line once more.
+    EXPECT_EQ(page.Events(),
+              (std::vector<std::string>{"line: " + ZeroLine, "info: " + HeatLossExcluded, "line: " + ZeroLine}));
+    EXPECT_EQ(Record(Thickness), 0.0);
+    EXPECT_EQ(Record(OuterAlpha), alpha);
+    EXPECT_EQ(Record(NormHeatFlux), norm) << "the norm of the earlier run stays";
+    EXPECT_EQ(Calculated[1], 1);
+}
+
+struct RangeCase {
+    const char* what;
+    const char* air;
+    const char* pipe;
+    const char* coolant;
+    const std::string* message;
+};
+
+TEST_F(Regime1, ALookupOutsideTheTableShowsTheRangeBoxBeforeTheZeroLine) {
+    const RangeCase cases[] = {
+        {"coolant below 20 °C", "5", "108", "15", &TemperatureRange},
+        {"coolant above 600 °C", "20", "108", "600,5", &TemperatureRange},
+        {"diameter on no pick-list entry", "20", "100", "350", &DiameterRange},
+        {"both out: only the temperature", "20", "100", "700", &TemperatureRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Indoor[1] = 1;
+        CalcRecord[1][Thickness] = 0.05;
+        Calculate(1, {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {NormHeatFlux, "20,0"}});
+        EXPECT_EQ(page.Events(),
+                  (std::vector<std::string>{"info: " + *c.message, "line: " + ZeroLine, "line: " + ZeroLine}));
+        EXPECT_EQ(Record(Thickness), 0.0);
+        EXPECT_EQ(Record(NormHeatFlux), 0.0);
+        EXPECT_EQ(page.FieldText(NormHeatFlux), "0,0");
+        EXPECT_EQ(Record(OuterAlpha), 11.0) << "the coefficient is set before the lookup";
+    }
+}
+
+// Indoors under a metal cover the surface term 2λ/α exceeds a 15 mm pipe, so insulation only lowers
+// the loss, and even the bare pipe loses far less than the norm: no thickness meets it.
+TEST_F(Regime1, ANormThatNoThicknessMeetsIsRefusedNotShownAsANumber) {
+    Indoor[1] = 1;
+    MetalCover[1] = 1;
+    Calculate(1, {{PipeDiameter, "15"}, {CoolantTemp, "20,5"}});
+    EXPECT_EQ(page.Events(), (std::vector<std::string>{"info: " + std::string(CalcFaultMessage),
+                                                       "line: " + ZeroLine, "line: " + ZeroLine}));
+    EXPECT_EQ(Record(Thickness), 0.0);
+    EXPECT_EQ(Record(NormHeatFlux), 7.0);
+}
+
+struct LookupCase {
+    const char* what;
+    double diameter;
+    double temperature;
+    double expected;
+    const std::string* message; // nullptr: MessageText untouched
+};
+
+TEST(NormTableOutdoorLong, LookupEdgeCases) {
+    const LookupCase cases[] = {
+        {"grid point", 0.108, 350, 130, nullptr},
+        {"0.114 reads the 0.108 row", 0.114, 115, 40.1, nullptr},
+        {"0.0155 is taken as 15 mm and reads the 0.018 row", 0.0155, 350, 67, nullptr},
+        {"first column", 0.108, 20, 9, nullptr},
+        {"last column", 0.108, 600, 252, nullptr},
+        {"last pick-list diameter", 0.273, 600, 384, nullptr},
+        {"below the first column", 0.108, 19.99, 0, &TemperatureRange},
+        {"beyond the last column", 0.108, 600.5, 0, &TemperatureRange},
+        {"diameter on no pick-list entry", 0.1, 350, 0, &DiameterRange},
+        {"both keys out", 0.1, 700, 0, &TemperatureRange},
+    };
+    for (const auto& c : cases) {
+        MessageText = "untouched";
+        const double value = InterpolateNormTable(NormTableOutdoorLong, c.diameter, c.temperature, NormTableRows,
+                                                  NormTableCols);
+        EXPECT_NEAR(value, c.expected, 1e-12) << c.what;
+        EXPECT_EQ(MessageText, c.message ? *c.message : std::string("untouched")) << c.what;
+    }
+}
+
+// A lookup result of 0 means a failed lookup, so no cell may hold 0; all four tables share their keys,
+// and every pick-list diameter meets its row key exactly.
+TEST(NormTables, ShareTheirKeysAndHoldNoZero) {
+    const struct {
+        const char* name;
+        const double* table;
+    } tables[] = {{"outdoor long", NormTableOutdoorLong},
+                  {"outdoor short", NormTableOutdoorShort},
+                  {"indoor long", NormTableIndoorLong},
+                  {"indoor short", NormTableIndoorShort}};
+    for (const auto& t : tables) {
+        for (int i = 0; i < NormTableRows; ++i)
+            EXPECT_EQ(t.table[i * NormTableCols], NormTableOutdoorLong[i * NormTableCols]) << t.name << " row " << i;
+        for (int j = 0; j < NormTableCols; ++j)
+            EXPECT_EQ(t.table[j], NormTableOutdoorLong[j]) << t.name << " column " << j;
+        for (int i = 1; i < NormTableRows; ++i)
+            for (int j = 1; j < NormTableCols; ++j)
+                EXPECT_GT(t.table[i * NormTableCols + j], 0.0) << t.name << " [" << i << "][" << j << "]";
+        EXPECT_EQ(t.table[(NormTableRows - 1) * NormTableCols], 1.42) << t.name;
+        EXPECT_EQ(t.table[NormTableCols - 1], 600.0) << t.name;
+    }
+    for (int k = 0; k < PickDiameterCount; ++k) {
+        bool found = false;
+        for (int i = 1; i <= 12; ++i)
+            found = found || NormTableOutdoorLong[i * NormTableCols] == TableDiameters[k];
+        EXPECT_TRUE(found) << "pick-list entry " << k;
+    }
+}
+
+} // namespace
