@@ -1,0 +1,159 @@
+#include "batch.h"
+
+#include "case_runner.h"
+#include "csv_reader.h"
+#include "csv_writer.h"
+
+#include <charconv>
+#include <vector>
+
+namespace {
+
+enum class ColumnKind { Regime, Field, Flag, Unread };
+
+struct Column {
+    ColumnKind kind = ColumnKind::Unread;
+    std::string name;
+};
+
+constexpr const char* ResultColumns[] = {"line",           "result_line",      "thickness_mm",     "norm_heat_flux",
+                                         "supply_heat_loss", "return_heat_loss", "messages"};
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+bool ReadWholeNumber(const std::string& text, long& number) {
+    const auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && ptr == text.data() + text.size();
+}
+
+// Reads the case of one row; returns what is wrong, or an empty text.
+std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<std::string>& cells, CaseInput& input) {
+    if (cells.size() != columns.size())
+        return "the row has " + std::to_string(cells.size()) + " cells where the header has " +
+               std::to_string(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].kind != ColumnKind::Regime)
+            continue;
+        const std::string text = Trimmed(cells[i]);
+        long regime = 0;
+        if (text.empty())
+            return "the row has no regime";
+        if (!ReadWholeNumber(text, regime))
+            return "regime \"" + text + "\" is not a whole number from 1 to 5";
+        if (regime < 1 || regime > 5)
+            return "regime " + std::to_string(regime) + " is out of range (regimes are 1 to 5)";
+        input.regime = static_cast<int>(regime);
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const Column& column = columns[i];
+        if (cells[i].empty())
+            continue; // the page's default text, the flag's start value
+        if (column.kind == ColumnKind::Field) {
+            if (std::string problem = SetCaseField(input, column.name, cells[i]); !problem.empty())
+                return problem;
+        } else if (column.kind == ColumnKind::Flag) {
+            const std::string text = Trimmed(cells[i]);
+            if (text != "0" && text != "1")
+                return "flag \"" + column.name + "\" must be 0 or 1, not \"" + cells[i] + "\"";
+            if (std::string problem = SetCaseFlag(input, column.name, text == "1" ? 1 : 0); !problem.empty())
+                return problem;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics, const std::string& source) {
+    BatchSummary summary;
+    CsvReader reader(in);
+    std::vector<std::string> cells;
+    std::string problem;
+
+    const CsvReader::Status headerStatus = reader.ReadHeader(cells, &problem);
+    if (headerStatus != CsvReader::Status::Record) {
+        diagnostics << source << ", line 1: "
+                    << (headerStatus == CsvReader::Status::End ? "no header row" : "malformed CSV: " + problem) << '\n';
+        ++summary.unreadable;
+        return summary;
+    }
+
+    std::vector<Column> columns;
+    bool haveRegime = false;
+    for (const std::string& cell : cells) {
+        Column column;
+        column.name = Trimmed(cell);
+        for (const Column& earlier : columns) {
+            if (earlier.name == column.name) {
+                diagnostics << source << ", line 1: column \"" << column.name << "\" appears twice\n";
+                ++summary.unreadable;
+                return summary;
+            }
+        }
+        if (column.name == "regime") {
+            column.kind = ColumnKind::Regime;
+            haveRegime = true;
+        } else if (FieldByName(column.name) != 0) {
+            column.kind = ColumnKind::Field;
+        } else if (CaseFlagByName(column.name) >= 0) {
+            column.kind = ColumnKind::Flag;
+        } else {
+            diagnostics << source << ", line 1: unknown column \"" << column.name
+                        << "\" (not a field or flag name); its cells are carried to the output unread\n";
+            ++summary.unreadable;
+        }
+        columns.push_back(column);
+    }
+    if (!haveRegime) {
+        diagnostics << source << ", line 1: the header has no \"regime\" column\n";
+        ++summary.unreadable;
+        return summary;
+    }
+
+    const char delimiter = reader.Delimiter();
+    const char decimalMark = delimiter == ';' ? ',' : '.';
+    std::vector<std::string> header = cells;
+    header.insert(header.end(), std::begin(ResultColumns), std::end(ResultColumns));
+    WriteCsvRecord(out, header, delimiter);
+
+    for (;;) {
+        const CsvReader::Status status = reader.ReadRecord(cells, &problem);
+        if (status == CsvReader::Status::End)
+            break;
+        CaseInput input;
+        if (status == CsvReader::Status::Malformed)
+            problem = "malformed CSV: " + problem;
+        else
+            problem = CaseFromRow(columns, cells, input);
+        if (!problem.empty()) {
+            diagnostics << source << ", line " << reader.RecordLine() << ": " << problem << '\n';
+            ++summary.unreadable;
+            continue;
+        }
+
+        const CaseResult result = RunCase(input);
+        std::string messages;
+        for (const std::string& message : result.messages)
+            messages += (messages.empty() ? "" : "\n") + message;
+        cells.push_back(std::to_string(reader.RecordLine()));
+        cells.push_back(result.resultLine);
+        cells.push_back(CsvNumber(result.record[Thickness] * 1000.0, decimalMark));
+        cells.push_back(result.regime == 1 ? CsvNumber(result.record[NormHeatFlux], decimalMark) : std::string());
+        cells.push_back(result.regime == 5 ? CsvNumber(result.record[SupplyHeatLoss], decimalMark) : std::string());
+        cells.push_back(result.regime == 5 ? CsvNumber(result.record[ReturnHeatLoss], decimalMark) : std::string());
+        cells.push_back(messages);
+        WriteCsvRecord(out, cells, delimiter);
+        ++summary.cases;
+    }
+    if (in.bad()) {
+        diagnostics << source << ": reading stopped after line " << reader.RecordLine() << '\n';
+        ++summary.unreadable;
+    }
+    return summary;
+}

@@ -1,0 +1,140 @@
+#include "batch.h"
+
+#include "case_json.h"
+#include "case_runner.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+bool IsBlankLine(const std::string& line) {
+    return line.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+// The text a field value stands for: a JSON text as it is, a JSON number as its JSON spelling.
+bool FieldTextOfValue(const json& value, std::string& text) {
+    if (value.is_string()) {
+        text = value.get_ref<const std::string&>();
+        return true;
+    }
+    if (value.is_number()) {
+        text = value.dump();
+        return true;
+    }
+    return false;
+}
+
+bool FlagOfValue(const json& value, int& flag) {
+    if (value.is_boolean()) {
+        flag = value.get<bool>() ? 1 : 0;
+        return true;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<long long>();
+        if (number == 0 || number == 1) {
+            flag = static_cast<int>(number);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads a case from its JSON object; returns what is wrong, or an empty text.
+std::string CaseFromJson(const json& value, CaseInput& input) {
+    if (!value.is_object())
+        return "a case must be a JSON object";
+    for (const auto& [key, item] : value.items())
+        if (key != "regime" && key != "fields" && key != "flags")
+            return "unknown key \"" + key + "\" (a case has \"regime\", \"fields\" and \"flags\")";
+
+    const auto regime = value.find("regime");
+    if (regime == value.end())
+        return "the case has no \"regime\"";
+    if (!regime->is_number_integer())
+        return "\"regime\" must be a whole number from 1 to 5";
+    const auto number = regime->get<long long>();
+    if (number < 1 || number > 5)
+        return "regime " + std::to_string(number) + " is out of range (regimes are 1 to 5)";
+    input.regime = static_cast<int>(number);
+
+    const auto fields = value.find("fields");
+    if (fields != value.end()) {
+        if (!fields->is_object())
+            return "\"fields\" must be an object of field names and texts";
+        for (const auto& [name, text] : fields->items()) {
+            std::string fieldText;
+            if (!FieldTextOfValue(text, fieldText))
+                return "field \"" + name + "\" must be a text such as \"1,8\"";
+            if (std::string problem = SetCaseField(input, name, fieldText); !problem.empty())
+                return problem;
+        }
+    }
+
+    const auto flags = value.find("flags");
+    if (flags != value.end()) {
+        if (!flags->is_object())
+            return "\"flags\" must be an object of flag names and 0 or 1";
+        for (const auto& [name, flagValue] : flags->items()) {
+            int flag = 0;
+            if (!FlagOfValue(flagValue, flag))
+                return "flag \"" + name + "\" must be 0 or 1";
+            if (std::string problem = SetCaseFlag(input, name, flag); !problem.empty())
+                return problem;
+        }
+    }
+    return {};
+}
+
+std::string MalformedJsonMessage(const std::string& line) {
+    try {
+        const json parsed = json::parse(line);
+        static_cast<void>(parsed);
+    } catch (const json::parse_error& error) {
+        std::string what = error.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error ..."
+        const std::size_t at = what.find(" at line 1, ");
+        if (at != std::string::npos)
+            what = what.substr(at + 12);
+        else if (const std::size_t bracket = what.find("] "); bracket != std::string::npos)
+            what = what.substr(bracket + 2);
+        return "malformed JSON: " + what;
+    }
+    return "malformed JSON";
+}
+
+} // namespace
+
+BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
+                               const std::string& source) {
+    BatchSummary summary;
+    std::string line;
+    long lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (IsBlankLine(line))
+            continue;
+        const json value = json::parse(line, nullptr, false);
+        std::string problem;
+        CaseInput input;
+        if (value.is_discarded())
+            problem = MalformedJsonMessage(line);
+        else
+            problem = CaseFromJson(value, input);
+        if (!problem.empty()) {
+            diagnostics << source << ", line " << lineNumber << ": " << problem << '\n';
+            ++summary.unreadable;
+            continue;
+        }
+        std::string answer = JsonLine(CaseJson(RunCase(input), lineNumber));
+        answer += '\n';
+        out << answer;
+        ++summary.cases;
+    }
+    if (in.bad()) {
+        diagnostics << source << ": reading stopped after line " << lineNumber << '\n';
+        ++summary.unreadable;
+    }
+    return summary;
+}

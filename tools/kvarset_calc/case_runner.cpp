@@ -1,0 +1,130 @@
+#include "case_runner.h"
+
+#include "calc_page.h"
+#include "calculate_command.h"
+#include "recording_page.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* FlagNames[CaseFlagCount] = {"Indoor", "MetalCover", "LongService"};
+
+// The regimes whose page offers each toggle: location and cover on the pages of the pipe regimes
+// 1 to 3, the hours of service where a norm table depends on them (regimes 1 and 5).
+bool RegimeOffersFlag(int regime, int flag) {
+    switch (flag) {
+    case FlagIndoor:
+    case FlagMetalCover:
+        return regime >= 1 && regime <= 3;
+    case FlagLongService:
+        return regime == 1 || regime == 5;
+    default:
+        return false;
+    }
+}
+
+const char* ToggleName(int flag) {
+    switch (flag) {
+    case FlagIndoor:
+        return "location";
+    case FlagMetalCover:
+        return "cover";
+    default:
+        return "hours-of-service";
+    }
+}
+
+int* FlagArray(int flag) {
+    switch (flag) {
+    case FlagIndoor:
+        return Indoor;
+    case FlagMetalCover:
+        return MetalCover;
+    default:
+        return LongService;
+    }
+}
+
+// Detaches the page however the calculation ends, so no dangling page stays attached.
+struct PageAttachment {
+    explicit PageAttachment(CalcPage* page) { AttachPage(page); }
+    ~PageAttachment() { AttachPage(nullptr); }
+    PageAttachment(const PageAttachment&) = delete;
+    PageAttachment& operator=(const PageAttachment&) = delete;
+};
+
+} // namespace
+
+const char* CaseFlagName(int flag) { return flag >= 0 && flag < CaseFlagCount ? FlagNames[flag] : ""; }
+
+int CaseFlagByName(const std::string& name) {
+    for (int flag = 0; flag < CaseFlagCount; ++flag)
+        if (name == FlagNames[flag])
+            return flag;
+    return -1;
+}
+
+std::string CheckRegime(int regime) {
+    if (regime >= 1 && regime <= 5)
+        return {};
+    return "regime " + std::to_string(regime) + " is out of range (regimes are 1 to 5)";
+}
+
+std::string SetCaseField(CaseInput& input, const std::string& name, const std::string& text) {
+    const int field = FieldByName(name);
+    if (field == 0)
+        return "unknown field \"" + name + "\"";
+    if (!RegimeShowsField(input.regime, field))
+        return "field \"" + name + "\" is not shown by regime " + std::to_string(input.regime);
+    const auto given = std::find_if(input.texts.begin(), input.texts.end(),
+                                    [field](const auto& entry) { return entry.first == field; });
+    if (given != input.texts.end())
+        return "field \"" + name + "\" is given twice";
+    input.texts.emplace_back(field, text);
+    return {};
+}
+
+std::string SetCaseFlag(CaseInput& input, const std::string& name, int value) {
+    const int flag = CaseFlagByName(name);
+    if (flag < 0)
+        return "unknown flag \"" + name + "\" (flags are Indoor, MetalCover, LongService)";
+    if (value != 0 && value != 1)
+        return "flag \"" + name + "\" must be 0 or 1";
+    const std::string regime = std::to_string(input.regime);
+    if (!RegimeOffersFlag(input.regime, flag))
+        return "regime " + regime + " has no " + ToggleName(flag) + " toggle (flag \"" + name + "\")";
+    // Regime 2 guards a cold pipe indoors: its location toggle never leaves "indoors".
+    if (flag == FlagIndoor && input.regime == 2 && value == 0)
+        return "regime 2 always works indoors; its location cannot be set to outdoors";
+    input.flags[flag] = value;
+    return {};
+}
+
+CaseResult RunCase(const CaseInput& input) {
+    CaseResult result;
+    result.regime = input.regime;
+    if (!CheckRegime(input.regime).empty())
+        return result;
+
+    ResetCalculationState();
+    RecordingPage page;
+    PageAttachment attachment(&page);
+
+    CurrentRegime = input.regime;
+    for (int flag = 0; flag < CaseFlagCount; ++flag)
+        if (input.flags[flag] >= 0)
+            FlagArray(flag)[input.regime] = input.flags[flag];
+    for (const auto& [field, text] : input.texts)
+        page.SetFieldText(field, text);
+
+    CalculateCurrentRegime();
+
+    result.resultLine = page.ResultLine();
+    result.messages = page.Messages();
+    std::copy(std::begin(CalcRecord[input.regime]), std::end(CalcRecord[input.regime]), result.record.begin());
+    for (int field = 1; field <= LastField; ++field)
+        if (RegimeShowsField(input.regime, field))
+            result.fields[field] = page.FieldText(field);
+    return result;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "calc_record.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One calculation as the window would make it: a regime, the texts typed or picked into its
+// fields and the positions of its toggles, run from the program's start state.
+
+/// The option flags a case may set, in the order of the page's toggles.
+enum CaseFlag : int { FlagIndoor = 0, FlagMetalCover = 1, FlagLongService = 2, CaseFlagCount = 3 };
+
+/// The names of the flags as the batch formats spell them ("Indoor", "MetalCover", "LongService").
+const char* CaseFlagName(int flag);
+
+/// The flag of a name, or -1 when there is none.
+int CaseFlagByName(const std::string& name);
+
+struct CaseInput {
+    int regime = 0;
+    /// Field number and text, in the order given; fields not given keep the page's default text.
+    std::vector<std::pair<int, std::string>> texts;
+    /// 0 or 1 per flag, or -1 when the case leaves the flag at its start value.
+    std::array<int, CaseFlagCount> flags = {-1, -1, -1};
+};
+
+struct CaseResult {
+    int regime = 0;
+    /// The result line as the page shows it at the end of the calculate command.
+    std::string resultLine;
+    /// The information boxes, in the order they were shown.
+    std::vector<std::string> messages;
+    /// The regime's record after the calculation.
+    std::array<double, RecordSize> record{};
+    /// The texts of the regime's fields after the calculate command, by field number (empty elsewhere).
+    std::array<std::string, LastField + 1> fields;
+};
+
+/// Checks a regime number; returns an empty text when it is 1 to 5, else what is wrong.
+std::string CheckRegime(int regime);
+
+/// Adds the text of field `name` to `input` (whose regime must be set). Returns an empty text when the
+/// field exists and the regime's page shows it, else what is wrong.
+std::string SetCaseField(CaseInput& input, const std::string& name, const std::string& text);
+
+/// Sets flag `name` to `value` (0 or 1) for `input`'s regime. Returns an empty text when the regime's
+/// page offers that toggle and the toggle can take the value, else what is wrong.
+std::string SetCaseFlag(CaseInput& input, const std::string& name, int value);
+
+/// Runs the calculate command of the window for one checked case, from the program's start state.
+CaseResult RunCase(const CaseInput& input);

@@ -1,0 +1,109 @@
+#include "csv_reader.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+char PickDelimiter(std::string_view header) {
+    long commas = 0;
+    long semicolons = 0;
+    bool quoted = false;
+    for (char c : header) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == ',')
+            ++commas;
+        else if (!quoted && c == ';')
+            ++semicolons;
+    }
+    return semicolons > commas ? ';' : ',';
+}
+
+} // namespace
+
+CsvReader::CsvReader(std::istream& in) : in_(in) {}
+
+bool CsvReader::NextLine(std::string& line) {
+    if (!std::getline(in_, line))
+        return false;
+    ++lineNumber_;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back(); // a CRLF line end
+    return true;
+}
+
+CsvReader::Status CsvReader::ReadHeader(std::vector<std::string>& cells, std::string* error) {
+    if (!NextLine(line_))
+        return Status::End;
+    if (std::string_view(line_).substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        line_.erase(0, ByteOrderMark.size());
+    delimiter_ = PickDelimiter(line_);
+    recordLine_ = lineNumber_;
+    return ParseRecord(cells, error);
+}
+
+CsvReader::Status CsvReader::ReadRecord(std::vector<std::string>& cells, std::string* error) {
+    do {
+        if (!NextLine(line_))
+            return Status::End;
+    } while (line_.empty());
+    recordLine_ = lineNumber_;
+    return ParseRecord(cells, error);
+}
+
+// Parses the record that begins with line_, reading further lines while a quoted cell stays open.
+CsvReader::Status CsvReader::ParseRecord(std::vector<std::string>& cells, std::string* error) {
+    cells.clear();
+    cells.emplace_back();
+    std::size_t pos = 0;
+    for (;;) {
+        std::string& cell = cells.back();
+        if (pos < line_.size() && line_[pos] == '"') {
+            // A quoted cell: up to the quote that is not doubled, across line breaks.
+            ++pos;
+            for (;;) {
+                const std::size_t quote = line_.find('"', pos);
+                if (quote == std::string::npos) {
+                    cell.append(line_, pos, std::string::npos);
+                    if (!NextLine(line_)) {
+                        *error = "a quoted cell is not closed before the end of the input";
+                        return Status::Malformed;
+                    }
+                    cell += '\n';
+                    pos = 0;
+                    continue;
+                }
+                cell.append(line_, pos, quote - pos);
+                pos = quote + 1;
+                if (pos < line_.size() && line_[pos] == '"') {
+                    cell += '"';
+                    ++pos;
+                    continue;
+                }
+                break;
+            }
+            if (pos < line_.size() && line_[pos] != delimiter_) {
+                *error = "text follows the closing quote of cell " + std::to_string(cells.size());
+                return Status::Malformed;
+            }
+        } else {
+            std::size_t end = pos;
+            while (end < line_.size() && line_[end] != delimiter_) {
+                if (line_[end] == '"') {
+                    *error = "a quote inside unquoted cell " + std::to_string(cells.size()) +
+                             " (a cell holding quotes must be quoted, its quotes doubled)";
+                    return Status::Malformed;
+                }
+                ++end;
+            }
+            cell.append(line_, pos, end - pos);
+            pos = end;
+        }
+        if (pos >= line_.size())
+            return Status::Record;
+        ++pos; // the separator
+        cells.emplace_back();
+    }
+}

@@ -1,0 +1,196 @@
+#include "options.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <tuple>
+
+namespace {
+
+const QString RegimeOption = QStringLiteral("regime");
+const QString IndoorOption = QStringLiteral("indoor");
+const QString OutdoorOption = QStringLiteral("outdoor");
+const QString MetalOption = QStringLiteral("metal");
+const QString NonMetalOption = QStringLiteral("nonmetal");
+const QString LongOption = QStringLiteral("long");
+const QString ShortOption = QStringLiteral("short");
+const QString JsonOption = QStringLiteral("json");
+const QString ReportOption = QStringLiteral("report");
+const QString BatchOption = QStringLiteral("batch");
+const QString FormatOption = QStringLiteral("format");
+const QString OutputOption = QStringLiteral("output");
+const QString HelpOption = QStringLiteral("help");
+const QString VersionOption = QStringLiteral("version");
+
+void DefineOptions(QCommandLineParser& parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({
+        {RegimeOption, QStringLiteral("Calculation regime, 1 to 5."), QStringLiteral("N")},
+        {IndoorOption, QStringLiteral("The pipeline runs indoors (regimes 1 to 3).")},
+        {OutdoorOption, QStringLiteral("The pipeline runs outdoors (regimes 1 and 3).")},
+        {MetalOption, QStringLiteral("Metal cover layer (regimes 1 to 3).")},
+        {NonMetalOption, QStringLiteral("Non-metal cover layer (regimes 1 to 3).")},
+        {LongOption, QStringLiteral("Over 5000 hours of operation a year (regimes 1 and 5).")},
+        {ShortOption, QStringLiteral("Not more than 5000 hours a year (regimes 1 and 5).")},
+        {JsonOption, QStringLiteral("Print the case as one JSON object.")},
+        {ReportOption, QStringLiteral("Also write the case's report page to a PDF file."), QStringLiteral("FILE.pdf")},
+        {BatchOption, QStringLiteral("Calculate every case of FILE (\"-\": standard input)."), QStringLiteral("FILE")},
+        {FormatOption, QStringLiteral("Batch format: jsonl (default) or csv (default for *.csv)."),
+         QStringLiteral("jsonl|csv")},
+        {OutputOption, QStringLiteral("Write the batch's answers to FILE (default: standard output)."),
+         QStringLiteral("FILE")},
+        {{QStringLiteral("h"), HelpOption}, QStringLiteral("Show this help.")},
+        {VersionOption, QStringLiteral("Show the version.")},
+    });
+    parser.addPositionalArgument(QStringLiteral("NAME=TEXT"),
+                                 QStringLiteral("The text of a field of the regime's page, as typed or picked "
+                                                "(AirTemp=-5,5  PipeDiameter=\"76 (2 1/2')\")."),
+                                 QStringLiteral("[NAME=TEXT ...]"));
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// The flag given by one of a pair of opposite switches; empty text when neither or one is given.
+std::string ApplySwitchPair(const QCommandLineParser& parser, const QString& on, const QString& off,
+                            const char* flagName, CaseInput& input) {
+    const bool onSet = parser.isSet(on);
+    const bool offSet = parser.isSet(off);
+    if (onSet && offSet)
+        return "--" + Utf8(on) + " and --" + Utf8(off) + " exclude each other";
+    if (!onSet && !offSet)
+        return {};
+    std::string problem = SetCaseFlag(input, flagName, onSet ? 1 : 0);
+    return problem.empty() ? problem : "--" + Utf8(onSet ? on : off) + ": " + problem;
+}
+
+std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) {
+    if (!parser.isSet(RegimeOption))
+        return "give --regime N for one case or --batch FILE for a batch";
+    bool isNumber = false;
+    const QString regimeText = parser.value(RegimeOption);
+    const int regime = regimeText.toInt(&isNumber);
+    if (!isNumber)
+        return "--regime: \"" + Utf8(regimeText) + "\" is not a whole number from 1 to 5";
+    if (std::string problem = CheckRegime(regime); !problem.empty())
+        return problem;
+    options.input.regime = regime;
+
+    for (const auto& [on, off, flag] : {std::tuple{IndoorOption, OutdoorOption, "Indoor"},
+                                        std::tuple{MetalOption, NonMetalOption, "MetalCover"},
+                                        std::tuple{LongOption, ShortOption, "LongService"}})
+        if (std::string problem = ApplySwitchPair(parser, on, off, flag, options.input); !problem.empty())
+            return problem;
+
+    for (const QString& argument : parser.positionalArguments()) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return "\"" + Utf8(argument) + "\" is not of the form NAME=TEXT";
+        if (std::string problem =
+                SetCaseField(options.input, Utf8(argument.left(equals)), Utf8(argument.mid(equals + 1)));
+            !problem.empty())
+            return problem;
+    }
+    options.json = parser.isSet(JsonOption);
+    if (parser.isSet(ReportOption)) {
+        options.reportPath = Utf8(parser.value(ReportOption));
+        if (options.reportPath.empty())
+            return "--report needs a file name";
+    }
+    if (parser.isSet(FormatOption) || parser.isSet(OutputOption))
+        return "--format and --output belong to --batch";
+    return {};
+}
+
+std::string ParseBatch(const QCommandLineParser& parser, Options& options) {
+    for (const QString& caseOption : {RegimeOption, IndoorOption, OutdoorOption, MetalOption, NonMetalOption,
+                                      LongOption, ShortOption, JsonOption, ReportOption})
+        if (parser.isSet(caseOption))
+            return "--" + Utf8(caseOption) + " belongs to a single case, not to --batch";
+    if (!parser.positionalArguments().isEmpty())
+        return "NAME=TEXT belongs to a single case; a batch gives its fields in the file";
+    options.batchPath = Utf8(parser.value(BatchOption));
+    if (options.batchPath.empty())
+        return "--batch needs a file name or \"-\"";
+    if (parser.isSet(FormatOption)) {
+        const QString format = parser.value(FormatOption);
+        if (format == QStringLiteral("jsonl"))
+            options.format = Options::Format::JsonLines;
+        else if (format == QStringLiteral("csv"))
+            options.format = Options::Format::Csv;
+        else
+            return "--format: \"" + Utf8(format) + "\" is neither jsonl nor csv";
+    } else {
+        options.format = parser.value(BatchOption).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                             ? Options::Format::Csv
+                             : Options::Format::JsonLines;
+    }
+    options.outputPath = Utf8(parser.value(OutputOption));
+    if (parser.isSet(OutputOption) && options.outputPath.empty())
+        return "--output needs a file name";
+    return {};
+}
+
+} // namespace
+
+std::string ParseOptions(const std::vector<std::string>& arguments, Options& options) {
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list.append(QString::fromStdString(argument));
+    if (list.isEmpty())
+        list.append(QStringLiteral("kvarset-calc"));
+
+    QCommandLineParser parser;
+    DefineOptions(parser);
+    if (!parser.parse(list))
+        return Utf8(parser.errorText());
+    if (parser.isSet(HelpOption)) {
+        options.mode = Options::Mode::Help;
+        return {};
+    }
+    if (parser.isSet(VersionOption)) {
+        options.mode = Options::Mode::Version;
+        return {};
+    }
+    if (parser.isSet(BatchOption)) {
+        options.mode = Options::Mode::Batch;
+        return ParseBatch(parser, options);
+    }
+    options.mode = Options::Mode::Single;
+    return ParseSingleCase(parser, options);
+}
+
+std::string HelpText() {
+    QCommandLineParser parser;
+    DefineOptions(parser);
+    QString options = parser.helpText();
+    // Our own usage lines stand in for the parser's single one.
+    const qsizetype optionsStart = options.indexOf(QStringLiteral("Options:"));
+    if (optionsStart >= 0)
+        options = options.mid(optionsStart);
+    return "Usage:\n"
+           "  kvarset-calc --regime N [--indoor|--outdoor] [--metal|--nonmetal] [--long|--short]\n"
+           "               [--json] [--report FILE.pdf] [NAME=TEXT ...]\n"
+           "  kvarset-calc --batch FILE|- [--format jsonl|csv] [--output FILE]\n"
+           "  kvarset-calc --help | --version\n"
+           "\n"
+           "Calculates the insulation thickness of a pipeline as the Kvarset window does: the field texts\n"
+           "go through the page's exchange (decimal comma or point, millimetres for diameters) and the\n"
+           "regime's calculation, from the program's start state. A field not given keeps the page's\n"
+           "default text; a toggle not given keeps its start position.\n"
+           "\n"
+           "Regimes and their fields:\n"
+           "  1 norm heat flux:   AirTemp PipeDiameter CoolantTemp NormHeatFlux; location, cover, hours\n"
+           "  2 condensation:     AirTemp PipeDiameter CoolantTemp RelHumidity; cover (always indoors)\n"
+           "  3 surface temp.:    AirTemp PipeDiameter CoolantTemp SurfaceTemp; location, cover\n"
+           "  4 freezing:         AirTemp PipeDiameter WallThickness WaterStartTemp StandstillHours\n"
+           "  5 heat network:     GroundTemp GroundConductivity ChannelDepth ChannelHeight ChannelWidth\n"
+           "                      NetworkDiameter SupplyTemp ReturnTemp; hours\n"
+           "\n"
+           "Batch flags: Indoor, MetalCover, LongService (0 or 1).\n"
+           "Exit status: 0 every case was read (a refused calculation is an answer), 1 the report or the\n"
+           "output could not be written, 2 a usage error or a batch with unreadable cases.\n"
+           "\n" +
+           Utf8(options);
+}
+
+std::string VersionText() { return std::string("kvarset-calc ") + KVARSET_VERSION + "\n"; }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "case_runner.h"
+
+#include <string>
+#include <vector>
+
+// The command line of kvarset-calc.
+
+struct Options {
+    enum class Mode { Single, Batch, Help, Version };
+    enum class Format { JsonLines, Csv };
+
+    Mode mode = Mode::Single;
+    /// Single case: the regime, the field texts and the flags, checked against the regime's page.
+    CaseInput input;
+    bool json = false;
+    std::string reportPath; // empty: no report
+    /// Batch: the input ("-" for the standard input), its format and the output (empty: standard output).
+    std::string batchPath;
+    Format format = Format::JsonLines;
+    std::string outputPath;
+};
+
+/// Reads the command line (`arguments` begins with the program name). Returns an empty text, or what is
+/// wrong with the command line.
+std::string ParseOptions(const std::vector<std::string>& arguments, Options& options);
+
+/// The text of --help.
+std::string HelpText();
+
+/// The text of --version.
+std::string VersionText();
