@@ -1,3 +1,226 @@
-#include "regimes.h"
+#include "regime2_condensation.h"
 
-void CalcCondensation() {}
+#include "calc_fault.h"
+#include "calc_record.h"
+#include "field_exchange.h"
+#include "regimes.h"
+#include "solver.h"
+#include "table_lookup.h"
+
+#include <cmath>
+
+namespace {
+
+struct SaturationPoint {
+    double temperature; // °C
+    double pressure;    // saturation pressure of water vapour, mm Hg
+};
+
+// Both vapour tables are built from these pairs, so they cannot disagree.
+constexpr SaturationPoint SaturationPressures[VapourTableCols - 1] = {
+    // t, °C  E, mm Hg
+    {-40, 0.093},
+    {-39, 0.105},
+    {-38, 0.119},
+    {-37, 0.134},
+    {-36, 0.15},
+    {-35, 0.167},
+    {-34, 0.185},
+    {-33, 0.205},
+    {-32, 0.227},
+    {-31, 0.252},
+    {-30, 0.28},
+    {-29, 0.31},
+    {-28, 0.34},
+    {-27, 0.38},
+    {-26, 0.42},
+    {-25, 0.47},
+    {-24, 0.52},
+    {-23, 0.58},
+    {-22, 0.64},
+    {-21, 0.7},
+    {-20, 0.77},
+    {-19, 0.85},
+    {-18, 0.94},
+    {-17, 1.03},
+    {-16, 1.13},
+    {-15, 1.24},
+    {-14, 1.36},
+    {-13, 1.49},
+    {-12, 1.63},
+    {-11, 1.78},
+    {-10, 1.95},
+    {-9,  2.13},
+    {-8,  2.32},
+    {-7,  2.53},
+    {-6,  2.76},
+    {-5,  3.01},
+    {-4,  3.28},
+    {-3,  3.57},
+    {-2,  3.88},
+    {-1,  4.22},
+    {0,   4.58},
+    {1,   4.93},
+    {2,   5.29},
+    {3,   5.69},
+    {4,   6.1},
+    {5,   6.54},
+    {6,   7.01},
+    {7,   7.51},
+    {8,   8.05},
+    {9,   8.61},
+    {10,  9.21},
+    {11,  9.84},
+    {12,  10.52},
+    {13,  11.23},
+    {14,  11.99},
+    {15,  12.79},
+    {16,  13.63},
+    {17,  14.53},
+    {18,  15.48},
+    {19,  16.48},
+    {20,  17.54},
+    {21,  18.65},
+    {22,  19.83},
+    {23,  21.07},
+    {24,  22.38},
+    {25,  23.76},
+    {26,  25.21},
+    {27,  26.74},
+    {28,  28.35},
+    {29,  30.04},
+    {30,  31.82},
+    {31,  33.87},
+    {32,  35.66},
+    {33,  37.73},
+    {34,  39.9},
+    {35,  42.18},
+    {36,  44.56},
+    {37,  47.07},
+    {38,  49.69},
+    {39,  52.44},
+    {40,  55.32},
+    {41,  58.34},
+    {42,  61.5},
+    {43,  64.8},
+    {44,  68.26},
+    {45,  71.88},
+    {46,  75.65},
+    {47,  79.6},
+    {48,  83.71},
+    {49,  88.02},
+    {50,  92.51},
+    {51,  97.01},
+};
+
+enum class KeyedBy { Temperature, Pressure };
+
+constexpr VapourTable MakeVapourTable(KeyedBy key) {
+    VapourTable table{}; // the corner cell [0][0] stays 0
+    table[VapourTableCols] = 1.0; // the key of the one data row
+    for (int k = 0; k < VapourTableCols - 1; ++k) {
+        const SaturationPoint& point = SaturationPressures[k];
+        const bool byTemperature = key == KeyedBy::Temperature;
+        table[1 + k] = byTemperature ? point.temperature : point.pressure;
+        table[VapourTableCols + 1 + k] = byTemperature ? point.pressure : point.temperature;
+    }
+    return table;
+}
+
+// The lookup needs keys that rise from left to right, in both tables.
+constexpr bool BothRowsRise() {
+    for (int k = 1; k < VapourTableCols - 1; ++k) {
+        if (!(SaturationPressures[k].temperature > SaturationPressures[k - 1].temperature))
+            return false;
+        if (!(SaturationPressures[k].pressure > SaturationPressures[k - 1].pressure))
+            return false;
+    }
+    return true;
+}
+static_assert(BothRowsRise());
+
+} // namespace
+
+constexpr VapourTable VapourPressureTable = MakeVapourTable(KeyedBy::Temperature);
+constexpr VapourTable DewPointTable = MakeVapourTable(KeyedBy::Pressure);
+
+namespace {
+
+// Heat-transfer coefficients from the insulation surface to the air, W/(m²·°C).
+constexpr double AlphaMetalCover = 5.0;
+constexpr double AlphaNonMetalCover = 7.0;
+
+// Conductivity of the insulation on a cold pipe, W/(m·°C), whatever its temperature.
+constexpr double ColdInsulationConductivity = 0.04;
+
+constexpr double LowestAirTemp = -40.0;
+constexpr double HighestAirTemp = 50.0;
+constexpr double LowestHumidity = 10.0;
+constexpr double HighestHumidity = 95.0;
+
+void Refuse(double* record, const char* message) {
+    ShowThickness(0.0);
+    record[Thickness] = 0.0;
+    ShowInfo(message);
+}
+
+} // namespace
+
+void CalcCondensation() {
+    double* record = CurrentRecord();
+    const double airTemp = record[AirTemp];
+    const double pipeDiameter = record[PipeDiameter];
+    const double coolantTemp = record[CoolantTemp];
+    const double humidity = record[RelHumidity];
+
+    if (airTemp < coolantTemp) {
+        Refuse(record, "При заданном перепаде температур\n конденсация исключена");
+        return;
+    }
+    if (airTemp < LowestAirTemp || airTemp > HighestAirTemp) {
+        Refuse(record, "Диапазон температуры воздуха\n от -40С до +50С");
+        return;
+    }
+    if (humidity < LowestHumidity || humidity > HighestHumidity) {
+        Refuse(record, "Относительная влажность воздуха\n от 10% до 95%");
+        return;
+    }
+
+    const double alpha = MetalCover[CurrentRegime] == 1 ? AlphaMetalCover : AlphaNonMetalCover;
+    record[OuterAlpha] = alpha;
+
+    const double saturation =
+        InterpolateTable(VapourPressureTable.data(), 1.0, airTemp, VapourTableRows, VapourTableCols);
+    const double partialPressure = saturation * humidity * 0.01;
+    // Below the table's lowest pressure the lookup could only answer 0, which is a dew point too.
+    if (partialPressure < DewPointTable[1]) {
+        Refuse(record, "Точка росы воздуха ниже -40С\n Расчет невозможен");
+        return;
+    }
+    const double dewPoint =
+        InterpolateTable(DewPointTable.data(), 1.0, partialPressure, VapourTableRows, VapourTableCols);
+    // A pipe at or above the dew point keeps its surface dry without any insulation.
+    if (coolantTemp >= dewPoint) {
+        Refuse(record, "Температура теплоносителя не ниже точки росы\n конденсация исключена");
+        return;
+    }
+
+    // The air gives the surface, held at the dew point, απD(t_a − t_d); the layer passes the same heat,
+    // 2πλ(t_d − t_c) / ln(D/d), to the pipe, whose temperature its inner face takes.
+    const double lambda = ColdInsulationConductivity;
+    const double a = std::log(pipeDiameter);
+    const double b = -2.0 * lambda * (dewPoint - coolantTemp) / ((airTemp - dewPoint) * alpha);
+    if (!AllFinite({a, b})) {
+        ShowCalcFault();
+        return;
+    }
+
+    const double outerDiameter = SolveOuterDiameter(a, b);
+    const double thickness = (outerDiameter - pipeDiameter) * 0.5;
+    if (!SolverFoundRoot || !AllFinite({thickness})) {
+        ShowCalcFault();
+        return;
+    }
+    record[Thickness] = thickness;
+    ShowThickness(thickness);
+}
