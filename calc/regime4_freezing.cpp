@@ -1,3 +1,90 @@
+#include "calc_fault.h"
+#include "calc_record.h"
+#include "field_exchange.h"
 #include "regimes.h"
+#include "solver.h"
 
-void CalcFreezing() {}
+#include <cmath>
+
+namespace {
+
+// The pipe is steel and the liquid water. Heats are in watt-hours (the kJ figure divided by 3.6) to
+// match a standstill time in hours.
+constexpr double WoolConductivity = 0.04;        // W/(m·°C), whatever the temperature
+constexpr double AlphaOutdoors = 29.0;           // W/(m²·°C), insulation surface to outdoor air
+constexpr double SteelDensity = 7850.0;          // kg/m³
+constexpr double SteelHeatCapacity = 0.486 / 3.6; // W·h/(kg·°C)
+constexpr double WaterDensity = 1000.0;          // kg/m³
+constexpr double WaterHeatCapacity = 4.187 / 3.6; // W·h/(kg·°C)
+constexpr double WaterLatentHeat = 334.0 / 3.6;  // W·h/kg
+constexpr double FreezeTemp = 0.0;               // °C
+// The water may freeze to a quarter of its cross-section within 1.15 times the standstill time.
+constexpr double FrozenShare = 0.25;
+constexpr double StandstillFactor = 1.15;
+// A layer thicker than ten pipe diameters is no practical answer.
+constexpr double LargestThicknessInDiameters = 10.0;
+
+void Refuse(double* record, const char* message) {
+    ShowThickness(0.0);
+    record[Thickness] = 0.0;
+    ShowInfo(message);
+}
+
+} // namespace
+
+void CalcFreezing() {
+    double* record = CurrentRecord();
+    const double airTemp = record[AirTemp];
+    const double pipeDiameter = record[PipeDiameter];
+    const double wallThickness = record[WallThickness]; // mm
+    const double waterTemp = record[WaterStartTemp];
+    const double standstillHours = record[StandstillHours];
+
+    if (airTemp >= 0.0) {
+        Refuse(record, "При заданных условиях замерзание исключено");
+        return;
+    }
+    const double innerDiameter = pipeDiameter - 2.0 * wallThickness * 0.001;
+    // A wall of no thickness, or one that fills the pipe, leaves no steel section or no water.
+    if (!(wallThickness > 0.0) || !(innerDiameter > 0.0)) {
+        Refuse(record, "Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы");
+        return;
+    }
+
+    const double alpha = AlphaOutdoors;
+    record[OuterAlpha] = alpha;
+    const double lambda = WoolConductivity;
+
+    const double waterArea = Pi * innerDiameter * innerDiameter * 0.25;
+    const double steelArea = Pi * pipeDiameter * pipeDiameter * 0.25 - waterArea;
+    const double surfaceResistance = 1.0 / (Pi * alpha);
+    // Hours per unit of resistance for the water and the wall to cool to the freezing point, at the
+    // mean difference to the air, and for a quarter of the water to freeze.
+    const double coolingTime = (waterTemp - FreezeTemp) * 2.0 *
+                               (waterArea * WaterDensity * WaterHeatCapacity + steelArea * SteelDensity * SteelHeatCapacity) /
+                               ((waterTemp + FreezeTemp) - 2.0 * airTemp);
+    const double freezingTime = FrozenShare * waterArea * WaterDensity * WaterLatentHeat / (FreezeTemp - airTemp);
+    // The total resistance per metre between the water and the air that lasts the standstill.
+    const double resistance = StandstillFactor * standstillHours / (coolingTime + freezingTime);
+
+    // That resistance is the layer's, ln(D/d) / 2πλ, and the surface's, 1 / παD.
+    const double a = std::log(pipeDiameter) + TwoPi * lambda * resistance;
+    const double b = TwoPi * lambda * surfaceResistance;
+    if (!AllFinite({coolingTime, freezingTime, resistance, a, b})) {
+        ShowCalcFault();
+        return;
+    }
+
+    const double outerDiameter = SolveOuterDiameter(a, b);
+    double thickness = (outerDiameter - pipeDiameter) * 0.5;
+    // No diameter within the range of numbers meets the balance (a very long standstill on a thin
+    // pipe): the layer would be beyond any size, which the test of practicable thicknesses rejects.
+    const bool practicable = SolverFoundRoot && std::isfinite(thickness) && thickness >= 0.0 &&
+                             thickness <= LargestThicknessInDiameters * pipeDiameter;
+    if (!practicable) {
+        ShowInfo("Заданы невыполнимые условия");
+        thickness = 0.0;
+    }
+    record[Thickness] = thickness;
+    ShowThickness(thickness);
+}
