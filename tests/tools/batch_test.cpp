@@ -1,0 +1,212 @@
+#include "batch.h"
+#include "csv_reader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BatchRun {
+    BatchSummary summary;
+    std::vector<nlohmann::json> answers;
+    std::vector<std::string> diagnostics;
+    std::string output;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+BatchRun RunJsonLines(const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream diagnostics;
+    BatchRun run;
+    run.summary = RunJsonLinesBatch(in, out, diagnostics, "cases.jsonl");
+    run.output = out.str();
+    for (const std::string& line : Lines(run.output))
+        run.answers.push_back(nlohmann::json::parse(line));
+    run.diagnostics = Lines(diagnostics.str());
+    return run;
+}
+
+const std::string Line3_88_1 =
+    R"case({"regime": 3, "fields": {"SurfaceTemp": "45", "PipeDiameter": "108 (4')"}, "flags": {"MetalCover": 1}})case";
+
+TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
+    const std::string input = Line3_88_1 + "\n"                                           // 1
+                              "{\"regime\": 3, \"fields\": {\"Foo\": \"1\"}}\n"                // 2
+                              "\n"                                                         // 3, skipped
+                              "{\"regime\": 3, \"fields\": {\"SurfaceTemp\": \"400\"}}\n"     // 4, refused: an answer
+                              "{\"regime\": 3, \"fields\": {\"AirTemp\": \"20\"\n"           // 5
+                              "{\"regime\": 6}\n"                                          // 6
+                              "{\"regime\": \"3\"}\n"                                      // 7
+                              "{\"regime\": 4, \"fields\": {\"CoolantTemp\": \"5\"}}\n"       // 8
+                              "{\"regime\": 4, \"flags\": {\"Indoor\": 1}}\n"                 // 9
+                              "{\"regime\": 1, \"flags\": {\"LongService\": 2}}\n"            // 10
+                              "{\"fields\": {}}\n"                                         // 11
+                              "{\"regime\": 3, \"field\": {}}\n"                             // 12
+                              "[3]\n"                                                      // 13
+                              "{\"regime\": 3, \"fields\": {\"SurfaceTemp\": 45}, \"flags\": {\"MetalCover\": true}}\r\n" // 14
+                              "{\"regime\": 2, \"flags\": {\"Indoor\": 0}}\n";                 // 15
+    const BatchRun run = RunJsonLines(input);
+
+    EXPECT_EQ(run.summary.cases, 3);
+    EXPECT_EQ(run.summary.unreadable, 11);
+    ASSERT_EQ(run.answers.size(), 3u);
+    EXPECT_EQ(run.answers[0]["line"], 1);
+    EXPECT_EQ(run.answers[0]["result_line"], "Толщина тепловой изоляции = 88,1 мм");
+    EXPECT_EQ(run.answers[0]["fields"]["PipeDiameter"], "108 (4')");
+    EXPECT_EQ(run.answers[1]["line"], 4);
+    EXPECT_EQ(run.answers[1]["result_line"], "Толщина тепловой изоляции = 0,0 мм");
+    EXPECT_EQ(run.answers[1]["messages"], nlohmann::json::parse(R"(["При заданном перепаде температур\n изоляция не нужна"])"));
+    EXPECT_EQ(run.answers[2]["line"], 14);
+    EXPECT_EQ(run.answers[2]["result_line"], "Толщина тепловой изоляции = 88,1 мм") << "a JSON number and true";
+
+    const std::vector<std::string> expected = {
+        "cases.jsonl, line 2: unknown field \"Foo\"",
+        "cases.jsonl, line 5: malformed JSON: ",
+        "cases.jsonl, line 6: regime 6 is out of range (regimes are 1 to 5)",
+        "cases.jsonl, line 7: \"regime\" must be a whole number from 1 to 5",
+        "cases.jsonl, line 8: field \"CoolantTemp\" is not shown by regime 4",
+        "cases.jsonl, line 9: regime 4 has no location toggle (flag \"Indoor\")",
+        "cases.jsonl, line 10: flag \"LongService\" must be 0 or 1",
+        "cases.jsonl, line 11: the case has no \"regime\"",
+        "cases.jsonl, line 12: unknown key \"field\" (a case has \"regime\", \"fields\" and \"flags\")",
+        "cases.jsonl, line 13: a case must be a JSON object",
+        "cases.jsonl, line 15: regime 2 always works indoors; its location cannot be set to outdoors",
+    };
+    ASSERT_EQ(run.diagnostics.size(), expected.size()) << run.output;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(run.diagnostics[i].rfind(expected[i], 0), 0u) << run.diagnostics[i];
+}
+
+TEST(JsonLinesBatch, AnEmptyInputIsAnEmptyBatch) {
+    const BatchRun run = RunJsonLines("");
+    EXPECT_EQ(run.summary.cases, 0);
+    EXPECT_EQ(run.summary.unreadable, 0);
+    EXPECT_EQ(run.output, "");
+}
+
+BatchRun RunCsv(const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream diagnostics;
+    BatchRun run;
+    run.summary = RunCsvBatch(in, out, diagnostics, "cases.csv");
+    run.output = out.str();
+    run.diagnostics = Lines(diagnostics.str());
+    return run;
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+    std::istringstream in(text);
+    CsvReader reader(in);
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> cells;
+    std::string error;
+    if (reader.ReadHeader(cells, &error) != CsvReader::Status::Record)
+        return rows;
+    rows.push_back(cells);
+    while (reader.ReadRecord(cells, &error) == CsvReader::Status::Record)
+        rows.push_back(cells);
+    return rows;
+}
+
+TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
+    const BatchRun run = RunCsv("regime;AirTemp;PipeDiameter;CoolantTemp;SurfaceTemp;MetalCover;Indoor\r\n"
+                                "3;20;\"108 (4')\";\"350,0\";\"45,0\";1;\r\n"
+                                "3;;57;150;40;;1\r\n"
+                                "3;30;;10;20;0;0\r\n");
+    EXPECT_EQ(run.summary.cases, 3);
+    EXPECT_EQ(run.summary.unreadable, 0);
+    EXPECT_TRUE(run.diagnostics.empty());
+    const auto rows = CsvRows(run.output);
+    ASSERT_EQ(rows.size(), 4u) << run.output;
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"regime", "AirTemp", "PipeDiameter", "CoolantTemp", "SurfaceTemp",
+                                                 "MetalCover", "Indoor", "line", "result_line", "thickness_mm",
+                                                 "norm_heat_flux", "supply_heat_loss", "return_heat_loss",
+                                                 "messages"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"3", "20", "108 (4')", "350,0", "45,0", "1", "", "2",
+                                                 "Толщина тепловой изоляции = 88,1 мм", "88,05478834014436", "", "",
+                                                 "", ""}));
+    EXPECT_EQ(rows[2][8], "Толщина тепловой изоляции = 18,4 мм");
+    EXPECT_EQ(rows[3][8], "Толщина тепловой изоляции = 0,0 мм");
+    EXPECT_EQ(rows[3][9], "0");
+    EXPECT_EQ(rows[3][13], "Температура на поверхности ниже температуры среды\n Расчет невозможен");
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n') + 1),
+              "regime;AirTemp;PipeDiameter;CoolantTemp;SurfaceTemp;MetalCover;Indoor;line;result_line;thickness_mm;"
+              "norm_heat_flux;supply_heat_loss;return_heat_loss;messages\r\n");
+}
+
+TEST(CsvBatch, ReadsCommasWithQuotedDecimalCommasAndWritesPoints) {
+    const BatchRun run = RunCsv("regime,SurfaceTemp,CoolantTemp,MetalCover\n"
+                                "3,\"45,0\",\"350,0\",1\n"
+                                "1,,,\n");
+    EXPECT_EQ(run.summary.cases, 2);
+    const auto rows = CsvRows(run.output);
+    ASSERT_EQ(rows.size(), 3u) << run.output;
+    EXPECT_EQ(rows[1][1], "45,0");
+    EXPECT_EQ(rows[1][5], "Толщина тепловой изоляции = 88,1 мм");
+    EXPECT_EQ(rows[1][6], "88.05478834014436");
+    EXPECT_EQ(rows[2][5], "Толщина тепловой изоляции = 83,5 мм");
+    EXPECT_EQ(rows[2][7], "146") << "regime 1 gives its norm";
+}
+
+TEST(CsvBatch, NamesTheRowsItCannotReadAndCalculatesTheOthers) {
+    const BatchRun run = RunCsv("regime;SurfaceTemp;GroundTemp;LongService;note\n"
+                                "3;45;;;first\n"       // 2
+                                "3;45\n"               // 3
+                                "7;45;;;\n"            // 4
+                                "three;45;;;\n"        // 5
+                                ";45;;;\n"             // 6
+                                "3;45;5;;\n"           // 7
+                                "3;45;;1;\n"           // 8
+                                "5;;;x;\n"             // 9
+                                "3;\"45\"x;;;\n"       // 10
+                                "3;\"40\";;;\"two\nlines\"\n" // 11 and 12
+                                "3;50;;;last\n");      // 13
+    EXPECT_EQ(run.summary.cases, 3);
+    EXPECT_EQ(run.summary.unreadable, 9);
+    const std::vector<std::string> expected = {
+        "cases.csv, line 1: unknown column \"note\" (not a field or flag name); its cells are carried to the output unread",
+        "cases.csv, line 3: the row has 2 cells where the header has 5",
+        "cases.csv, line 4: regime 7 is out of range (regimes are 1 to 5)",
+        "cases.csv, line 5: regime \"three\" is not a whole number from 1 to 5",
+        "cases.csv, line 6: the row has no regime",
+        "cases.csv, line 7: field \"GroundTemp\" is not shown by regime 3",
+        "cases.csv, line 8: regime 3 has no hours-of-service toggle (flag \"LongService\")",
+        "cases.csv, line 9: flag \"LongService\" must be 0 or 1, not \"x\"",
+        "cases.csv, line 10: malformed CSV: text follows the closing quote of cell 2",
+    };
+    EXPECT_EQ(run.diagnostics, expected);
+    const auto rows = CsvRows(run.output);
+    ASSERT_EQ(rows.size(), 4u) << run.output;
+    EXPECT_EQ(rows[1][4], "first");
+    EXPECT_EQ(rows[1][5], "2");
+    EXPECT_EQ(rows[2][4], "two\nlines");
+    EXPECT_EQ(rows[2][5], "11");
+    EXPECT_EQ(rows[3][5], "13");
+}
+
+TEST(CsvBatch, AHeaderWithoutRegimeOrWithATwiceNamedColumnReadsNothing) {
+    for (const char* input : {"AirTemp;SurfaceTemp\n20;45\n", "regime;AirTemp;AirTemp\n3;20;25\n", ""}) {
+        const BatchRun run = RunCsv(input);
+        EXPECT_EQ(run.summary.cases, 0) << input;
+        EXPECT_EQ(run.summary.unreadable, 1) << input;
+        EXPECT_EQ(run.output, "") << input;
+        ASSERT_EQ(run.diagnostics.size(), 1u) << input;
+        EXPECT_EQ(run.diagnostics[0].rfind("cases.csv, line 1: ", 0), 0u) << run.diagnostics[0];
+    }
+}
+
+} // namespace
