@@ -1,11 +1,119 @@
 #include "report_printing.h"
 
+#include "Unit2.h"
+#include "report_fill.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QString>
 
-void PrintReport(QWidget* /*parent*/) {}
+using namespace Qt::StringLiterals;
 
-bool WriteReportPdf(const QString& /*path*/, QString* error) {
-    if (error != nullptr)
-        *error = QStringLiteral("the report is not available yet");
-    return false;
+namespace {
+
+bool RunPlatformPrintDialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+ReportPrintDialog& CurrentPrintDialog() {
+    static ReportPrintDialog dialog = RunPlatformPrintDialog;
+    return dialog;
+}
+
+const QPageLayout& ReportPageLayout() {
+    // The sheet itself is the drawing area: the elements carry their own distances from its edges.
+    static const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.0, 0.0, 0.0, 0.0),
+                                    QPageLayout::Millimeter);
+    return layout;
+}
+
+// One copy of all pages from the automatic paper bin, A4 portrait, without duplex.
+void ApplyReportSettings(QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setCopyCount(1);
+    printer.setDuplex(QPrinter::DuplexNone);
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPaperSource(QPrinter::Auto);
+    printer.setFullPage(true);
+}
+
+} // namespace
+
+ReportPrintDialog SetReportPrintDialog(ReportPrintDialog dialog) {
+    ReportPrintDialog previous = CurrentPrintDialog();
+    CurrentPrintDialog() = dialog ? std::move(dialog) : ReportPrintDialog(RunPlatformPrintDialog);
+    return previous;
+}
+
+bool PrintReportPage(QPrinter& printer) {
+    ApplyReportSettings(printer);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    PaintReportPage(ReportForm().QuickRep1, painter);
+    return painter.end();
+}
+
+void PrintReport(QWidget* parent) {
+    FillReport();
+
+    QPrinter printer(QPrinter::HighResolution);
+    ApplyReportSettings(printer);
+    if (!CurrentPrintDialog()(printer, parent))
+        return;
+
+    QProgressDialog progress(u"Печать отчета..."_s, QString(), 0, 1, parent);
+    progress.setWindowTitle(u"Печать"_s);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+    progress.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Errors of the printer or the print job are the platform's to report.
+    PrintReportPage(printer);
+    progress.setValue(1);
+}
+
+bool WriteReportPdf(const QString& path, QString* error) {
+    const auto fail = [error](const QString& reason) {
+        if (error != nullptr)
+            *error = reason;
+        return false;
+    };
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return fail(u"the report needs a running Qt GUI application (QGuiApplication) to set its text"_s);
+
+    FillReport();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(u"cannot write the report to \"%1\": %2"_s.arg(path, file.errorString()));
+
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(ReportPageLayout());
+        writer.setResolution(1200);
+        writer.setCreator(u"Кварсет"_s);
+        writer.setTitle(u"Расчет тепловой изоляции"_s);
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            PaintReportPage(ReportForm().QuickRep1, painter);
+            painted = painter.end();
+        }
+    }
+    file.close();
+    if (!painted || file.error() != QFileDevice::NoError)
+        return fail(u"cannot write the report to \"%1\": %2"_s.arg(path, file.errorString()));
+    return true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class QPrinter;
 class QString;
 class QWidget;
 
@@ -9,3 +12,15 @@ void PrintReport(QWidget* parent);
 /// Fills the report for the current regime and writes its one A4 page to the PDF file `path`.
 /// Returns false with a readable reason in `error` when the file cannot be written.
 bool WriteReportPdf(const QString& path, QString* error);
+
+/// The print dialog as the report asks for it: it may change `printer` (which device, which file)
+/// and returns true when the user confirmed.
+using ReportPrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
+/// Puts `dialog` in place of the platform's print dialog (an empty function brings it back);
+/// returns the dialog that was in use.
+ReportPrintDialog SetReportPrintDialog(ReportPrintDialog dialog);
+
+/// Prints the filled report page on `printer`: one A4 portrait page, one copy.
+/// Returns false when the printer cannot be started.
+bool PrintReportPage(QPrinter& printer);

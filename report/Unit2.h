@@ -1,0 +1,67 @@
+#pragma once
+
+#include "report_page.h"
+
+// The report form: the A4 page of the calculation report with its elements by name. It is created
+// at start-up after the main window, never shown, and lives until the program ends.
+class TForm2 {
+public:
+    TForm2();
+    TForm2(const TForm2&) = delete;
+    TForm2& operator=(const TForm2&) = delete;
+
+    ReportPage QuickRep1;
+
+    ReportElement* QRImage1;
+    ReportElement* QRLabel1;
+    ReportElement* QRLabel2;
+    ReportElement* QRDate;
+    ReportElement* QRSysData1;
+    ReportElement* QRLabel3;
+    ReportElement* QRRegName;
+    ReportElement* QRLabel9;
+    ReportElement* QRLabel4;
+    ReportElement* QRLabel7;
+    ReportElement* QRCon;
+    ReportElement* QRStat;
+    ReportElement* QRLabel8;
+    ReportElement* QRType;
+    ReportElement* QRLabel5;
+    ReportElement* QRN1;
+    ReportElement* QRD1;
+    ReportElement* QRN2;
+    ReportElement* QRD2;
+    ReportElement* QRN3;
+    ReportElement* QRD3;
+    ReportElement* QRN4;
+    ReportElement* QRD4;
+    ReportElement* QRN5;
+    ReportElement* QRD5;
+    ReportElement* QRN6;
+    ReportElement* QRD6;
+    ReportElement* QRN7;
+    ReportElement* QRD7;
+    ReportElement* QRN8;
+    ReportElement* QRD8;
+    ReportElement* QRN9;
+    ReportElement* QRD9;
+    ReportElement* QRLabel6;
+    ReportElement* QRResName;
+    ReportElement* QRRes;
+    ReportElement* QRQDir;
+    ReportElement* QRResQDir;
+    ReportElement* QRQReDir;
+    ReportElement* QRResQReDir;
+    ReportElement* QRLabel19;
+    ReportElement* QRLabel15;
+    ReportElement* QRImage2;
+    ReportElement* QRLabel16;
+    ReportElement* QRLabel17;
+    ReportElement* QRLabel18;
+};
+
+/// The report form; nullptr until it is created.
+extern TForm2* Form2;
+
+/// The report form, created on first use when start-up has not created it.
+TForm2& ReportForm();

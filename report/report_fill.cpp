@@ -1,0 +1,131 @@
+#include "report_fill.h"
+
+#include "Unit2.h"
+#include "calc_record.h"
+#include "number_text.h"
+#include "report_headings.h"
+
+#include <QString>
+
+namespace {
+
+// The buffer holds 255 characters and its terminator.
+constexpr std::size_t MessageTextLimit = 255;
+
+void SetText(ReportElement* element, const char* text) {
+    element->caption = QString::fromUtf8(text);
+}
+
+void SetBlank(ReportElement* element) {
+    element->caption = QStringLiteral(" ");
+}
+
+// Every number on the report: one decimal, a decimal comma, at least three characters.
+void SetValue(ReportElement* element, double value) {
+    element->caption = QString::fromStdString(FormatReportValue("%3.1f", value));
+}
+
+void SetRow(ReportElement* caption, const char* text, ReportElement* value, double number) {
+    SetText(caption, text);
+    SetValue(value, number);
+}
+
+void SetBlankRow(ReportElement* caption, ReportElement* value) {
+    SetBlank(caption);
+    SetBlank(value);
+}
+
+const char* HoursText(int regime) {
+    return LongService[regime] != 0 ? "свыше 5000 часов" : "не более 5000 часов";
+}
+
+void FillPipeLayout(TForm2& form, int r) {
+    const double* record = CalcRecord[r];
+    SetText(form.QRCon, "Труба");
+    SetText(form.QRStat, Indoor[r] != 0 ? "В помещении" : "На открытом воздухе");
+    SetText(form.QRType, MetalCover[r] != 0 ? "Металл" : "Неметаллическое");
+
+    SetRow(form.QRN1, "Диаметр трубопровода (мм)", form.QRD1, record[PipeDiameter] * 1000.0);
+    if (r == 4) {
+        // The wall thickness is typed and kept in millimetres.
+        SetRow(form.QRN2, "Толщина стенки трубы (мм)", form.QRD2, record[WallThickness]);
+        SetRow(form.QRN3, "Начальная температура воды (0С)", form.QRD3, record[WaterStartTemp]);
+        SetRow(form.QRN4, "Температура окружающего воздуха (0С)", form.QRD4, record[AirTemp]);
+        SetRow(form.QRN5, "Заданное время прекращения движения воды (час)", form.QRD5, record[StandstillHours]);
+    } else {
+        SetRow(form.QRN2, "Температура теплоносителя (0С)", form.QRD2, record[CoolantTemp]);
+        SetRow(form.QRN3, "Температура окружающего воздуха (0С)", form.QRD3, record[AirTemp]);
+        if (r == 1) {
+            SetText(form.QRN4, "Число часов работы в год");
+            SetText(form.QRD4, HoursText(r));
+            SetRow(form.QRN5, "Плотность теплового потока (Вт/м)", form.QRD5, record[NormHeatFlux]);
+        } else {
+            if (r == 2)
+                SetRow(form.QRN4, "Относительная влажность окружающего воздуха (%)", form.QRD4, record[RelHumidity]);
+            else
+                SetRow(form.QRN4, "Заданная температура на поверхности (0С)", form.QRD4, record[SurfaceTemp]);
+            SetBlankRow(form.QRN5, form.QRD5);
+        }
+    }
+    SetBlankRow(form.QRN6, form.QRD6);
+    if (r == 4)
+        SetText(form.QRN7, "Примечание: расчет проводится для стальных трубопроводов");
+    else
+        SetBlank(form.QRN7);
+    SetBlank(form.QRD7);
+    SetBlankRow(form.QRN8, form.QRD8);
+    SetBlankRow(form.QRN9, form.QRD9);
+
+    SetRow(form.QRResName, "Расчетная толщина тепловой изоляции (мм)", form.QRRes, record[Thickness] * 1000.0);
+    SetBlankRow(form.QRQDir, form.QRResQDir);
+    SetBlankRow(form.QRQReDir, form.QRResQReDir);
+}
+
+void FillChannelLayout(TForm2& form, int r) {
+    const double* record = CalcRecord[r];
+    SetText(form.QRCon, "Труба (подающая и обратная)");
+    SetText(form.QRStat, "В непроходном канале");
+    // A heat network in a channel is always covered with a non-metal layer.
+    SetText(form.QRType, "Неметаллическое");
+
+    SetRow(form.QRN1, "Диаметры подающего и обратного трубопроводов (мм)", form.QRD1,
+           record[NetworkDiameter] * 1000.0);
+    SetRow(form.QRN2, "Температура теплоносителя в подающем трубопроводе (0С)", form.QRD2, record[SupplyTemp]);
+    SetRow(form.QRN3, "Температура теплоносителя в обратном трубопроводе (0С)", form.QRD3, record[ReturnTemp]);
+    SetRow(form.QRN4, "Глубина заложения канала до оси канала (м)", form.QRD4, record[ChannelDepth]);
+    SetRow(form.QRN5, "Высота канала (м)", form.QRD5, record[ChannelHeight]);
+    SetRow(form.QRN6, "Ширина канала (м)", form.QRD6, record[ChannelWidth]);
+    SetRow(form.QRN7, "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)", form.QRD7,
+           record[GroundTemp]);
+    SetRow(form.QRN8, "Коэффициент теплопроводности грунта (Вт/м 0С)", form.QRD8, record[GroundConductivity]);
+    SetText(form.QRN9, "Число часов работы в год");
+    SetText(form.QRD9, HoursText(r));
+
+    SetRow(form.QRQDir, "Тепловые потери подающего трубопровода (Вт/м)", form.QRResQDir, record[SupplyHeatLoss]);
+    SetRow(form.QRQReDir, "Тепловые потери обратного трубопровода (Вт/м)", form.QRResQReDir,
+           record[ReturnHeatLoss]);
+    SetRow(form.QRResName, "Расчетная толщина для подающего и обратного трубопроводов (мм)", form.QRRes,
+           record[Thickness] * 1000.0);
+}
+
+} // namespace
+
+const std::string& FormatReportValue(const std::string& format, double value) {
+    MessageText = FormatWithFieldFormat(format, value);
+    ReplaceFirst(MessageText, '.', ',');
+    LimitCharacters(MessageText, MessageTextLimit);
+    return MessageText;
+}
+
+void FillReport() {
+    TForm2& form = ReportForm();
+    // A regime outside 1 to 5 has no record of its own; it prints as the empty regime 0.
+    const int r = CurrentRegime >= 0 && CurrentRegime < RegimeCount ? CurrentRegime : 0;
+
+    SetText(form.QRRegName, ReportRegimeHeadings[r]);
+    form.QRImage2->picture = form.QRImage1->picture;
+    if (r == 5)
+        FillChannelLayout(form, r);
+    else
+        FillPipeLayout(form, r);
+}

@@ -1,0 +1,259 @@
+#include "report_headings.h"
+#include "report_test_support.h"
+
+#include <clocale>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+TEST(FormatReportValue, OneDecimalWithACommaInTheSharedBuffer) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.108 * 1000.0, "108,0"}, {0.0231326 * 1000.0, "23,1"}, {0.555, "0,6"}, {-5.0, "-5,0"},
+        {50.0, "50,0"},            {0.0, "0,0"},                 {1.8, "1,8"},   {1234.56, "1234,6"},
+    };
+    for (const auto& c : cases) {
+        MessageText = "a message that was there before";
+        const std::string& text = FormatReportValue("%3.1f", c.value);
+        EXPECT_EQ(text, c.text) << "value " << c.value;
+        EXPECT_EQ(&text, &MessageText) << "the result is the shared buffer";
+    }
+    EXPECT_EQ(FormatReportValue("%6.2f", 2.5), "  2,50") << "the width pads on the left";
+}
+
+TEST(FormatReportValue, KeepsThePointUnderACommaLocale) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") == nullptr)
+        GTEST_SKIP() << "the ru_RU.UTF-8 locale is not installed";
+    const std::string text = FormatReportValue("%3.1f", -5.25);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(text, "-5,2");
+}
+
+struct FillCase {
+    const char* name;
+    int regime;
+    std::vector<std::pair<int, double>> record;
+    int indoor, metal, longService;
+    std::vector<std::pair<const char*, const char*>> texts; // every other filled element holds " "
+};
+
+class FillReportTest : public ReportTest {};
+
+TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
+    const char* const pipeResult = "Расчетная толщина тепловой изоляции (мм)";
+    const FillCase cases[] = {
+        {"regime 1 indoors, metal, long service", 1,
+         {{PipeDiameter, 0.108}, {CoolantTemp, 350}, {AirTemp, 20}, {NormHeatFlux, 55.3}, {Thickness, 0.0231326}},
+         1, 1, 1,
+         {{"QRCon", "Труба"}, {"QRStat", "В помещении"}, {"QRType", "Металл"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "108,0"},
+          {"QRN2", "Температура теплоносителя (0С)"}, {"QRD2", "350,0"},
+          {"QRN3", "Температура окружающего воздуха (0С)"}, {"QRD3", "20,0"},
+          {"QRN4", "Число часов работы в год"}, {"QRD4", "свыше 5000 часов"},
+          {"QRN5", "Плотность теплового потока (Вт/м)"}, {"QRD5", "55,3"},
+          {"QRResName", pipeResult}, {"QRRes", "23,1"}}},
+        {"regime 1 outdoors, non-metal, short service", 1, {{PipeDiameter, 0.015}, {AirTemp, -5}}, 0, 0, 0,
+         {{"QRCon", "Труба"}, {"QRStat", "На открытом воздухе"}, {"QRType", "Неметаллическое"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "15,0"},
+          {"QRN2", "Температура теплоносителя (0С)"}, {"QRD2", "0,0"},
+          {"QRN3", "Температура окружающего воздуха (0С)"}, {"QRD3", "-5,0"},
+          {"QRN4", "Число часов работы в год"}, {"QRD4", "не более 5000 часов"},
+          {"QRN5", "Плотность теплового потока (Вт/м)"}, {"QRD5", "0,0"},
+          {"QRResName", pipeResult}, {"QRRes", "0,0"}}},
+        {"regime 2", 2, {{PipeDiameter, 0.057}, {CoolantTemp, -20}, {AirTemp, 25}, {RelHumidity, 60}, {Thickness, 0.012}},
+         1, 0, 1,
+         {{"QRCon", "Труба"}, {"QRStat", "В помещении"}, {"QRType", "Неметаллическое"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "57,0"},
+          {"QRN2", "Температура теплоносителя (0С)"}, {"QRD2", "-20,0"},
+          {"QRN3", "Температура окружающего воздуха (0С)"}, {"QRD3", "25,0"},
+          {"QRN4", "Относительная влажность окружающего воздуха (%)"}, {"QRD4", "60,0"},
+          {"QRResName", pipeResult}, {"QRRes", "12,0"}}},
+        {"regime 3", 3, {{PipeDiameter, 0.273}, {CoolantTemp, 500}, {AirTemp, 25}, {SurfaceTemp, 45}, {Thickness, 0.1281}},
+         0, 1, 1,
+         {{"QRCon", "Труба"}, {"QRStat", "На открытом воздухе"}, {"QRType", "Металл"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "273,0"},
+          {"QRN2", "Температура теплоносителя (0С)"}, {"QRD2", "500,0"},
+          {"QRN3", "Температура окружающего воздуха (0С)"}, {"QRD3", "25,0"},
+          {"QRN4", "Заданная температура на поверхности (0С)"}, {"QRD4", "45,0"},
+          {"QRResName", pipeResult}, {"QRRes", "128,1"}}},
+        {"regime 4: wall thickness kept in mm, the steel-pipe note", 4,
+         {{PipeDiameter, 0.108}, {WallThickness, 5.0}, {WaterStartTemp, 20}, {AirTemp, -5}, {StandstillHours, 20},
+          {CoolantTemp, 999}, {Thickness, 0.0412}},
+         0, 0, 1,
+         {{"QRCon", "Труба"}, {"QRStat", "На открытом воздухе"}, {"QRType", "Неметаллическое"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "108,0"},
+          {"QRN2", "Толщина стенки трубы (мм)"}, {"QRD2", "5,0"},
+          {"QRN3", "Начальная температура воды (0С)"}, {"QRD3", "20,0"},
+          {"QRN4", "Температура окружающего воздуха (0С)"}, {"QRD4", "-5,0"},
+          {"QRN5", "Заданное время прекращения движения воды (час)"}, {"QRD5", "20,0"},
+          {"QRN7", "Примечание: расчет проводится для стальных трубопроводов"},
+          {"QRResName", pipeResult}, {"QRRes", "41,2"}}},
+        {"regime 4 never calculated", 4, {}, 1, 1, 0,
+         {{"QRCon", "Труба"}, {"QRStat", "В помещении"}, {"QRType", "Металл"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "0,0"},
+          {"QRN2", "Толщина стенки трубы (мм)"}, {"QRD2", "0,0"},
+          {"QRN3", "Начальная температура воды (0С)"}, {"QRD3", "0,0"},
+          {"QRN4", "Температура окружающего воздуха (0С)"}, {"QRD4", "0,0"},
+          {"QRN5", "Заданное время прекращения движения воды (час)"}, {"QRD5", "0,0"},
+          {"QRN7", "Примечание: расчет проводится для стальных трубопроводов"},
+          {"QRResName", pipeResult}, {"QRRes", "0,0"}}},
+        {"regime 5, metal cover flag set", 5,
+         {{NetworkDiameter, 0.108}, {PipeDiameter, 0.5}, {SupplyTemp, 65}, {ReturnTemp, 50}, {ChannelDepth, 2.0},
+          {ChannelHeight, 0.555}, {ChannelWidth, 0.555}, {GroundTemp, -5}, {GroundConductivity, 1.8},
+          {SupplyHeatLoss, 28.36}, {ReturnHeatLoss, 19.0}, {Thickness, 0.0231326}},
+         1, 1, 0,
+         {{"QRCon", "Труба (подающая и обратная)"}, {"QRStat", "В непроходном канале"}, {"QRType", "Неметаллическое"},
+          {"QRN1", "Диаметры подающего и обратного трубопроводов (мм)"}, {"QRD1", "108,0"},
+          {"QRN2", "Температура теплоносителя в подающем трубопроводе (0С)"}, {"QRD2", "65,0"},
+          {"QRN3", "Температура теплоносителя в обратном трубопроводе (0С)"}, {"QRD3", "50,0"},
+          {"QRN4", "Глубина заложения канала до оси канала (м)"}, {"QRD4", "2,0"},
+          {"QRN5", "Высота канала (м)"}, {"QRD5", "0,6"},
+          {"QRN6", "Ширина канала (м)"}, {"QRD6", "0,6"},
+          {"QRN7", "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)"}, {"QRD7", "-5,0"},
+          {"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)"}, {"QRD8", "1,8"},
+          {"QRN9", "Число часов работы в год"}, {"QRD9", "не более 5000 часов"},
+          {"QRQDir", "Тепловые потери подающего трубопровода (Вт/м)"}, {"QRResQDir", "28,4"},
+          {"QRQReDir", "Тепловые потери обратного трубопровода (Вт/м)"}, {"QRResQReDir", "19,0"},
+          {"QRResName", "Расчетная толщина для подающего и обратного трубопроводов (мм)"}, {"QRRes", "23,1"}}},
+        // A run that stopped at the negative-thickness check leaves the losses of the last full run.
+        {"regime 5 after a run stopped at the thickness check", 5,
+         {{NetworkDiameter, 0.273}, {SupplyTemp, 110}, {ReturnTemp, 50}, {ChannelDepth, 0.5}, {ChannelHeight, 0.3},
+          {ChannelWidth, 0.3}, {GroundTemp, 5}, {GroundConductivity, 1.8}, {SupplyHeatLoss, 31.2},
+          {ReturnHeatLoss, 17.9}, {SupplyThickness, -0.004}, {Thickness, 0.0}},
+         0, 0, 1,
+         {{"QRCon", "Труба (подающая и обратная)"}, {"QRStat", "В непроходном канале"}, {"QRType", "Неметаллическое"},
+          {"QRN1", "Диаметры подающего и обратного трубопроводов (мм)"}, {"QRD1", "273,0"},
+          {"QRN2", "Температура теплоносителя в подающем трубопроводе (0С)"}, {"QRD2", "110,0"},
+          {"QRN3", "Температура теплоносителя в обратном трубопроводе (0С)"}, {"QRD3", "50,0"},
+          {"QRN4", "Глубина заложения канала до оси канала (м)"}, {"QRD4", "0,5"},
+          {"QRN5", "Высота канала (м)"}, {"QRD5", "0,3"},
+          {"QRN6", "Ширина канала (м)"}, {"QRD6", "0,3"},
+          {"QRN7", "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)"}, {"QRD7", "5,0"},
+          {"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)"}, {"QRD8", "1,8"},
+          {"QRN9", "Число часов работы в год"}, {"QRD9", "свыше 5000 часов"},
+          {"QRQDir", "Тепловые потери подающего трубопровода (Вт/м)"}, {"QRResQDir", "31,2"},
+          {"QRQReDir", "Тепловые потери обратного трубопровода (Вт/м)"}, {"QRResQReDir", "17,9"},
+          {"QRResName", "Расчетная толщина для подающего и обратного трубопроводов (мм)"}, {"QRRes", "0,0"}}},
+        {"regime 5 never calculated", 5, {}, 0, 0, 0,
+         {{"QRCon", "Труба (подающая и обратная)"}, {"QRStat", "В непроходном канале"}, {"QRType", "Неметаллическое"},
+          {"QRN1", "Диаметры подающего и обратного трубопроводов (мм)"}, {"QRD1", "0,0"},
+          {"QRN2", "Температура теплоносителя в подающем трубопроводе (0С)"}, {"QRD2", "0,0"},
+          {"QRN3", "Температура теплоносителя в обратном трубопроводе (0С)"}, {"QRD3", "0,0"},
+          {"QRN4", "Глубина заложения канала до оси канала (м)"}, {"QRD4", "0,0"},
+          {"QRN5", "Высота канала (м)"}, {"QRD5", "0,0"},
+          {"QRN6", "Ширина канала (м)"}, {"QRD6", "0,0"},
+          {"QRN7", "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)"}, {"QRD7", "0,0"},
+          {"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)"}, {"QRD8", "0,0"},
+          {"QRN9", "Число часов работы в год"}, {"QRD9", "не более 5000 часов"},
+          {"QRQDir", "Тепловые потери подающего трубопровода (Вт/м)"}, {"QRResQDir", "0,0"},
+          {"QRQReDir", "Тепловые потери обратного трубопровода (Вт/м)"}, {"QRResQReDir", "0,0"},
+          {"QRResName", "Расчетная толщина для подающего и обратного трубопроводов (мм)"}, {"QRRes", "0,0"}}},
+    };
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetCalculationState();
+        CurrentRegime = c.regime;
+        for (const auto& [field, value] : c.record)
+            CalcRecord[c.regime][field] = value;
+        Indoor[c.regime] = c.indoor;
+        MetalCover[c.regime] = c.metal;
+        LongService[c.regime] = c.longService;
+        SoilFilledElements();
+
+        FillReport();
+
+        std::map<QString, QString> expected;
+        for (const QString& name : FilledElements)
+            expected[name] = u" "_s;
+        expected[u"QRRegName"_s] = Utf8(ReportRegimeHeadings[c.regime]);
+        for (const auto& [name, text] : c.texts)
+            expected[Utf8(name)] = Utf8(text);
+        for (const auto& [name, text] : expected)
+            EXPECT_EQ(Caption(name), text) << name.toStdString();
+    }
+}
+
+TEST_F(FillReportTest, GivesTheSecondLogoThePictureOfTheFirst) {
+    CurrentRegime = 1;
+    form->QRImage2->picture = QImage();
+    FillReport();
+    const QImage& logo = form->QRImage1->picture;
+    EXPECT_EQ(logo.size(), QSize(319, 61));
+    EXPECT_TRUE(logo.isGrayscale());
+    EXPECT_EQ(form->QRImage2->picture, logo);
+}
+
+TEST_F(FillReportTest, FlagTextsFollowTheFlagsAtPrintTime) {
+    CurrentRegime = 1;
+    FillReport();
+    EXPECT_EQ(Caption(u"QRStat"_s), u"На открытом воздухе"_s);
+    EXPECT_EQ(Caption(u"QRType"_s), u"Неметаллическое"_s);
+    EXPECT_EQ(Caption(u"QRD4"_s), u"не более 5000 часов"_s);
+    Indoor[1] = 1;
+    MetalCover[1] = 1;
+    LongService[1] = 1;
+    FillReport();
+    EXPECT_EQ(Caption(u"QRStat"_s), u"В помещении"_s);
+    EXPECT_EQ(Caption(u"QRType"_s), u"Металл"_s);
+    EXPECT_EQ(Caption(u"QRD4"_s), u"свыше 5000 часов"_s);
+
+    // The flags of another regime do not reach the page.
+    Indoor[1] = MetalCover[1] = LongService[1] = 0;
+    Indoor[3] = MetalCover[3] = LongService[3] = LongService[5] = 1;
+    FillReport();
+    EXPECT_EQ(Caption(u"QRStat"_s), u"На открытом воздухе"_s);
+    EXPECT_EQ(Caption(u"QRD4"_s), u"не более 5000 часов"_s);
+
+    CurrentRegime = 5;
+    FillReport();
+    EXPECT_EQ(Caption(u"QRD9"_s), u"свыше 5000 часов"_s);
+    LongService[5] = 0;
+    FillReport();
+    EXPECT_EQ(Caption(u"QRD9"_s), u"не более 5000 часов"_s);
+}
+
+TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
+    MetalCover[3] = 1;
+    Calculate(3, {{AirTemp, "20"}, {PipeDiameter, "108 (4')"}, {CoolantTemp, "350,0"}, {SurfaceTemp, "45.0"}});
+    ASSERT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 88,1 мм");
+
+    // Typing into the page after the calculation changes nothing on the report.
+    page.SetFieldText(CoolantTemp, "200");
+    page.SetFieldText(PipeDiameter, "57");
+    MetalCover[3] = 0;
+    FillReport();
+    EXPECT_EQ(Caption(u"QRD1"_s), u"108,0"_s);
+    EXPECT_EQ(Caption(u"QRD2"_s), u"350,0"_s);
+    EXPECT_EQ(Caption(u"QRD3"_s), u"20,0"_s);
+    EXPECT_EQ(Caption(u"QRD4"_s), u"45,0"_s);
+    EXPECT_EQ(Caption(u"QRRes"_s), u"88,1"_s);
+    EXPECT_EQ(Caption(u"QRType"_s), u"Неметаллическое"_s) << "the cover text follows the flag, not the calculation";
+
+    // A refused calculation leaves a thickness of 0 on the report.
+    Calculate(3, {{SurfaceTemp, "10"}});
+    FillReport();
+    EXPECT_EQ(Caption(u"QRRes"_s), u"0,0"_s);
+    EXPECT_EQ(Caption(u"QRD4"_s), u"10,0"_s);
+}
+
+TEST_F(FillReportTest, ARegimeOutsideTheRangePrintsTheEmptyPage) {
+    for (int regime : {0, 6, -1}) {
+        CurrentRegime = regime;
+        SoilFilledElements();
+        FillReport();
+        EXPECT_EQ(Caption(u"QRRegName"_s), u" "_s) << "regime " << regime;
+        EXPECT_EQ(Caption(u"QRRes"_s), u"0,0"_s) << "regime " << regime;
+        EXPECT_EQ(Caption(u"QRN7"_s), u" "_s) << "regime " << regime;
+    }
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "report_test_support.h"
+
+#include <QDate>
+
+#include <vector>
+
+namespace {
+
+// The printable area of the sheet inside the report's margins, in mm.
+const QRectF PrintableArea(25.0, 10.0, 175.0, 277.0);
+
+// Fills the record of `regime` with numbers as wide as a real calculation gives.
+void FillWideRecord(int regime) {
+    for (double& value : CalcRecord[regime])
+        value = 888.8;
+    CalcRecord[regime][PipeDiameter] = 0.273;
+    CalcRecord[regime][NetworkDiameter] = 0.273;
+    CalcRecord[regime][Thickness] = 0.3469;
+    Indoor[regime] = 0;
+    MetalCover[regime] = 0;
+    LongService[regime] = 0;
+}
+
+QRectF InkArea(const ReportElement& element) {
+    if (element.kind == ReportElementKind::Image)
+        return element.box;
+    return LayOutReportText(element, PrintedText(element, QDate(2024, 12, 28))).extent;
+}
+
+bool HasInk(const ReportElement& element) {
+    return element.kind == ReportElementKind::Image ? !element.picture.isNull()
+                                                    : !PrintedText(element, QDate(2024, 12, 28)).trimmed().isEmpty() ||
+                                                          element.underline;
+}
+
+class ReportLayoutTest : public ReportTest {};
+
+TEST_F(ReportLayoutTest, NothingIsCutAndNothingRunsIntoAnotherElement) {
+    for (int regime = 1; regime <= 5; ++regime) {
+        SCOPED_TRACE("regime " + std::to_string(regime));
+        ResetCalculationState();
+        FillWideRecord(regime);
+        CurrentRegime = regime;
+        LongService[regime] = 0; // "не более 5000 часов" is the longer text
+        Indoor[regime] = 0;      // "На открытом воздухе" is the longer text
+        FillReport();
+
+        std::vector<const ReportElement*> inked;
+        for (const auto& element : form->QuickRep1.Elements()) {
+            const std::string name = element->name.toStdString();
+            if (!HasInk(*element))
+                continue;
+            inked.push_back(element.get());
+            if (element->kind == ReportElementKind::Label && !element->autoSize) {
+                const ReportTextLayout layout = LayOutReportText(*element, element->caption);
+                EXPECT_TRUE(layout.fitsBox) << name << " needs more room than its box: " << layout.lines.size()
+                                            << " lines at " << layout.pointSize << " pt";
+                EXPECT_GE(layout.pointSize, element->pointSize * 0.85) << name;
+            }
+            EXPECT_TRUE(PrintableArea.contains(InkArea(*element))) << name << " leaves the printable area";
+        }
+        for (std::size_t i = 0; i < inked.size(); ++i)
+            for (std::size_t j = i + 1; j < inked.size(); ++j)
+                EXPECT_FALSE(InkArea(*inked[i]).intersects(InkArea(*inked[j])))
+                    << inked[i]->name.toStdString() << " runs into " << inked[j]->name.toStdString();
+    }
+}
+
+TEST_F(ReportLayoutTest, RegimeHeadingsFlowIntoTwoLines) {
+    for (int regime = 1; regime <= 5; ++regime) {
+        CurrentRegime = regime;
+        FillReport();
+        const ReportTextLayout layout = LayOutReportText(*form->QRRegName, form->QRRegName->caption);
+        const QString joined = layout.lines.join(u' ');
+        EXPECT_LE(layout.lines.size(), 2) << "regime " << regime;
+        EXPECT_EQ(joined, form->QRRegName->caption.simplified()) << "regime " << regime << ": no word is lost";
+        EXPECT_TRUE(joined.startsWith(u"Расчет толщины изоляции "_s)) << "regime " << regime;
+    }
+}
+
+TEST_F(ReportLayoutTest, TheObjectBoxBreaksIntoItsFourCaptions) {
+    const ReportTextLayout layout = LayOutReportText(*form->QRLabel7, form->QRLabel7->caption);
+    EXPECT_EQ(layout.lines, QStringList({u"Объект"_s, u"Расположение"_s, u"Тепловая изоляция"_s, u"Покрытие"_s}));
+    EXPECT_EQ(layout.pointSize, 10.0);
+}
+
+TEST_F(ReportLayoutTest, PageElementsStandWhereTheLayoutPutsThem) {
+    const ReportPage& page = form->QuickRep1;
+    EXPECT_EQ(page.paperSize, QSizeF(210.0, 297.0));
+    EXPECT_EQ(page.margins, QMarginsF(25.0, 10.0, 10.0, 10.0));
+    EXPECT_EQ(page.bandItems, QStringList{u"Report"_s});
+    const struct {
+        const char* name;
+        QRectF box;
+        double points;
+        bool bold, underline, grows;
+    } cases[] = {
+        {"QRImage1", {25.4, 21.2, 51.1, 9.0}, 10, false, false, false},
+        {"QRLabel1", {143.9, 21.2, 53.2, 6.6}, 14, true, false, false},
+        {"QRSysData1", {177.8, 31.8, 9.5, 4.5}, 10, false, false, true},
+        {"QRRegName", {50.8, 38.1, 146.3, 10.8}, 10, false, false, false},
+        {"QRLabel5", {25.4, 88.9, 38.6, 4.5}, 10, true, true, true},
+        {"QRN7", {27.5, 148.2, 99.7, 8.7}, 10, false, false, false},
+        {"QRD7", {131.2, 151.9, 14.0, 5.0}, 11, true, false, true},
+        {"QRRes", {131.2, 185.7, 13.8, 6.6}, 11, true, false, true},
+        {"QRResQReDir", {131.2, 204.8, 12.4, 6.6}, 11, true, false, true},
+        {"QRLabel19", {25.4, 212.7, 171.7, 4.5}, 10, true, true, false},
+        {"QRImage2", {131.2, 220.1, 51.1, 9.0}, 10, false, false, false},
+        {"QRLabel18", {27.5, 232.8, 72.2, 4.5}, 9, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const ReportElement* element = page.Find(QString::fromUtf8(c.name));
+        ASSERT_NE(element, nullptr) << c.name;
+        EXPECT_EQ(element->box, c.box) << c.name;
+        EXPECT_EQ(element->pointSize, c.points) << c.name;
+        EXPECT_EQ(element->bold, c.bold) << c.name;
+        EXPECT_EQ(element->underline, c.underline) << c.name;
+        EXPECT_EQ(element->autoSize, c.grows) << c.name;
+    }
+    EXPECT_EQ(form->QRLabel19->caption, QString(161, u' '));
+    EXPECT_EQ(form->QRSysData1->kind, ReportElementKind::Date);
+}
+
+TEST(ReportDateText, RussianShortForm) {
+    EXPECT_EQ(ReportDateText(QDate(2024, 3, 5)), u"05.03.2024"_s);
+    EXPECT_EQ(ReportDateText(QDate(1999, 12, 31)), u"31.12.1999"_s);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "report_printing.h"
+#include "report_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// Runs a poppler tool and returns what it printed, or a null text when it is not installed.
+QString RunTool(const QString& program, const QStringList& arguments) {
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return u"<%1 failed: %2>"_s.arg(program, QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPageCount(const QString& info) {
+    for (const QString& line : info.split(u'\n'))
+        if (line.startsWith(u"Pages:"_s))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// Every visible character of a PDF's text, with the blanks and line breaks taken out.
+QString PdfText(const QString& path) {
+    QString text = RunTool(u"pdftotext"_s, {path, u"-"_s});
+    text.remove(QRegularExpression(u"\\s"_s));
+    return text;
+}
+
+QString WithoutBlanks(QString text) {
+    text.remove(QRegularExpression(u"\\s"_s));
+    return text;
+}
+
+class ReportOutputTest : public ReportTest {
+protected:
+    QString PdfPath(const QString& name) const { return dir.filePath(name); }
+
+    // Checks that `path` is one A4 portrait page that shows every filled text of the form.
+    void ExpectOneA4PageWithTheFilledTexts(const QString& path) {
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        const QString info = RunTool(u"pdfinfo"_s, {path});
+        if (info.isNull())
+            GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+        EXPECT_EQ(PdfPageCount(info), 1) << info.toStdString();
+        EXPECT_TRUE(info.contains(u"Page size:"_s) && info.contains(u"pts (A4)"_s) && !info.contains(u"842 x 595"_s))
+            << info.toStdString();
+        const QString text = PdfText(path);
+        for (const QString& name : FilledElements)
+            EXPECT_TRUE(text.contains(WithoutBlanks(Caption(name))))
+                << name.toStdString() << " \"" << Caption(name).toStdString() << "\" is not on the page";
+        EXPECT_TRUE(text.contains(ReportDateText(QDate::currentDate())) ||
+                    text.contains(ReportDateText(QDate::currentDate().addDays(-1))));
+        EXPECT_TRUE(text.contains(u"АО\"ОРБИНАЛ\""_s));
+        EXPECT_TRUE(text.contains(u"www.tessarit.example"_s));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ReportOutputTest, WritesOneA4PagePerRegime) {
+    ASSERT_TRUE(dir.isValid());
+    for (int regime = 1; regime <= 5; ++regime) {
+        SCOPED_TRACE("regime " + std::to_string(regime));
+        CurrentRegime = regime;
+        CalcRecord[regime][PipeDiameter] = 0.108;
+        CalcRecord[regime][NetworkDiameter] = 0.108;
+        CalcRecord[regime][ChannelHeight] = 0.555;
+        CalcRecord[regime][Thickness] = 0.0231326;
+        const QString path = PdfPath(u"regime%1.pdf"_s.arg(regime));
+        QString error;
+        ASSERT_TRUE(WriteReportPdf(path, &error)) << error.toStdString();
+        EXPECT_TRUE(error.isEmpty());
+        EXPECT_EQ(Caption(u"QRRes"_s), u"23,1"_s) << "the page was filled for the current regime";
+        ExpectOneA4PageWithTheFilledTexts(path);
+    }
+}
+
+TEST_F(ReportOutputTest, RefusesAFileThatCannotBeWritten) {
+    ASSERT_TRUE(dir.isValid());
+    CurrentRegime = 3;
+    const QString path = dir.filePath(u"no-such-folder/report.pdf"_s);
+    QString error;
+    EXPECT_FALSE(WriteReportPdf(path, &error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(WriteReportPdf(path, nullptr)) << "no reason is asked for";
+}
+
+// The page as an image, 100 dots per inch, white where nothing is drawn.
+QImage RenderPage(const ReportPage& page) {
+    constexpr double dpi = 100.0;
+    QImage image(qRound(210.0 / 25.4 * dpi), qRound(297.0 / 25.4 * dpi), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    PaintReportPage(page, painter, QDate(2024, 12, 28));
+    painter.end();
+    return image;
+}
+
+int DarkPixels(const QImage& image, const QRectF& mm) {
+    const double perMm = image.width() / 210.0;
+    int count = 0;
+    for (int y = qRound(mm.top() * perMm); y < qRound(mm.bottom() * perMm); ++y)
+        for (int x = qRound(mm.left() * perMm); x < qRound(mm.right() * perMm); ++x)
+            count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return count;
+}
+
+TEST_F(ReportOutputTest, PaintsTheSheetTheLogosAndTheRule) {
+    CurrentRegime = 5;
+    FillReport();
+    const QImage image = RenderPage(form->QuickRep1);
+    EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255)) << "the whole sheet is white paper";
+    EXPECT_GT(DarkPixels(image, form->QRImage1->box), 200);
+    EXPECT_GT(DarkPixels(image, form->QRImage2->box), 200);
+    EXPECT_EQ(DarkPixels(image, QRectF(20.0, 240.0, 180.0, 50.0)), 0) << "nothing below the maker's block";
+
+    // The underlined blanks print as one unbroken rule from the left edge of their box.
+    const double perMm = image.width() / 210.0;
+    int ruleRow = -1;
+    for (int y = qRound(212.7 * perMm); y < qRound(217.2 * perMm) && ruleRow < 0; ++y)
+        if (qGray(image.pixel(qRound(100.0 * perMm), y)) < 128)
+            ruleRow = y;
+    ASSERT_GE(ruleRow, 0) << "no rule under QRLabel19";
+    for (double x = 26.0; x < 180.0; x += 1.0)
+        EXPECT_LT(qGray(image.pixel(qRound(x * perMm), ruleRow)), 160) << "gap in the rule at " << x << " mm";
+    EXPECT_GT(qGray(image.pixel(qRound(190.0 * perMm), ruleRow)), 200) << "the rule is as long as its blanks";
+}
+
+class PrintDialogTest : public ReportOutputTest {
+protected:
+    void TearDown() override {
+        SetReportPrintDialog({});
+        ReportOutputTest::TearDown();
+    }
+};
+
+TEST_F(PrintDialogTest, CancelPrintsNothing) {
+    ASSERT_TRUE(dir.isValid());
+    const QString path = PdfPath(u"cancelled.pdf"_s);
+    int asked = 0;
+    SetReportPrintDialog([&](QPrinter& printer, QWidget*) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return false;
+    });
+    CurrentRegime = 4;
+    PrintReport(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(Caption(u"QRN7"_s), u"Примечание: расчет проводится для стальных трубопроводов"_s)
+        << "the page is filled before the dialog";
+}
+
+TEST_F(PrintDialogTest, ConfirmPrintsOneA4PageOnTheChosenPrinter) {
+    ASSERT_TRUE(dir.isValid());
+    const QString path = PdfPath(u"printed.pdf"_s);
+    int asked = 0;
+    SetReportPrintDialog([&](QPrinter& printer, QWidget*) {
+        ++asked;
+        EXPECT_EQ(printer.copyCount(), 1);
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+        EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+        // What the platform's dialog does when the user picks "print to file".
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+    CurrentRegime = 5;
+    CalcRecord[5][ChannelHeight] = 0.555;
+    CalcRecord[5][GroundTemp] = -5.0;
+    PrintReport(nullptr);
+    EXPECT_EQ(asked, 1);
+    ExpectOneA4PageWithTheFilledTexts(path);
+    EXPECT_TRUE(PdfText(path).contains(u"Неметаллическое"_s));
+}
+
+TEST_F(PrintDialogTest, TheSeamHandsBackTheDialogItReplaced) {
+    int first = 0;
+    SetReportPrintDialog([&](QPrinter&, QWidget*) { return ++first, false; });
+    const ReportPrintDialog previous = SetReportPrintDialog([](QPrinter&, QWidget*) { return false; });
+    ASSERT_TRUE(previous);
+    QPrinter printer;
+    previous(printer, nullptr);
+    EXPECT_EQ(first, 1);
+}
+
+} // namespace
