@@ -1,3 +1,215 @@
-#include "regimes.h"
+#include "regime5_channel.h"
 
-void CalcChannel() {}
+#include "calc_fault.h"
+#include "calc_record.h"
+#include "field_exchange.h"
+#include "regimes.h"
+#include "solver.h"
+#include "table_lookup.h"
+
+#include <cmath>
+#include <string>
+
+// The pick list of the channel page offers 32 to 273 mm, which read the rows 0.032 to 0.273 except
+// 0.038. That row and those from 0.325 m on are kept all the same: 0.038 is the lower neighbour of the
+// 0.045 row, and 1.42 bounds the diameter range the lookup names.
+
+constexpr double ChannelNormTableLong[ChannelNormTableRows * ChannelNormTableCols] = {
+    // d, m \ supply temperature, °C
+    0,       65,  90, 110,
+    0.032,   14,  20,  24,
+    0.038,   15,  20,  26,
+    0.045,   16,  22,  27,
+    0.057,   17,  24,  30,
+    0.076,   20,  29,  34,
+    0.089,   21,  31,  37,
+    0.108,   24,  35,  41,
+    0.133,   26,  38,  43,
+    0.159,   27,  42,  47,
+    0.219,   33,  49,  58,
+    0.273,   38,  54,  66,
+    0.325,   43,  60,  71,
+    0.377,   46,  64,  80,
+    0.426,   50,  70,  86,
+    0.476,   54,  79,  91,
+    0.53,    58,  84, 100,
+    0.63,    67,  93, 112,
+    0.72,    76, 107, 128,
+    0.82,    85, 119, 139,
+    0.92,    90, 128, 150,
+    1.02,   100, 140, 163,
+    1.22,   114, 158, 190,
+    1.42,   130, 179, 224,
+};
+
+constexpr double ChannelNormTableShort[ChannelNormTableRows * ChannelNormTableCols] = {
+    // d, m \ supply temperature, °C
+    0,       65,  90, 110,
+    0.032,   15,  22,  26,
+    0.038,   16,  23,  28,
+    0.045,   18,  25,  31,
+    0.057,   19,  28,  34,
+    0.076,   23,  32,  40,
+    0.089,   25,  35,  43,
+    0.108,   28,  39,  48,
+    0.133,   29,  42,  52,
+    0.159,   32,  46,  55,
+    0.219,   41,  55,  71,
+    0.273,   46,  65,  79,
+    0.325,   53,  74,  88,
+    0.377,   58,  79,  98,
+    0.426,   65,  87, 105,
+    0.476,   70,  95, 115,
+    0.53,    75, 107, 130,
+    0.63,    83, 119, 145,
+    0.72,    91, 139, 157,
+    0.82,   106, 150, 181,
+    0.92,   117, 162, 199,
+    1.02,   129, 169, 212,
+    1.22,   157, 218, 255,
+    1.42,   173, 241, 274,
+};
+
+int ChannelIterations = 0;
+
+namespace {
+
+// Heat-transfer coefficient from the insulation surface to the channel air, W/(m²·°C).
+constexpr double AlphaInChannel = 11.0;
+// The loss of both pipes starts as one and a half times the supply pipe's.
+constexpr double StartLossRatio = 1.5;
+// Heat reaching the channel through supports and fittings adds 15 % to that of the pipes.
+constexpr double ChannelHeatFactor = 1.15;
+constexpr double IterationTolerance = 0.01;
+constexpr int MaxIterations = 30;
+// Clearances between the insulated pipes and the channel walls, m: across the width and the height.
+constexpr double WidthClearance = 0.3;
+constexpr double HeightClearance = 0.15;
+
+void EndWithZero(double* record, const std::string& message) {
+    ShowInfo(message);
+    record[Thickness] = 0.0;
+    ShowThickness(0.0);
+}
+
+} // namespace
+
+void CalcChannel() {
+    double* record = CurrentRecord();
+    ChannelIterations = 0;
+    record[ChannelAlpha] = AlphaInChannel;
+
+    const double groundTemp = record[GroundTemp];
+    const double groundConductivity = record[GroundConductivity];
+    const double depth = record[ChannelDepth];
+    const double height = record[ChannelHeight];
+    const double width = record[ChannelWidth];
+    const double pipeDiameter = record[NetworkDiameter];
+    const double supplyTemp = record[SupplyTemp];
+    const double returnTemp = record[ReturnTemp];
+    const double alpha = record[ChannelAlpha];
+
+    if (height * 0.5 >= depth) {
+        EndWithZero(record, "Ошибка в исходных данных\nКанал выходит на поверхность земли");
+        return;
+    }
+    // Without positive sizes and conductivity the resistances below have no meaning.
+    if (!(height > 0.0) || !(width > 0.0) || !(depth > 0.0) || !(groundConductivity > 0.0)) {
+        EndWithZero(record, "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\n"
+                            "должны быть больше нуля");
+        return;
+    }
+
+    const double* normTable = LongService[CurrentRegime] != 0 ? ChannelNormTableLong : ChannelNormTableShort;
+    const double supplyLoss =
+        InterpolateNormTable(normTable, pipeDiameter, supplyTemp, ChannelNormTableRows, ChannelNormTableCols);
+    if (supplyLoss == 0.0) {
+        const std::string rangeMessage = MessageText;
+        ShowInfo(rangeMessage);
+        ShowThickness(0.0);
+        record[Thickness] = 0.0;
+        return;
+    }
+
+    // Linear resistances, m·°C/W, from the channel air to the channel wall and through the ground.
+    const double channelResistance = (width + height) / (TwoPi * alpha * width * height);
+    const double groundResistance = (std::log(3.5 * depth / height) + 0.25 * std::log(height / width)) /
+                                    ((5.7 + 0.5 * width / height) * groundConductivity);
+    if (!AllFinite({channelResistance, groundResistance})) {
+        ShowCalcFault();
+        return;
+    }
+
+    // The two losses warm the channel air, which in turn sets both losses: iterate on the ratio of
+    // the total loss to the supply loss and on the surface temperatures of the two layers.
+    double lossRatio = StartLossRatio;
+    double change = 1.0;
+    double supplySurface = (groundTemp + returnTemp) * 0.5;
+    double returnSurface = supplySurface;
+    double outerDiameter = 0.0;
+    double returnLoss = 0.0;
+    bool lastSolveFoundRoot = true;
+    int iteration = 0;
+    while (change > IterationTolerance) {
+        ++iteration;
+        if (iteration > MaxIterations)
+            break;
+        ChannelIterations = iteration;
+
+        const double channelTemp =
+            groundTemp + ChannelHeatFactor * supplyLoss * lossRatio * (channelResistance + groundResistance);
+        record[CoolantTemp] = supplyTemp;
+        const double supplyLambda = InsulationConductivity((record[CoolantTemp] + supplySurface) * 0.5);
+        record[CoolantTemp] = returnTemp;
+        const double returnLambda = InsulationConductivity((record[CoolantTemp] + returnSurface) * 0.5);
+
+        // The supply pipe loses exactly its norm through its layer, its surface and the channel air.
+        const double totalResistance = (supplyTemp - channelTemp) / supplyLoss;
+        record[PipeDiameter] = pipeDiameter;
+        outerDiameter = SolveOuterDiameter(std::log(pipeDiameter) + TwoPi * supplyLambda * totalResistance,
+                                           2.0 * supplyLambda / alpha);
+        // A solve without a root may be followed by one with a root as the channel air settles.
+        lastSolveFoundRoot = SolverFoundRoot;
+
+        const double supplyLayer = std::log(outerDiameter / pipeDiameter) / (TwoPi * supplyLambda);
+        const double returnLayer = std::log(outerDiameter / pipeDiameter) / (TwoPi * returnLambda);
+        const double surfaceResistance = 1.0 / (Pi * alpha * outerDiameter);
+        returnLoss = (returnTemp - channelTemp) / (returnLayer + surfaceResistance);
+
+        const double newSupplySurface = supplyTemp - supplyLoss * supplyLayer;
+        const double newReturnSurface = returnTemp - returnLoss * returnLayer;
+        supplySurface = (supplySurface + newSupplySurface) * 0.5;
+        returnSurface = (returnSurface + newReturnSurface) * 0.5;
+        change = std::fabs(supplySurface - newSupplySurface);
+        if (std::fabs(returnSurface - newReturnSurface) > change)
+            change = std::fabs(returnSurface - newReturnSurface);
+
+        const double ratio = (supplyLoss + returnLoss) / supplyLoss;
+        lossRatio = (lossRatio + ratio) * 0.5;
+        if (std::fabs(lossRatio - ratio) > change)
+            change = std::fabs(lossRatio - ratio);
+    }
+
+    const double thickness = (outerDiameter - pipeDiameter) * 0.5;
+    // The results of the last complete run stay when this one has no meaningful answer.
+    if (!lastSolveFoundRoot || !AllFinite({outerDiameter, returnLoss, thickness})) {
+        ShowCalcFault();
+        return;
+    }
+    record[SupplyHeatLoss] = supplyLoss;
+    record[ReturnHeatLoss] = returnLoss;
+    record[SupplyThickness] = thickness;
+    record[Thickness] = thickness;
+
+    if (thickness < 0.0) {
+        MessageText = "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
+        const std::string message = MessageText;
+        EndWithZero(record, message);
+        return;
+    }
+    if (2.0 * outerDiameter + WidthClearance > width)
+        ShowInfo("Ширина канала недостаточна");
+    if (outerDiameter + HeightClearance > height)
+        ShowInfo("Высота канала недостаточна");
+    ShowThickness(record[Thickness]);
+}
