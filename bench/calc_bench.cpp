@@ -32,20 +32,41 @@ void BM_InterpolateNormTable(benchmark::State& state) {
 }
 BENCHMARK(BM_InterpolateNormTable);
 
+// Page texts that give each regime a full calculation rather than an early refusal; the rest are
+// the page's default texts (for regime 5, the first worked channel case).
+void SetCalculatedTexts(RecordingPage& page, int regime) {
+    switch (regime) {
+    case 2:
+        page.SetFieldText(CoolantTemp, "-20");
+        page.SetFieldText(RelHumidity, "60");
+        break;
+    case 3:
+        page.SetFieldText(SurfaceTemp, "45");
+        break;
+    case 4:
+        page.SetFieldText(AirTemp, "-20");
+        break;
+    default:
+        break;
+    }
+}
+
 void BM_CalculateCommand(benchmark::State& state) {
     const int regime = static_cast<int>(state.range(0));
     ResetCalculationState();
     RecordingPage page;
     AttachPage(&page);
     CurrentRegime = regime;
-    page.SetFieldText(SurfaceTemp, "45");
+    SetCalculatedTexts(page, regime);
     for (auto _ : state) {
         page.ClearOutput();
         CalculateCurrentRegime();
     }
+    if (page.ResultLine() == "Толщина тепловой изоляции = 0,0 мм")
+        state.SkipWithError("the calculation was refused");
     AttachPage(nullptr);
 }
-BENCHMARK(BM_CalculateCommand)->Arg(3);
+BENCHMARK(BM_CalculateCommand)->DenseRange(1, 5);
 
 } // namespace
 
