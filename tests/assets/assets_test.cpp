@@ -1,0 +1,434 @@
+// The reference pages and the help document as the program carries them: they load from the
+// resources, the memos keep their headings and stay readable in their Arial 12 px boxes, the help's
+// links land on anchors that exist, and the figures the help prints are those the calculation uses.
+
+#include "assets_info.h"
+#include "calc_fault.h"
+#include "regime1_normflux.h"
+#include "regime2_condensation.h"
+#include "regime5_channel.h"
+#include "table_lookup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QMap>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+QString ReadResource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    return decoder.hasError() ? QString() : text;
+}
+
+QStringList MemoLines(int page) {
+    QString text = ReadResource(ReferenceTextPath(page));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+QFont MemoFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    return font;
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// "12,5" or "−40" as a number.
+double CellNumber(QString text, bool* ok) {
+    text.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.trimmed().toDouble(ok);
+}
+
+struct HtmlTable {
+    QString caption; // the text just before the table
+    std::vector<QStringList> rows;
+    std::vector<bool> headerRows; // rows made of <th> cells
+};
+
+// The tables of the help in document order, each with its cells stripped of markup.
+std::vector<HtmlTable> HelpTables(const QString& html) {
+    static const QRegularExpression tableRe(QStringLiteral("<table[^>]*>(.*?)</table>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rowRe(QStringLiteral("<tr>(.*?)</tr>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellRe(QStringLiteral("<t[dh][^>]*>(.*?)</t[dh]>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tagRe(QStringLiteral("<[^>]*>"));
+    std::vector<HtmlTable> tables;
+    for (auto table = tableRe.globalMatch(html); table.hasNext();) {
+        const auto match = table.next();
+        HtmlTable parsed;
+        parsed.caption = html.mid(std::max<qsizetype>(0, match.capturedStart() - 200), 200);
+        parsed.caption.remove(tagRe);
+        for (auto row = rowRe.globalMatch(match.captured(1)); row.hasNext();) {
+            QStringList cells;
+            const QString rowHtml = row.next().captured(1);
+            for (auto cell = cellRe.globalMatch(rowHtml); cell.hasNext();)
+                cells << cell.next().captured(1).remove(tagRe).trimmed();
+            parsed.rows.push_back(cells);
+            parsed.headerRows.push_back(!rowHtml.contains(QStringLiteral("<td")));
+        }
+        tables.push_back(parsed);
+    }
+    return tables;
+}
+
+const HtmlTable* TableAfter(const std::vector<HtmlTable>& tables, const QString& caption) {
+    for (const HtmlTable& table : tables)
+        if (table.caption.contains(caption))
+            return &table;
+    return nullptr;
+}
+
+// The value of a norm table at an exact diameter row (m) and column key.
+double CellOf(const double* table, int rows, int cols, double rowKey, double columnKey) {
+    for (int i = 1; i < rows; ++i)
+        for (int j = 1; j < cols; ++j)
+            if (std::fabs(table[i * cols] - rowKey) < 1e-9 && std::fabs(table[j] - columnKey) < 1e-9)
+                return table[i * cols + j];
+    return NAN;
+}
+
+QString HelpHtml() { return ReadResource(HelpResourcePath()); }
+
+} // namespace
+
+TEST(Resources, EveryTextLoadsAsUtf8) {
+    const QStringList paths = {ReferenceTextPath(1), ReferenceTextPath(2), ReferenceTextPath(3), HelpResourcePath()};
+    for (const QString& path : paths) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Utf8(path);
+        EXPECT_GT(file.size(), 1000) << Utf8(path) << " is too short to be the finished text";
+        EXPECT_FALSE(ReadResource(path).isEmpty()) << Utf8(path) << " is not valid UTF-8";
+    }
+}
+
+TEST(ReferencePages, EachHasItsHeadingAndLength) {
+    struct Case {
+        int page;
+        QStringList headingLines; // consecutive lines, in this order
+        int expectedLines;
+    };
+    const Case cases[] = {
+        {1, {QStringLiteral("ЦИЛИНДРЫ ТЕПЛОИЗОЛЯЦИОННЫЕ ИЗ МИНЕРАЛЬНОЙ ВАТЫ"), QStringLiteral("НА СИНТЕТИЧЕСКОМ СВЯЗУЮЩЕМ.")}, 23},
+        {2, {QStringLiteral("1. РЕКОМЕНДАЦИИ ПО ПРИМЕНЕНИЮ"), QStringLiteral("МИНЕРАЛОВАТНЫХ ЦИЛИНДРОВ")}, 191},
+        {3, {QStringLiteral("ТЕХНИЧЕСКИЕ ХАРАКТЕРИСТИКИ ЦИЛИНДРОВ")}, 48},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = MemoLines(c.page);
+        ASSERT_GE(lines.size(), c.headingLines.size()) << "memo" << c.page;
+        for (qsizetype k = 0; k < c.headingLines.size(); ++k)
+            EXPECT_EQ(Utf8(lines[k]), Utf8(c.headingLines[k])) << "memo" << c.page << " line " << k + 1;
+        EXPECT_NEAR(lines.size(), c.expectedLines, 3) << "memo" << c.page;
+    }
+}
+
+TEST(ReferencePages, RecommendationsHaveTheirSectionsAndPoints) {
+    const QStringList lines = MemoLines(2);
+    const QStringList sections = {
+        QStringLiteral("1. РЕКОМЕНДАЦИИ ПО ПРИМЕНЕНИЮ"), QStringLiteral("МИНЕРАЛОВАТНЫХ ЦИЛИНДРОВ"),
+        QStringLiteral("2. КОНСТРУКЦИИ ТЕПЛОВОЙ ИЗОЛЯЦИИ НА ОСНОВЕ"),
+        QStringLiteral("ТЕПЛОИЗОЛЯЦИОННЫХ ЦИЛИНДРОВ ДЛЯ ТРУБОПРОВОДОВ."), QStringLiteral("3. Тепловая изоляция арматуры"),
+        QStringLiteral("и фланцевых соединений трубопроводов."),
+    };
+    qsizetype from = 0;
+    for (const QString& heading : sections) {
+        const qsizetype at = lines.indexOf(heading, from);
+        EXPECT_GE(at, from) << "missing or out of order: " << Utf8(heading);
+        if (at >= 0)
+            from = at + 1;
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
+    qsizetype previous = -1;
+    for (const char* point : {"2.1.", "2.2.", "2.3.", "2.4.", "2.5.", "2.6.", "2.7.", "2.8.", "2.9.", "3.1.", "3.2.",
+                              "3.3.", "3.4.", "3.5.", "3.6.", "3.7."}) {
+        const qsizetype at = text.indexOf(QStringLiteral("    ") + QLatin1String(point) + QLatin1Char(' '));
+        EXPECT_GT(at, previous) << "point " << point << " missing or out of order";
+        previous = std::max(previous, at);
+    }
+}
+
+// A memo line wider than its box would wrap and break the blank-padded columns.
+TEST(ReferencePages, EveryLineFitsItsMemoWithoutWrapping) {
+    struct Case {
+        int page;
+        int width, height;
+        bool scrolls;
+    };
+    const Case cases[] = {{1, 393, 361, false}, {2, 393, 444, true}, {3, 393, 444, true}};
+    for (const Case& c : cases) {
+        QTextEdit memo;
+        memo.setReadOnly(true);
+        memo.setFont(MemoFont());
+        memo.setVerticalScrollBarPolicy(c.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        memo.resize(c.width, c.height);
+        const QStringList lines = MemoLines(c.page);
+        memo.setPlainText(lines.join(QLatin1Char('\n')));
+        memo.show();
+        QApplication::processEvents();
+        QTextDocument* document = memo.document();
+        document->setTextWidth(memo.viewport()->width());
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            ASSERT_NE(block.layout(), nullptr);
+            EXPECT_LE(block.layout()->lineCount(), 1)
+                << "memo" << c.page << " line " << block.blockNumber() + 1 << " wraps: " << Utf8(block.text());
+        }
+        if (!c.scrolls) {
+            EXPECT_LE(document->size().height(), memo.viewport()->height()) << "memo" << c.page << " needs a scroll bar";
+        }
+    }
+}
+
+// In Arial a blank is half a digit wide, so two blanks stand for one missing digit. Every number of
+// the size table must end where the numbers of its column end, and the table must offer exactly the
+// diameters of the pick list in the thicknesses made.
+TEST(ReferencePages, SizeTableColumnsStayAligned) {
+    const QFontMetricsF metrics(MemoFont());
+    static const QRegularExpression rowRe(QStringLiteral("^\\s+\\d+(\\s+\\d+)+$"));
+    static const QRegularExpression numberRe(QStringLiteral("\\d+"));
+
+    QMap<int, std::vector<double>> rightEdges; // by column: 0 the diameter, else the thickness in mm
+    std::vector<int> diameters;
+    QMap<int, std::vector<int>> thicknesses;
+    for (const QString& line : MemoLines(3)) {
+        if (!rowRe.match(line).hasMatch())
+            continue;
+        int column = 0;
+        int diameter = 0;
+        for (auto number = numberRe.globalMatch(line); number.hasNext();) {
+            const auto match = number.next();
+            const double right = metrics.horizontalAdvance(line.left(match.capturedEnd()));
+            const int value = match.captured().toInt();
+            if (column == 0) {
+                diameter = value;
+                diameters.push_back(value);
+                rightEdges[0].push_back(right);
+            } else {
+                thicknesses[diameter].push_back(value);
+                rightEdges[value].push_back(right);
+            }
+            ++column;
+        }
+    }
+    for (auto it = rightEdges.cbegin(); it != rightEdges.cend(); ++it) {
+        const auto [low, high] = std::minmax_element(it->begin(), it->end());
+        EXPECT_LT(*high - *low, 0.5) << "column " << (it.key() == 0 ? "of diameters" : "of thickness ")
+                                     << (it.key() == 0 ? "" : std::to_string(it.key())) << " spreads over "
+                                     << *high - *low << " px";
+    }
+
+    std::vector<int> pickList;
+    for (double d : PickDiameters)
+        pickList.push_back(static_cast<int>(std::lround(d * 1000)));
+    EXPECT_EQ(diameters, pickList);
+
+    auto range = [](int from, int to) {
+        std::vector<int> values;
+        for (int t = from; t <= to; t += 10)
+            values.push_back(t);
+        return values;
+    };
+    for (int d : diameters) {
+        std::vector<int> expected;
+        if (d <= 38)
+            expected = range(20, 60);
+        else if (d <= 54)
+            expected = range(20, 50);
+        else if (d <= 159)
+            expected = range(20, 80);
+        else if (d == 219)
+            expected = range(20, 60);
+        else
+            expected = range(30, 40);
+        EXPECT_EQ(thicknesses.value(d), expected) << "diameter " << d;
+    }
+}
+
+TEST(Help, OpensInATextBrowserAtItsContents) {
+    QTextBrowser browser;
+    browser.setSource(QUrl(QStringLiteral("qrc") + HelpResourcePath()));
+    ASSERT_FALSE(browser.document()->isEmpty());
+    EXPECT_EQ(Utf8(browser.documentTitle()), "Методические указания");
+    EXPECT_TRUE(browser.toPlainText().startsWith(QStringLiteral("Методические указания"))) << "the contents page comes first";
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Содержание")));
+}
+
+// Every internal link must name an anchor that the rich-text engine itself recognised.
+TEST(Help, EveryInternalLinkResolves) {
+    const QString html = HelpHtml();
+    QTextDocument document;
+    document.setHtml(html);
+
+    QSet<QString> anchors;
+    QSet<QString> links;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QString& name : format.anchorNames())
+                anchors.insert(name);
+            if (format.isAnchor() && !format.anchorHref().isEmpty())
+                links.insert(format.anchorHref());
+        }
+    }
+    // Tables and nested frames hold blocks too; document.begin() walks them all in order.
+    ASSERT_GT(links.size(), 10);
+    for (const QString& link : links) {
+        ASSERT_TRUE(link.startsWith(QLatin1Char('#'))) << "not an internal link: " << Utf8(link);
+        EXPECT_TRUE(anchors.contains(link.mid(1))) << "no anchor for " << Utf8(link);
+    }
+    for (const char* section : {"contents", "regime1", "regime2", "regime3", "regime4", "regime5", "messages", "report"})
+        EXPECT_TRUE(anchors.contains(QLatin1String(section))) << "no section " << section;
+}
+
+// Each message the calculations can show is explained, spelled as the information box shows it.
+TEST(Help, ExplainsEveryMessage) {
+    QTextDocument document;
+    document.setHtml(HelpHtml());
+    QString text = document.toPlainText();
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    auto shown = [](QString message) {
+        // The help writes a line break of the box as <br>; the leading blank of a line is not kept.
+        return message.replace(QStringLiteral("\n "), QStringLiteral("\n"));
+    };
+    const char* const messages[] = {
+        "При заданных условиях тепловые потери исключены",
+        "Температура теплоносителя\nдолжна быть от 20C до 600C",
+        "Температура теплоносителя\nдолжна быть от 65C до 110C",
+        "Диаметр трубы должен быть от 0.018м до 1.420м",
+        "Диаметр трубы должен быть от 0.032м до 1.420м",
+        "При заданном перепаде температур\n конденсация исключена",
+        "Диапазон температуры воздуха\n от -40С до +50С",
+        "Относительная влажность воздуха\n от 10% до 95%",
+        "Точка росы воздуха ниже -40С\n Расчет невозможен",
+        "Температура теплоносителя не ниже точки росы\n конденсация исключена",
+        "Температура на поверхности ниже температуры среды\n Расчет невозможен",
+        "При заданном перепаде температур\n изоляция не нужна",
+        "При заданных условиях замерзание исключено",
+        "Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы",
+        "Заданы невыполнимые условия",
+        "Ошибка в исходных данных\nКанал выходит на поверхность земли",
+        "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\nдолжны быть больше нуля",
+        "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала",
+        "Ширина канала недостаточна",
+        "Высота канала недостаточна",
+        CalcFaultMessage,
+    };
+    for (const char* message : messages)
+        EXPECT_TRUE(text.contains(shown(QString::fromUtf8(message)))) << "not explained: " << message;
+}
+
+TEST(Help, NormTablesAreThoseTheCalculationUses) {
+    const std::vector<HtmlTable> tables = HelpTables(HelpHtml());
+    struct Case {
+        const char* caption;
+        const double* table;
+        int rows, cols;
+        int expectedRows; // diameter rows the pick list reaches
+    };
+    const Case cases[] = {
+        {"на открытом воздухе, число часов работы свыше 5000 в год", NormTableOutdoorLong, NormTableRows, NormTableCols, 12},
+        {"на открытом воздухе, число часов работы 5000 в год и менее", NormTableOutdoorShort, NormTableRows, NormTableCols, 12},
+        {"в помещении, число часов работы свыше 5000 в год", NormTableIndoorLong, NormTableRows, NormTableCols, 12},
+        {"в помещении, число часов работы 5000 в год и менее", NormTableIndoorShort, NormTableRows, NormTableCols, 12},
+        {"каналах по СНиП 2.04.14-88", nullptr, ChannelNormTableRows, ChannelNormTableCols, 10},
+    };
+    for (const Case& c : cases) {
+        const HtmlTable* html = TableAfter(tables, QString::fromUtf8(c.caption));
+        ASSERT_NE(html, nullptr) << c.caption;
+        // The last header row holds the temperature keys; the data rows start with the diameter in mm.
+        QStringList keys;
+        int dataRows = 0;
+        for (size_t r = 0; r < html->rows.size(); ++r) {
+            const QStringList& row = html->rows[r];
+            if (html->headerRows[r]) {
+                keys = row;
+                continue;
+            }
+            ++dataRows;
+            const double diameter = row[0].toInt() * 0.001;
+            ASSERT_EQ(row.size(), keys.size() + 1) << c.caption << ", row " << Utf8(row[0]);
+            for (qsizetype k = 1; k < row.size(); ++k) {
+                bool valueOk = false, keyOk = false;
+                const double value = CellNumber(row[k], &valueOk);
+                const double key = CellNumber(keys[k - 1], &keyOk);
+                ASSERT_TRUE(valueOk && keyOk) << c.caption << ", row " << Utf8(row[0]);
+                const double* table = c.table;
+                if (table == nullptr) // channel: the long-service half first, then the short one
+                    table = k <= keys.size() / 2 ? ChannelNormTableLong : ChannelNormTableShort;
+                EXPECT_EQ(value, CellOf(table, c.rows, c.cols, diameter, key))
+                    << c.caption << ", d " << Utf8(row[0]) << " mm, " << key << " °C";
+            }
+        }
+        EXPECT_EQ(dataRows, c.expectedRows) << c.caption;
+    }
+}
+
+TEST(Help, VapourTableAndDiameterRowsAreThoseTheCalculationUses) {
+    const std::vector<HtmlTable> tables = HelpTables(HelpHtml());
+    const HtmlTable* vapour = TableAfter(tables, QStringLiteral("интерполируются линейно"));
+    ASSERT_NE(vapour, nullptr);
+    int pairs = 0;
+    for (const QStringList& row : vapour->rows) {
+        for (qsizetype k = 0; k + 1 < row.size(); k += 2) {
+            bool tOk = false, eOk = false;
+            const double t = CellNumber(row[k], &tOk);
+            const double e = CellNumber(row[k + 1], &eOk);
+            if (!tOk || !eOk)
+                continue;
+            ++pairs;
+            const int column = static_cast<int>(std::lround(t)) + 41; // −40 °C is column 1
+            ASSERT_TRUE(column >= 1 && column < VapourTableCols) << t;
+            EXPECT_EQ(VapourPressureTable[column], t);
+            EXPECT_EQ(VapourPressureTable[VapourTableCols + column], e) << t << " °C";
+        }
+    }
+    EXPECT_EQ(pairs, VapourTableCols - 1);
+
+    const HtmlTable* mapping = TableAfter(tables, QStringLiteral("по ближайшей строке таблицы норм"));
+    ASSERT_NE(mapping, nullptr);
+    int mapped = 0;
+    for (const QStringList& row : mapping->rows) {
+        for (qsizetype k = 0; k + 1 < row.size(); k += 2) {
+            bool pickOk = false, rowOk = false;
+            const int pick = row[k].section(QLatin1Char(' '), 0, 0).toInt(&pickOk);
+            const int tableRow = row[k + 1].toInt(&rowOk);
+            if (!pickOk || !rowOk)
+                continue;
+            ++mapped;
+            for (int i = 0; i < PickDiameterCount; ++i)
+                if (std::lround(PickDiameters[i] * 1000) == pick) {
+                    EXPECT_EQ(tableRow, std::lround(TableDiameters[i] * 1000)) << "pick-list diameter " << pick;
+                }
+        }
+    }
+    EXPECT_EQ(mapped, PickDiameterCount);
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
