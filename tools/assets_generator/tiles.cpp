@@ -22,7 +22,7 @@ const TileStyle Styles[6] = {
     {},
     {QColor(0xc4, 0x4a, 0x2c), QColor(0x7c, 0x1e, 0x12), u"Нормы плотности\nтеплового потока"},
     {QColor(0x3c, 0x7e, 0xba), QColor(0x1a, 0x40, 0x6e), u"Предотвращение\nконденсации влаги"},
-    {QColor(0xd8, 0x98, 0x2a), QColor(0x8c, 0x54, 0x0c), u"Заданная температура\nповерхности"},
+    {QColor(0xd8, 0x98, 0x2a), QColor(0x8c, 0x54, 0x0c), u"Температура\nповерхности"},
     {QColor(0x3a, 0xa0, 0xb0), QColor(0x16, 0x58, 0x6a), u"Защита воды\nот замерзания"},
     {QColor(0x5c, 0x94, 0x3e), QColor(0x2a, 0x54, 0x1a), u"Тепловые сети\nв канале"},
 };
@@ -179,7 +179,7 @@ QImage DrawRegimeTile(int regime) {
     }
 
     // The title, white with a dark shadow, under the picture.
-    const QRectF textBox(4, 55, width - 8, height - 59);
+    const QRectF textBox(4, 55, width - 8, 36); // clear of the corners that the centre tile covers
     painter.setFont(PictureFont(12, QFont::Bold));
     const QString title = QString::fromUtf16(style.title);
     painter.setPen(QColor(0, 0, 0, 150));

@@ -1,0 +1,443 @@
+#include "Unit1.h"
+
+#include "assets_info.h"
+#include "calc_record.h"
+#include "calculate_command.h"
+#include "field_exchange.h"
+#include "help_window.h"
+#include "page_tables.h"
+#include "report_printing.h"
+#include "surface_temp_hint.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int EditOffset = 35; // ControlTable: entry k is Panel k, entry k + 35 is Edit k
+
+const char16_t SplashText[] =
+    u"ПРОГРАММА РАСЧЕТОВ\n\nТЕПЛОВОЙ ИЗОЛЯЦИИ\n\nС ПРИМЕНЕНИЕМ\n\nМИНЕРАЛОВАТНЫХ\n\nЦИЛИНДРОВ";
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    HelpSource = HelpResourcePath();
+    CreateComponents();
+    ConnectHandlers();
+    FormCreate();
+    AttachPage(this);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1() {
+    if (AttachedPage() == this)
+        AttachPage(nullptr);
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::ConnectHandlers() {
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Fon_Image, &TImage::MouseMove, this, &TForm1::Fon_ImageMouseMove);
+    connect(Label1, &TLabel::MouseMove, this, &TForm1::Label1MouseMove);
+    connect(Label2, &TLabel::MouseMove, this, &TForm1::Label2MouseMove);
+    connect(Label3, &TLabel::MouseMove, this, &TForm1::Label3MouseMove);
+    connect(Label4, &TLabel::MouseMove, this, &TForm1::Label4MouseMove);
+    connect(Label5, &TLabel::MouseMove, this, &TForm1::Label5MouseMove);
+    connect(Label1, &TLabel::Click, this, &TForm1::Label1Click);
+    connect(Label2, &TLabel::Click, this, &TForm1::Label2Click);
+    connect(Label3, &TLabel::Click, this, &TForm1::Label3Click);
+    connect(Label4, &TLabel::Click, this, &TForm1::Label4Click);
+    connect(Label5, &TLabel::Click, this, &TForm1::Label5Click);
+    connect(Regim1, &TImage::Click, this, &TForm1::Regim1Click);
+    connect(Regim2, &TImage::Click, this, &TForm1::Regim2Click);
+    connect(Regim3, &TImage::Click, this, &TForm1::Regim3Click);
+    connect(Regim4, &TImage::Click, this, &TForm1::Regim4Click);
+    connect(Regim5, &TImage::Click, this, &TForm1::Regim5Click);
+    connect(FieldEdit(PipeDiameter), &TEdit::Click, this, &TForm1::Edit3Click);
+    connect(FieldEdit(NetworkDiameter), &TEdit::Click, this, &TForm1::Edit23Click);
+    connect(FieldEdit(SupplyTemp), &TEdit::Click, this, &TForm1::Edit24Click);
+    connect(FieldEdit(CoolantTemp), &TEdit::KeyUp, this, &TForm1::Edit4KeyUp);
+    connect(DiaList, &QComboBox::activated, this, &TForm1::DiaListClick);
+    connect(TempList, &QComboBox::activated, this, &TForm1::TempListClick);
+    connect(Stat_Lab, &TLabel::Click, this, &TForm1::Stat_LabClick);
+    connect(Type_Lab, &TLabel::Click, this, &TForm1::Type_LabClick);
+    connect(TimeLab, &TLabel::Click, this, &TForm1::TimeLabClick);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
+}
+
+TPanel* TForm1::FieldPanel(int field) const {
+    return field >= 1 && field <= LastField ? static_cast<TPanel*>(ControlTable[field]) : nullptr;
+}
+
+TEdit* TForm1::FieldEdit(int field) const {
+    if (field < 1 || field > LastField)
+        return nullptr;
+    if (ControlTable[field + EditOffset] != nullptr)
+        return static_cast<TEdit*>(ControlTable[field + EditOffset]);
+    // Before the table is filled, the edit is found by its name.
+    return findChild<TEdit*>(QStringLiteral("Edit%1").arg(field));
+}
+
+// ---- Start-up and splash -------------------------------------------------------------------
+
+void TForm1::FormCreate() {
+    for (const FieldControl& spec : FieldControls) {
+        ControlTable[spec.field] = findChild<TPanel*>(QStringLiteral("Panel%1").arg(spec.field));
+        ControlTable[spec.field + EditOffset] = findChild<TEdit*>(QStringLiteral("Edit%1").arg(spec.field));
+    }
+    for (TImage* lamp : {Image1, Image2, Image3, Image4, Image5})
+        lamp->SetPicture(Dark_Ind->Picture());
+    Con_Lab->setText(QStringLiteral("Объект\nтруба"));
+}
+
+void TForm1::FormActivate() {
+    if (SplashShown != 0)
+        return;
+    Titul_Lab->setText(QString::fromUtf16(SplashText));
+    Timer1->start();
+    SplashShown = 1;
+}
+
+void TForm1::Timer1Timer() {
+    SplashShown = 1;
+    Timer1->stop();
+    Titul_Lab->hide();
+    Titul_Im->hide();
+    for (TImage* lamp : {Image1, Image2, Image3, Image5})
+        lamp->show();
+    for (TLabel* item : {Label1, Label2, Label3, Label5})
+        item->show();
+    Panel26->show();
+    for (TImage* tile : {Regim1, Regim2, Regim3, Regim4, Regim5})
+        tile->show();
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window manager that never activates a new window must not keep the menu away: the splash
+    // also starts when the window is first shown. Later activations do nothing either way.
+    FormActivate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (helpWindow_ != nullptr)
+        helpWindow_->close();
+    QWidget::closeEvent(event);
+}
+
+// ---- The menu's hover effect --------------------------------------------------------------
+
+TLabel* TForm1::MenuItem(int hoverNumber) const {
+    TLabel* const items[] = {nullptr, Label1, Label2, Label3, Label4, Label5};
+    return hoverNumber >= 1 && hoverNumber <= 5 ? items[hoverNumber] : nullptr;
+}
+
+TImage* TForm1::MenuLamp(int hoverNumber) const {
+    TImage* const lamps[] = {nullptr, Image1, Image2, Image3, Image4, Image5};
+    return hoverNumber >= 1 && hoverNumber <= 5 ? lamps[hoverNumber] : nullptr;
+}
+
+void TForm1::RaiseMenuItem(int hoverNumber) {
+    if (HoverState != 0)
+        return;
+    HoverState = hoverNumber;
+    TLabel* item = MenuItem(hoverNumber);
+    MenuLamp(hoverNumber)->SetPicture(Light_Ind->Picture());
+    item->move(item->x() - 2, item->y() - 2);
+    Shadow_Lab->setText(item->text());
+    Shadow_Lab->move(item->x() + 4, item->y() + 4);
+    Shadow_Lab->resize(item->width(), Shadow_Lab->height());
+    Shadow_Lab->show();
+}
+
+void TForm1::Label1MouseMove() { RaiseMenuItem(1); }
+void TForm1::Label2MouseMove() { RaiseMenuItem(2); }
+void TForm1::Label3MouseMove() { RaiseMenuItem(3); }
+void TForm1::Label4MouseMove() { RaiseMenuItem(4); }
+void TForm1::Label5MouseMove() { RaiseMenuItem(5); }
+
+void TForm1::Fon_ImageMouseMove() {
+    if (HoverState == 0)
+        return;
+    TLabel* item = MenuItem(HoverState);
+    item->move(item->x() + 2, item->y() + 2);
+    MenuLamp(HoverState)->SetPicture(Dark_Ind->Picture());
+    Shadow_Lab->hide();
+    HoverState = 0;
+}
+
+// ---- Reference pages, help and exit -------------------------------------------------------
+
+void TForm1::ShowReferencePage(QPlainTextEdit* memo, const TLabel* item) {
+    HideCalculationPage();
+    for (QPlainTextEdit* page : {Memo1, Memo2, Memo3})
+        page->setVisible(page == memo);
+    Head_Lab->setText(item->text());
+}
+
+void TForm1::Label1Click() { ShowReferencePage(Memo1, Label1); }
+void TForm1::Label2Click() { ShowReferencePage(Memo2, Label2); }
+void TForm1::Label3Click() { ShowReferencePage(Memo3, Label3); }
+
+void TForm1::Label4Click() {
+    if (ExitHook) {
+        ExitHook(0);
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Label5Click() {
+    if (helpWindow_ == nullptr)
+        helpWindow_ = new HelpWindow(this);
+    if (!helpWindow_->OpenContents(HelpSource)) {
+        delete helpWindow_;
+        ShowWarning(QStringLiteral("Не удалось открыть методические указания: файл справки «%1» не найден "
+                                   "или пуст.\nПереустановите программу.")
+                        .arg(HelpSource));
+        return;
+    }
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void TForm1::ShowWarning(const QString& text) {
+    if (WarningHook) {
+        WarningHook(text);
+        return;
+    }
+    QMessageBox::warning(this, QStringLiteral("Методические указания"), text);
+}
+
+// ---- The calculation page -----------------------------------------------------------------
+
+void TForm1::Regim1Click() {
+    CurrentRegime = 1;
+    ShowCalculationPage();
+}
+
+void TForm1::Regim2Click() {
+    CurrentRegime = 2;
+    ShowCalculationPage();
+}
+
+void TForm1::Regim3Click() {
+    CurrentRegime = 3;
+    ShowCalculationPage();
+}
+
+void TForm1::Regim4Click() {
+    CurrentRegime = 4;
+    ShowCalculationPage();
+}
+
+void TForm1::Regim5Click() {
+    CurrentRegime = 5;
+    ShowCalculationPage();
+}
+
+void TForm1::SetSurfaceTempHint(const std::string& hint) {
+    SetHint(FieldPanel(SurfaceTemp), QString::fromStdString(hint));
+    SetHint(FieldEdit(SurfaceTemp), QString::fromStdString(hint));
+}
+
+void TForm1::ShowCalculationPage() {
+    const int r = CurrentRegime;
+    if (r < 1 || r >= RegimeCount)
+        return;
+    for (QPlainTextEdit* memo : {Memo1, Memo2, Memo3})
+        memo->hide();
+    // A pick list left open belongs to the page as it was laid out before.
+    DiaList->hide();
+    TempList->hide();
+
+    const bool surfaceHint = r == 3;
+    if (surfaceHint)
+        SetSurfaceTempHint(SurfaceTempHint(Indoor[3] == 1, MetalCover[3] == 1, FieldText(CoolantTemp)));
+    SetShowHint(FieldPanel(SurfaceTemp), surfaceHint);
+    SetShowHint(FieldEdit(SurfaceTemp), surfaceHint);
+
+    Head_Lab->setText(Utf8(RegimeHeadings[r]));
+
+    for (int k = 1; k <= LastField; ++k) {
+        if (IsPlateNumber(k))
+            continue;
+        TPanel* panel = FieldPanel(k);
+        if (panel == nullptr)
+            continue;
+        if (FieldLeft[r][k] != 0) {
+            panel->move(FieldLeft[r][k], FieldTop[r][k] + PageTopOffset);
+            panel->show();
+            TEdit* edit = FieldEdit(k);
+            edit->resize(edit->width(), 18);
+        } else {
+            panel->hide();
+        }
+    }
+
+    RepButton->show();
+    Button2->show();
+    Res_Pan->show();
+
+    Stat_Lab->Tag = Indoor[r];
+    Type_Lab->Tag = MetalCover[r];
+    if (r == 4 || r == 5) {
+        Stat_Pan->hide();
+        Con_Panel->hide();
+        Type_Panel->hide();
+    } else {
+        Stat_Pan->show();
+        Con_Panel->show();
+        Type_Panel->show();
+        Stat_Lab->setText(Utf8(LocationCaption(Indoor[r])));
+        Type_Lab->setText(Utf8(CoverCaption(MetalCover[r])));
+    }
+    if (r == 1 || r == 5) {
+        TimePan->show();
+        TimeLab->setText(Utf8(ServiceHoursCaption(LongService[r])));
+        TimeLab->Tag = LongService[r];
+    } else {
+        TimePan->hide();
+    }
+
+    DiaList->clear();
+    for (int i = r == 5 ? ChannelFirstDiameter : 0; i < DiameterCount; ++i)
+        DiaList->addItem(Utf8(DiameterNames[i]));
+
+    if (Calculated[r] == 1)
+        ShowInputs();
+    else
+        ShowThickness(0.0);
+}
+
+void TForm1::HideCalculationPage() {
+    for (int k = 1; k <= LastField; ++k) {
+        if (IsPlateNumber(k))
+            continue;
+        if (TPanel* panel = FieldPanel(k))
+            panel->hide();
+    }
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Button2, RepButton, Res_Pan, Stat_Pan, Con_Panel, Type_Panel, TimePan})
+        control->hide();
+    // A pick list must not float over a reference page.
+    DiaList->hide();
+    TempList->hide();
+}
+
+void TForm1::DropListOver(QWidget* list, int field) {
+    const TPanel* panel = FieldPanel(field);
+    const TEdit* edit = FieldEdit(field);
+    list->move(panel->x() + edit->x(), panel->y() + 1);
+    list->show();
+    list->raise();
+}
+
+void TForm1::Edit3Click() {
+    DiameterTarget = PipeDiameter;
+    DropListOver(DiaList, PipeDiameter);
+}
+
+void TForm1::Edit23Click() {
+    DiameterTarget = NetworkDiameter;
+    DropListOver(DiaList, NetworkDiameter);
+}
+
+void TForm1::DiaListClick() {
+    if (TEdit* edit = FieldEdit(DiameterTarget))
+        edit->setText(DiaList->currentText());
+    DiaList->hide();
+}
+
+void TForm1::Edit24Click() { DropListOver(TempList, SupplyTemp); }
+
+void TForm1::TempListClick() {
+    FieldEdit(SupplyTemp)->setText(TempList->currentText());
+    TempList->hide();
+}
+
+void TForm1::TimeLabClick() {
+    TimeLab->Tag = TimeLab->Tag == 1 ? 0 : 1;
+    TimeLab->setText(Utf8(ServiceHoursCaption(TimeLab->Tag)));
+    LongService[CurrentRegime] = TimeLab->Tag;
+}
+
+void TForm1::Type_LabClick() {
+    Type_Lab->Tag = Type_Lab->Tag == 1 ? 0 : 1;
+    Type_Lab->setText(Utf8(CoverCaption(Type_Lab->Tag)));
+    // The hint of regime 3's surface temperature follows the cover only outdoors.
+    if (Indoor[3] == 0)
+        SetSurfaceTempHint(OutdoorSurfaceTempHint(Type_Lab->Tag == 1));
+    MetalCover[CurrentRegime] = Type_Lab->Tag;
+}
+
+void TForm1::Stat_LabClick() {
+    if (CurrentRegime == 2) {
+        // Condensation is calculated for pipes indoors only.
+        Stat_Lab->Tag = 1;
+        return;
+    }
+    if (Stat_Lab->Tag == 1) {
+        Stat_Lab->Tag = 0;
+        SetSurfaceTempHint(OutdoorSurfaceTempHint(MetalCover[3] == 1));
+    } else {
+        Stat_Lab->Tag = 1;
+        SetSurfaceTempHint(IndoorSurfaceTempHint(FieldText(CoolantTemp)));
+    }
+    Stat_Lab->setText(Utf8(LocationCaption(Stat_Lab->Tag)));
+    Indoor[CurrentRegime] = Stat_Lab->Tag;
+}
+
+void TForm1::Edit4KeyUp() {
+    if (Indoor[CurrentRegime] == 1)
+        SetSurfaceTempHint(IndoorSurfaceTempHint(FieldText(CoolantTemp)));
+}
+
+void TForm1::Button2Click() { CalculateCurrentRegime(); }
+
+void TForm1::RepButtonClick() { PrintReport(this); }
+
+// ---- The page the calculation works with --------------------------------------------------
+
+std::string TForm1::FieldText(int field) const {
+    const TEdit* edit = FieldEdit(field);
+    return edit != nullptr ? edit->text().toStdString() : std::string();
+}
+
+void TForm1::SetFieldText(int field, const std::string& text) {
+    if (TEdit* edit = FieldEdit(field))
+        edit->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetResultLine(const std::string& text) { Res_Pan->setText(QString::fromStdString(text)); }
+
+void TForm1::ShowInformation(const std::string& text) {
+    const QString message = QString::fromStdString(text);
+    if (InformationHook) {
+        InformationHook(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Информация"), message, QMessageBox::Ok, this);
+    box.exec();
+}

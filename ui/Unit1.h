@@ -1,0 +1,170 @@
+#pragma once
+
+#include "calc_page.h"
+#include "help_window.h"
+#include "vcl_layer.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+
+// The main window: the title splash, the menu with its hover effect, the reference pages, the help
+// item and the calculation page, which one set of field controls serves for all five regimes.
+// Every control carries its name as objectName; the handlers keep the names of the events they
+// answer. The window is the page the calculation reads its fields from and reports to.
+class TForm1 : public QWidget, public CalcPage {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The background, the splash and the plates of the top bar.
+    TImage* Fon_Image = nullptr;
+    TImage* Titul_Im = nullptr;
+    TLabel* Titul_Lab = nullptr;
+    TPanel* Panel22 = nullptr;
+    TLabel* Mark_Lab = nullptr; // the word-mark on Panel22
+    TLabel* Sign_Lab = nullptr; // its registered-trademark sign
+    TPanel* Panel2 = nullptr;
+    TPanel* Panel26 = nullptr;
+
+    // The menu.
+    TImage* Dark_Ind = nullptr;
+    TImage* Light_Ind = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
+    TImage* Image4 = nullptr;
+    TImage* Image5 = nullptr;
+    TLabel* Shadow_Lab = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TImage* Regim1 = nullptr;
+    TImage* Regim2 = nullptr;
+    TImage* Regim3 = nullptr;
+    TImage* Regim4 = nullptr;
+    TImage* Regim5 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The right half: heading, reference pages and the calculation page.
+    TLabel* Head_Lab = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    TPanel* Con_Panel = nullptr;
+    TLabel* Con_Lab = nullptr;
+    TPanel* Stat_Pan = nullptr;
+    TLabel* Stat_Lab = nullptr;
+    TPanel* Type_Panel = nullptr;
+    TLabel* Type_Lab = nullptr;
+    TPanel* TimePan = nullptr;
+    TLabel* TimeLab = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* RepButton = nullptr;
+    TPanel* Res_Pan = nullptr;
+    QComboBox* DiaList = nullptr;
+    QComboBox* TempList = nullptr;
+
+    /// The page's field controls by field number: entry k is Panel k, entry k + 35 is Edit k; the
+    /// entries of fields without controls stay empty.
+    static constexpr int ControlTableSize = 70;
+    QWidget* ControlTable[ControlTableSize] = {};
+    /// The panel and the edit of field k, or nullptr when the field has none.
+    TPanel* FieldPanel(int field) const;
+    TEdit* FieldEdit(int field) const;
+
+    /// The hover number of the raised menu item, 0 when none is raised.
+    int HoverState = 0;
+    /// 1 once the splash has been started.
+    int SplashShown = 0;
+    /// The field (3 or 23) that the diameter list fills; 0 until the list is first opened.
+    int DiameterTarget = 0;
+
+    // The window's handlers.
+    void FormCreate();
+    void FormActivate();
+    void Timer1Timer();
+    void Label1MouseMove();
+    void Label2MouseMove();
+    void Label3MouseMove();
+    void Label4MouseMove();
+    void Label5MouseMove();
+    void Fon_ImageMouseMove();
+    void Label1Click();
+    void Label2Click();
+    void Label3Click();
+    void Label4Click();
+    void Label5Click();
+    void Regim1Click();
+    void Regim2Click();
+    void Regim3Click();
+    void Regim4Click();
+    void Regim5Click();
+    void Edit3Click();
+    void Edit23Click();
+    void DiaListClick();
+    void Edit24Click();
+    void TempListClick();
+    void Stat_LabClick();
+    void Type_LabClick();
+    void TimeLabClick();
+    void Edit4KeyUp();
+    void Button2Click();
+    void RepButtonClick();
+
+    /// Lays the page out for the current regime and fills it.
+    void ShowCalculationPage();
+    /// Hides the field panels and the page's plates, buttons and result line.
+    void HideCalculationPage();
+
+    /// The help window, once the help item has opened it.
+    HelpWindow* Help_Window() const { return helpWindow_; }
+    /// Where the help's contents page is read from.
+    QString HelpSource;
+
+    // Hooks for tests: when set, they take the place of the modal boxes and of ending the process.
+    std::function<void(const QString&)> InformationHook;
+    std::function<void(const QString&)> WarningHook;
+    std::function<void(int)> ExitHook;
+
+    // The page the calculation works with.
+    std::string FieldText(int field) const override;
+    void SetFieldText(int field, const std::string& text) override;
+    void SetResultLine(const std::string& text) override;
+    void ShowInformation(const std::string& text) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenu();
+    void CreatePage();
+    void ConnectHandlers();
+    void RaiseMenuItem(int hoverNumber);
+    TLabel* MenuItem(int hoverNumber) const;
+    TImage* MenuLamp(int hoverNumber) const;
+    void ShowReferencePage(QPlainTextEdit* memo, const TLabel* item);
+    void SetSurfaceTempHint(const std::string& hint);
+    void DropListOver(QWidget* list, int field);
+    void ShowWarning(const QString& text);
+
+    QPointer<HelpWindow> helpWindow_;
+};
+
+/// The main window of the running program.
+extern TForm1* Form1;

@@ -1,0 +1,58 @@
+#include "help_window.h"
+
+#include "window_fonts.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Методические указания"));
+    resize(760, 620);
+    setFont(ArialFont(13, false));
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setOpenExternalLinks(true);
+    browser_->setFont(ArialFont(14, false));
+
+    back_ = new QPushButton(QStringLiteral("Назад"), this);
+    back_->setObjectName(QStringLiteral("HelpBack"));
+    back_->setEnabled(false);
+    auto* contents = new QPushButton(QStringLiteral("Содержание"), this);
+    contents->setObjectName(QStringLiteral("HelpContents"));
+    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    close->setObjectName(QStringLiteral("HelpClose"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back_);
+    buttons->addWidget(contents);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(contents, &QPushButton::clicked, browser_, &QTextBrowser::home);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool HelpWindow::OpenContents(const QString& source) {
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    const QUrl url = source.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + source)
+                                                          : QUrl::fromLocalFile(source);
+    browser_->clearHistory();
+    browser_->setSource(url);
+    if (browser_->document()->isEmpty())
+        return false;
+    browser_->clearHistory();
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class QPushButton;
+
+// The methodological instructions: the help document in a window of its own, with its internal
+// links, a way back and a way to the contents page.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent);
+
+    /// Reads the document from `source` (a resource path) and shows its contents page. Returns
+    /// false, showing nothing, when the document cannot be read or is empty.
+    bool OpenContents(const QString& source);
+
+    QTextBrowser* Browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+    QPushButton* back_;
+};

@@ -1,0 +1,26 @@
+#include "Unit1.h"
+#include "application_setup.h"
+
+#include <QString>
+
+#include <exception>
+
+// Start-up: the application object, the main window, the report form, then the message loop until
+// the window closes or the exit item ends the program. An error during start-up is shown and the
+// program ends with a failure status, so that a launcher never takes it for a normal end.
+int main(int argc, char* argv[]) {
+    KvarsetApplication app(argc, argv);
+    try {
+        SetUpApplication(app);
+        TForm1 form1;
+        Form1 = &form1;
+        // TODO(report): create the report form here, "TForm2 form2; Form2 = &form2;", once report/Unit2.h has it.
+        form1.show();
+        return app.exec();
+    } catch (const std::exception& error) {
+        ShowFatalError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowFatalError(QStringLiteral("Неизвестная ошибка."));
+    }
+    return FailureExitStatus;
+}

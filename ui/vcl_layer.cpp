@@ -1,0 +1,110 @@
+#include "vcl_layer.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariant>
+
+namespace {
+
+constexpr const char* HintProperty = "kvarsetHint";
+constexpr const char* ShowHintProperty = "kvarsetShowHint";
+
+void UpdateToolTip(QWidget* control) {
+    const bool show = control->property(ShowHintProperty).toBool();
+    control->setToolTip(show ? control->property(HintProperty).toString() : QString());
+}
+
+// A click is a release of the left button over the control that was pressed.
+bool IsClick(const QWidget* control, const QMouseEvent* event) {
+    return event->button() == Qt::LeftButton && control->rect().contains(event->position().toPoint());
+}
+
+} // namespace
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TLabel::paintEvent(QPaintEvent* /*event*/) {
+    // Drawn here rather than by QLabel, which drops trailing blanks of a right-aligned caption:
+    // the menu's captions are placed by theirs.
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    int flags = static_cast<int>(alignment()) | Qt::TextIncludeTrailingSpaces;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    painter.drawText(contentsRect(), flags, text());
+}
+
+void TLabel::mouseMoveEvent(QMouseEvent* event) {
+    QLabel::mouseMoveEvent(event);
+    emit MouseMove();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (IsClick(this, event))
+        emit Click();
+}
+
+TPanel::TPanel(QWidget* parent) : QLabel(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignCenter);
+    setIndent(0);
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (IsClick(this, event))
+        emit Click();
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent* event) {
+    QLineEdit::keyReleaseEvent(event);
+    if (!event->isAutoRepeat())
+        emit KeyUp();
+}
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent* /*event*/) {
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    const QSize size = picture_.deviceIndependentSize().toSize();
+    painter.drawPixmap(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), picture_);
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    emit MouseMove();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (IsClick(this, event))
+        emit Click();
+}
+
+void SetHint(QWidget* control, const QString& hint) {
+    control->setProperty(HintProperty, hint);
+    UpdateToolTip(control);
+}
+
+void SetShowHint(QWidget* control, bool show) {
+    control->setProperty(ShowHintProperty, show);
+    UpdateToolTip(control);
+}
+
+QString HintOf(const QWidget* control) { return control->property(HintProperty).toString(); }

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QWidget>
+
+class QString;
+
+// The few kinds of control the main window is made of, with the events its handlers answer:
+// clicks on labels, pictures and edits, mouse movement over labels and pictures, a released key
+// in an edit. A control's hint (tool tip) is kept apart from whether it is shown, so a handler can
+// change the text of a hint that is switched off.
+
+/// A caption. Transparent; keeps blanks at the end of its caption when it aligns the text right.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent);
+
+    /// A number the handlers keep with the control (the toggles mirror their flag in it).
+    int Tag = 0;
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+/// A plate with a lowered bevel and a caption; other controls may sit on it.
+class TPanel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent);
+};
+
+/// A one-line edit that reports clicks and released keys.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent);
+
+signals:
+    void Click();
+    void KeyUp();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+/// A picture; a picture larger than the control is centred and its edges cut off.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent);
+
+    void SetPicture(const QPixmap& picture);
+    const QPixmap& Picture() const { return picture_; }
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+/// Sets the hint text of `control`; it shows as a tool tip while the control's hints are on.
+void SetHint(QWidget* control, const QString& hint);
+/// Switches the hints of `control` on or off.
+void SetShowHint(QWidget* control, bool show);
+/// The hint text of `control`, whether it is shown or not.
+QString HintOf(const QWidget* control);
