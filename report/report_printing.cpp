@@ -97,7 +97,7 @@ bool WriteReportPdf(const QString& path, QString* error) {
     FillReport();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(u"cannot write the report to \"%1\": %2"_s.arg(path, file.errorString()));
+        return fail(file.errorString());
 
     bool painted = false;
     {
@@ -113,7 +113,9 @@ bool WriteReportPdf(const QString& path, QString* error) {
         }
     }
     file.close();
-    if (!painted || file.error() != QFileDevice::NoError)
-        return fail(u"cannot write the report to \"%1\": %2"_s.arg(path, file.errorString()));
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (!painted)
+        return fail(u"the PDF page could not be drawn"_s);
     return true;
 }

@@ -93,7 +93,7 @@ TEST_F(ReportOutputTest, RefusesAFileThatCannotBeWritten) {
     const QString path = dir.filePath(u"no-such-folder/report.pdf"_s);
     QString error;
     EXPECT_FALSE(WriteReportPdf(path, &error));
-    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(WriteReportPdf(path, nullptr)) << "no reason is asked for";
 }
