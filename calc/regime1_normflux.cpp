@@ -15,6 +15,7 @@
 // kept because the last one, 1.42 m, bounds the diameter range the lookup names, and their values are
 // our own continuation of the 0.273 m row, rising with the diameter.
 
+// clang-format off
 constexpr double NormTableOutdoorLong[NormTableRows * NormTableCols] = {
     // d, m \ coolant temperature, °C
     0,        20,   50,  100,  150,  200,  250,  300,  350,  400,  450,  500,  550,  600,
@@ -43,7 +44,9 @@ constexpr double NormTableOutdoorLong[NormTableRows * NormTableCols] = {
     1.02,     40,   82,  144,  203,  264,  342,  410,  485,  561,  643,  728,  813,  905,
     1.42,     50,  102,  178,  251,  327,  423,  508,  602,  695,  797,  902, 1008, 1122,
 };
+// clang-format on
 
+// clang-format off
 constexpr double NormTableOutdoorShort[NormTableRows * NormTableCols] = {
     // d, m \ coolant temperature, °C
     0,        20,   50,  100,  150,  200,  250,  300,  350,  400,  450,  500,  550,  600,
@@ -72,7 +75,9 @@ constexpr double NormTableOutdoorShort[NormTableRows * NormTableCols] = {
     1.02,     49,   99,  170,  243,  311,  400,  478,  565,  650,  744,  839,  937, 1039,
     1.42,     61,  123,  210,  301,  386,  497,  593,  701,  806,  923, 1040, 1162, 1288,
 };
+// clang-format on
 
+// clang-format off
 constexpr double NormTableIndoorLong[NormTableRows * NormTableCols] = {
     // d, m \ coolant temperature, °C
     0,        20,   50,  100,  150,  200,  250,  300,  350,  400,  450,  500,  550,  600,
@@ -101,7 +106,9 @@ constexpr double NormTableIndoorLong[NormTableRows * NormTableCols] = {
     1.02,     64,   64,  127,  188,  250,  327,  398,  469,  544,  627,  711,  796,  886,
     1.42,     79,   79,  158,  234,  310,  406,  494,  581,  675,  777,  882,  987, 1098,
 };
+// clang-format on
 
+// clang-format off
 constexpr double NormTableIndoorShort[NormTableRows * NormTableCols] = {
     // d, m \ coolant temperature, °C
     0,        20,   50,  100,  150,  200,  250,  300,  350,  400,  450,  500,  550,  600,
@@ -130,6 +137,7 @@ constexpr double NormTableIndoorShort[NormTableRows * NormTableCols] = {
     1.02,     80,   80,  153,  221,  292,  379,  457,  542,  627,  718,  808,  905, 1003,
     1.42,     99,   99,  190,  275,  362,  470,  567,  672,  777,  891, 1002, 1122, 1244,
 };
+// clang-format on
 
 namespace {
 
@@ -168,8 +176,8 @@ void CalcNormFlux() {
         alpha = MetalCover[CurrentRegime] == 1 ? AlphaIndoorsMetalCover : AlphaIndoorsNonMetalCover;
     record[OuterAlpha] = alpha;
 
-    const double normFlux = InterpolateNormTable(ChosenNormTable(indoor, LongService[CurrentRegime]), pipeDiameter,
-                                                 coolantTemp, NormTableRows, NormTableCols);
+    const double normFlux = InterpolateNormTable(ChosenNormTable(indoor, LongService[CurrentRegime]),
+                                                 pipeDiameter, coolantTemp, NormTableRows, NormTableCols);
     record[NormHeatFlux] = normFlux;
     if (normFlux == 0.0) {
         // The range message goes into the box before the result line overwrites MessageText.

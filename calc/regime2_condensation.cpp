@@ -17,6 +17,7 @@ struct SaturationPoint {
 };
 
 // Both vapour tables are built from these pairs, so they cannot disagree.
+// clang-format off
 constexpr SaturationPoint SaturationPressures[VapourTableCols - 1] = {
     // t, °C  E, mm Hg
     {-40, 0.093},
@@ -112,11 +113,12 @@ constexpr SaturationPoint SaturationPressures[VapourTableCols - 1] = {
     {50,  92.51},
     {51,  97.01},
 };
+// clang-format on
 
 enum class KeyedBy { Temperature, Pressure };
 
 constexpr VapourTable MakeVapourTable(KeyedBy key) {
-    VapourTable table{}; // the corner cell [0][0] stays 0
+    VapourTable table{};          // the corner cell [0][0] stays 0
     table[VapourTableCols] = 1.0; // the key of the one data row
     for (int k = 0; k < VapourTableCols - 1; ++k) {
         const SaturationPoint& point = SaturationPressures[k];

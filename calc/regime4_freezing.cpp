@@ -10,14 +10,14 @@ namespace {
 
 // The pipe is steel and the liquid water. Heats are in watt-hours (the kJ figure divided by 3.6) to
 // match a standstill time in hours.
-constexpr double WoolConductivity = 0.04;        // W/(m·°C), whatever the temperature
-constexpr double AlphaOutdoors = 29.0;           // W/(m²·°C), insulation surface to outdoor air
-constexpr double SteelDensity = 7850.0;          // kg/m³
+constexpr double WoolConductivity = 0.04;         // W/(m·°C), whatever the temperature
+constexpr double AlphaOutdoors = 29.0;            // W/(m²·°C), insulation surface to outdoor air
+constexpr double SteelDensity = 7850.0;           // kg/m³
 constexpr double SteelHeatCapacity = 0.486 / 3.6; // W·h/(kg·°C)
-constexpr double WaterDensity = 1000.0;          // kg/m³
+constexpr double WaterDensity = 1000.0;           // kg/m³
 constexpr double WaterHeatCapacity = 4.187 / 3.6; // W·h/(kg·°C)
-constexpr double WaterLatentHeat = 334.0 / 3.6;  // W·h/kg
-constexpr double FreezeTemp = 0.0;               // °C
+constexpr double WaterLatentHeat = 334.0 / 3.6;   // W·h/kg
+constexpr double FreezeTemp = 0.0;                // °C
 // The water may freeze to a quarter of its cross-section within 1.15 times the standstill time.
 constexpr double FrozenShare = 0.25;
 constexpr double StandstillFactor = 1.15;
@@ -60,10 +60,12 @@ void CalcFreezing() {
     const double surfaceResistance = 1.0 / (Pi * alpha);
     // Hours per unit of resistance for the water and the wall to cool to the freezing point, at the
     // mean difference to the air, and for a quarter of the water to freeze.
-    const double coolingTime = (waterTemp - FreezeTemp) * 2.0 *
-                               (waterArea * WaterDensity * WaterHeatCapacity + steelArea * SteelDensity * SteelHeatCapacity) /
-                               ((waterTemp + FreezeTemp) - 2.0 * airTemp);
-    const double freezingTime = FrozenShare * waterArea * WaterDensity * WaterLatentHeat / (FreezeTemp - airTemp);
+    const double coolingTime =
+        (waterTemp - FreezeTemp) * 2.0 *
+        (waterArea * WaterDensity * WaterHeatCapacity + steelArea * SteelDensity * SteelHeatCapacity) /
+        ((waterTemp + FreezeTemp) - 2.0 * airTemp);
+    const double freezingTime =
+        FrozenShare * waterArea * WaterDensity * WaterLatentHeat / (FreezeTemp - airTemp);
     // The total resistance per metre between the water and the air that lasts the standstill.
     const double resistance = StandstillFactor * standstillHours / (coolingTime + freezingTime);
 

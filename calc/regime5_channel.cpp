@@ -14,6 +14,7 @@
 // 0.038. That row and those from 0.325 m on are kept all the same: 0.038 is the lower neighbour of the
 // 0.045 row, and 1.42 bounds the diameter range the lookup names.
 
+// clang-format off
 constexpr double ChannelNormTableLong[ChannelNormTableRows * ChannelNormTableCols] = {
     // d, m \ supply temperature, °C
     0,       65,  90, 110,
@@ -41,7 +42,9 @@ constexpr double ChannelNormTableLong[ChannelNormTableRows * ChannelNormTableCol
     1.22,   114, 158, 190,
     1.42,   130, 179, 224,
 };
+// clang-format on
 
+// clang-format off
 constexpr double ChannelNormTableShort[ChannelNormTableRows * ChannelNormTableCols] = {
     // d, m \ supply temperature, °C
     0,       65,  90, 110,
@@ -69,6 +72,7 @@ constexpr double ChannelNormTableShort[ChannelNormTableRows * ChannelNormTableCo
     1.22,   157, 218, 255,
     1.42,   173, 241, 274,
 };
+// clang-format on
 
 int ChannelIterations = 0;
 
@@ -115,8 +119,9 @@ void CalcChannel() {
     }
     // Without positive sizes and conductivity the resistances below have no meaning.
     if (!(height > 0.0) || !(width > 0.0) || !(depth > 0.0) || !(groundConductivity > 0.0)) {
-        EndWithZero(record, "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\n"
-                            "должны быть больше нуля");
+        EndWithZero(record,
+                    "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\n"
+                    "должны быть больше нуля");
         return;
     }
 
