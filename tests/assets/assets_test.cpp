@@ -427,8 +427,11 @@ TEST(Help, VapourTableAndDiameterRowsAreThoseTheCalculationUses) {
     EXPECT_EQ(mapped, PickDiameterCount);
 }
 
+// The texts are laid out as the window lays them out, which needs a GUI application but no display.
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
