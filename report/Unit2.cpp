@@ -38,7 +38,8 @@ ReportElement Heading(ReportElement element) {
     return element;
 }
 
-ReportElement Picture(const char* name, double left, double top, double width, double height, QImage picture) {
+ReportElement Picture(const char* name, double left, double top, double width, double height,
+                      QImage picture) {
     ReportElement element;
     element.name = QString::fromUtf8(name);
     element.kind = ReportElementKind::Image;
@@ -64,13 +65,14 @@ TForm2::TForm2() {
     // The regime headings are written in three short lines for the window; on the page the words
     // flow across the two lines this box has room for.
     QRRegName->flowLineBreaks = true;
-    QRLabel9 = page.Add(Text("QRLabel9", 50.8, 50.8, 93.4, 8.7, 10,
-                             "в соответствии с требованиями СНиП 2.04.14-88 \"Тепловая изоляция оборудования и "
-                             "трубопроводов\""));
+    QRLabel9 =
+        page.Add(Text("QRLabel9", 50.8, 50.8, 93.4, 8.7, 10,
+                      "в соответствии с требованиями СНиП 2.04.14-88 \"Тепловая изоляция оборудования и "
+                      "трубопроводов\""));
 
     QRLabel4 = page.Add(Heading(Growing("QRLabel4", 25.4, 61.4, 43.7, 4.5, 10, "Характеристика объекта")));
-    QRLabel7 = page.Add(Text("QRLabel7", 27.5, 67.7, 34.1, 19.3, 10,
-                             "Объект  Расположение  Тепловая изоляция   Покрытие"));
+    QRLabel7 = page.Add(
+        Text("QRLabel7", 27.5, 67.7, 34.1, 19.3, 10, "Объект  Расположение  Тепловая изоляция   Покрытие"));
     QRCon = page.Add(Growing("QRCon", 129.1, 67.7, 11.4, 4.5, 10));
     QRStat = page.Add(Growing("QRStat", 129.1, 72.0, 11.4, 4.5, 10));
     QRLabel8 = page.Add(Growing("QRLabel8", 129.1, 76.2, 41.5, 4.5, 10, "Минераловатный цилиндр"));

@@ -5,7 +5,7 @@
 // The report form: the A4 page of the calculation report with its elements by name. It is created
 // at start-up after the main window, never shown, and lives until the program ends.
 class TForm2 {
-public:
+  public:
     TForm2();
     TForm2(const TForm2&) = delete;
     TForm2& operator=(const TForm2&) = delete;

@@ -51,7 +51,8 @@ void FillPipeLayout(TForm2& form, int r) {
         SetRow(form.QRN2, "Толщина стенки трубы (мм)", form.QRD2, record[WallThickness]);
         SetRow(form.QRN3, "Начальная температура воды (0С)", form.QRD3, record[WaterStartTemp]);
         SetRow(form.QRN4, "Температура окружающего воздуха (0С)", form.QRD4, record[AirTemp]);
-        SetRow(form.QRN5, "Заданное время прекращения движения воды (час)", form.QRD5, record[StandstillHours]);
+        SetRow(form.QRN5, "Заданное время прекращения движения воды (час)", form.QRD5,
+               record[StandstillHours]);
     } else {
         SetRow(form.QRN2, "Температура теплоносителя (0С)", form.QRD2, record[CoolantTemp]);
         SetRow(form.QRN3, "Температура окружающего воздуха (0С)", form.QRD3, record[AirTemp]);
@@ -61,7 +62,8 @@ void FillPipeLayout(TForm2& form, int r) {
             SetRow(form.QRN5, "Плотность теплового потока (Вт/м)", form.QRD5, record[NormHeatFlux]);
         } else {
             if (r == 2)
-                SetRow(form.QRN4, "Относительная влажность окружающего воздуха (%)", form.QRD4, record[RelHumidity]);
+                SetRow(form.QRN4, "Относительная влажность окружающего воздуха (%)", form.QRD4,
+                       record[RelHumidity]);
             else
                 SetRow(form.QRN4, "Заданная температура на поверхности (0С)", form.QRD4, record[SurfaceTemp]);
             SetBlankRow(form.QRN5, form.QRD5);
@@ -76,7 +78,8 @@ void FillPipeLayout(TForm2& form, int r) {
     SetBlankRow(form.QRN8, form.QRD8);
     SetBlankRow(form.QRN9, form.QRD9);
 
-    SetRow(form.QRResName, "Расчетная толщина тепловой изоляции (мм)", form.QRRes, record[Thickness] * 1000.0);
+    SetRow(form.QRResName, "Расчетная толщина тепловой изоляции (мм)", form.QRRes,
+           record[Thickness] * 1000.0);
     SetBlankRow(form.QRQDir, form.QRResQDir);
     SetBlankRow(form.QRQReDir, form.QRResQReDir);
 }
@@ -90,18 +93,21 @@ void FillChannelLayout(TForm2& form, int r) {
 
     SetRow(form.QRN1, "Диаметры подающего и обратного трубопроводов (мм)", form.QRD1,
            record[NetworkDiameter] * 1000.0);
-    SetRow(form.QRN2, "Температура теплоносителя в подающем трубопроводе (0С)", form.QRD2, record[SupplyTemp]);
-    SetRow(form.QRN3, "Температура теплоносителя в обратном трубопроводе (0С)", form.QRD3, record[ReturnTemp]);
+    SetRow(form.QRN2, "Температура теплоносителя в подающем трубопроводе (0С)", form.QRD2,
+           record[SupplyTemp]);
+    SetRow(form.QRN3, "Температура теплоносителя в обратном трубопроводе (0С)", form.QRD3,
+           record[ReturnTemp]);
     SetRow(form.QRN4, "Глубина заложения канала до оси канала (м)", form.QRD4, record[ChannelDepth]);
     SetRow(form.QRN5, "Высота канала (м)", form.QRD5, record[ChannelHeight]);
     SetRow(form.QRN6, "Ширина канала (м)", form.QRD6, record[ChannelWidth]);
-    SetRow(form.QRN7, "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)", form.QRD7,
-           record[GroundTemp]);
+    SetRow(form.QRN7, "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)",
+           form.QRD7, record[GroundTemp]);
     SetRow(form.QRN8, "Коэффициент теплопроводности грунта (Вт/м 0С)", form.QRD8, record[GroundConductivity]);
     SetText(form.QRN9, "Число часов работы в год");
     SetText(form.QRD9, HoursText(r));
 
-    SetRow(form.QRQDir, "Тепловые потери подающего трубопровода (Вт/м)", form.QRResQDir, record[SupplyHeatLoss]);
+    SetRow(form.QRQDir, "Тепловые потери подающего трубопровода (Вт/м)", form.QRResQDir,
+           record[SupplyHeatLoss]);
     SetRow(form.QRQReDir, "Тепловые потери обратного трубопровода (Вт/м)", form.QRResQReDir,
            record[ReturnHeatLoss]);
     SetRow(form.QRResName, "Расчетная толщина для подающего и обратного трубопроводов (мм)", form.QRRes,

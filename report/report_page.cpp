@@ -65,7 +65,8 @@ WrappedLines WrapAtWords(const QString& text, const QFont& font, double width) {
 }
 
 double TextHeight(const QFontMetricsF& metrics, qsizetype lineCount) {
-    return static_cast<double>(std::max<qsizetype>(lineCount, 1) - 1) * metrics.lineSpacing() + metrics.height();
+    return static_cast<double>(std::max<qsizetype>(lineCount, 1) - 1) * metrics.lineSpacing() +
+           metrics.height();
 }
 
 } // namespace
@@ -133,7 +134,8 @@ ReportTextLayout LayOutReportText(const ReportElement& element, const QString& t
         result.pointSize = size;
         result.lines = wrapped.lines;
         result.extent = QRectF(element.box.topLeft(), QSizeF(wrapped.widest, height) / UnitsPerMm);
-        result.fitsBox = height <= box.height() + FitTolerance && wrapped.widest <= box.width() + FitTolerance;
+        result.fitsBox =
+            height <= box.height() + FitTolerance && wrapped.widest <= box.width() + FitTolerance;
         if (result.fitsBox)
             break;
     }
@@ -143,8 +145,10 @@ ReportTextLayout LayOutReportText(const ReportElement& element, const QString& t
 void PaintReportPage(const ReportPage& page, QPainter& painter, QDate printDate) {
     const QPaintDevice* device = painter.device();
     painter.save();
-    painter.scale(device->logicalDpiX() / (72.0 * UnitsPerPoint), device->logicalDpiY() / (72.0 * UnitsPerPoint));
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(device->logicalDpiX() / (72.0 * UnitsPerPoint),
+                  device->logicalDpiY() / (72.0 * UnitsPerPoint));
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     painter.fillRect(ToUnits(QRectF(QPointF(0.0, 0.0), page.paperSize)), Qt::white);
 
     for (const auto& element : page.Elements()) {
@@ -165,7 +169,8 @@ void PaintReportPage(const ReportPage& page, QPainter& painter, QDate printDate)
         if (IsRule(*element, text)) {
             const double y = baseline + metrics.underlinePos();
             painter.setPen(QPen(Qt::black, metrics.lineWidth(), Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(QPointF(box.left(), y), QPointF(box.left() + layout.extent.width() * UnitsPerMm, y));
+            painter.drawLine(QPointF(box.left(), y),
+                             QPointF(box.left() + layout.extent.width() * UnitsPerMm, y));
             continue;
         }
         painter.setPen(Qt::black);

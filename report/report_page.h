@@ -43,10 +43,10 @@ struct ReportTextLayout {
 };
 
 class ReportPage {
-public:
-    QSizeF paperSize{210.0, 297.0};          // mm, A4 portrait
+  public:
+    QSizeF paperSize{210.0, 297.0};            // mm, A4 portrait
     QMarginsF margins{25.0, 10.0, 10.0, 10.0}; // mm: left, top, right, bottom
-    QStringList bandItems;                   // the strings band: items only, no elements of its own
+    QStringList bandItems;                     // the strings band: items only, no elements of its own
 
     /// Adds an element and returns it; the element stays at this address for the life of the page.
     ReportElement* Add(ReportElement element);
@@ -54,7 +54,7 @@ public:
     ReportElement* Find(const QString& name) const;
     const std::vector<std::unique_ptr<ReportElement>>& Elements() const { return elements_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<ReportElement>> elements_;
 };
 

@@ -31,8 +31,8 @@ ReportPrintDialog& CurrentPrintDialog() {
 
 const QPageLayout& ReportPageLayout() {
     // The sheet itself is the drawing area: the elements carry their own distances from its edges.
-    static const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.0, 0.0, 0.0, 0.0),
-                                    QPageLayout::Millimeter);
+    static const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(0.0, 0.0, 0.0, 0.0), QPageLayout::Millimeter);
     return layout;
 }
 

@@ -17,8 +17,14 @@ TEST(FormatReportValue, OneDecimalWithACommaInTheSharedBuffer) {
         double value;
         const char* text;
     } cases[] = {
-        {0.108 * 1000.0, "108,0"}, {0.0231326 * 1000.0, "23,1"}, {0.555, "0,6"}, {-5.0, "-5,0"},
-        {50.0, "50,0"},            {0.0, "0,0"},                 {1.8, "1,8"},   {1234.56, "1234,6"},
+        {0.108 * 1000.0, "108,0"},
+        {0.0231326 * 1000.0, "23,1"},
+        {0.555, "0,6"},
+        {-5.0, "-5,0"},
+        {50.0, "50,0"},
+        {0.0, "0,0"},
+        {1.8, "1,8"},
+        {1234.56, "1234,6"},
     };
     for (const auto& c : cases) {
         MessageText = "a message that was there before";
@@ -50,6 +56,7 @@ class FillReportTest : public ReportTest {};
 
 TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
     const char* const pipeResult = "Расчетная толщина тепловой изоляции (мм)";
+    // clang-format off
     const FillCase cases[] = {
         {"regime 1 indoors, metal, long service", 1,
          {{PipeDiameter, 0.108}, {CoolantTemp, 350}, {AirTemp, 20}, {NormHeatFlux, 55.3}, {Thickness, 0.0231326}},
@@ -158,6 +165,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
           {"QRQReDir", "Тепловые потери обратного трубопровода (Вт/м)"}, {"QRResQReDir", "0,0"},
           {"QRResName", "Расчетная толщина для подающего и обратного трубопроводов (мм)"}, {"QRRes", "0,0"}}},
     };
+    // clang-format on
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResetCalculationState();
@@ -223,7 +231,8 @@ TEST_F(FillReportTest, FlagTextsFollowTheFlagsAtPrintTime) {
 
 TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
     MetalCover[3] = 1;
-    Calculate(3, {{AirTemp, "20"}, {PipeDiameter, "108 (4')"}, {CoolantTemp, "350,0"}, {SurfaceTemp, "45.0"}});
+    Calculate(3,
+              {{AirTemp, "20"}, {PipeDiameter, "108 (4')"}, {CoolantTemp, "350,0"}, {SurfaceTemp, "45.0"}});
     ASSERT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 88,1 мм");
 
     // Typing into the page after the calculation changes nothing on the report.
@@ -236,7 +245,8 @@ TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
     EXPECT_EQ(Caption(u"QRD3"_s), u"20,0"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"45,0"_s);
     EXPECT_EQ(Caption(u"QRRes"_s), u"88,1"_s);
-    EXPECT_EQ(Caption(u"QRType"_s), u"Неметаллическое"_s) << "the cover text follows the flag, not the calculation";
+    EXPECT_EQ(Caption(u"QRType"_s), u"Неметаллическое"_s)
+        << "the cover text follows the flag, not the calculation";
 
     // A refused calculation leaves a thickness of 0 on the report.
     Calculate(3, {{SurfaceTemp, "10"}});

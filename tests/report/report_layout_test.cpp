@@ -28,9 +28,9 @@ QRectF InkArea(const ReportElement& element) {
 }
 
 bool HasInk(const ReportElement& element) {
-    return element.kind == ReportElementKind::Image ? !element.picture.isNull()
-                                                    : !PrintedText(element, QDate(2024, 12, 28)).trimmed().isEmpty() ||
-                                                          element.underline;
+    return element.kind == ReportElementKind::Image
+               ? !element.picture.isNull()
+               : !PrintedText(element, QDate(2024, 12, 28)).trimmed().isEmpty() || element.underline;
 }
 
 class ReportLayoutTest : public ReportTest {};
@@ -53,8 +53,9 @@ TEST_F(ReportLayoutTest, NothingIsCutAndNothingRunsIntoAnotherElement) {
             inked.push_back(element.get());
             if (element->kind == ReportElementKind::Label && !element->autoSize) {
                 const ReportTextLayout layout = LayOutReportText(*element, element->caption);
-                EXPECT_TRUE(layout.fitsBox) << name << " needs more room than its box: " << layout.lines.size()
-                                            << " lines at " << layout.pointSize << " pt";
+                EXPECT_TRUE(layout.fitsBox)
+                    << name << " needs more room than its box: " << layout.lines.size() << " lines at "
+                    << layout.pointSize << " pt";
                 EXPECT_GE(layout.pointSize, element->pointSize * 0.85) << name;
             }
             EXPECT_TRUE(PrintableArea.contains(InkArea(*element))) << name << " leaves the printable area";
@@ -73,14 +74,16 @@ TEST_F(ReportLayoutTest, RegimeHeadingsFlowIntoTwoLines) {
         const ReportTextLayout layout = LayOutReportText(*form->QRRegName, form->QRRegName->caption);
         const QString joined = layout.lines.join(u' ');
         EXPECT_LE(layout.lines.size(), 2) << "regime " << regime;
-        EXPECT_EQ(joined, form->QRRegName->caption.simplified()) << "regime " << regime << ": no word is lost";
+        EXPECT_EQ(joined, form->QRRegName->caption.simplified())
+            << "regime " << regime << ": no word is lost";
         EXPECT_TRUE(joined.startsWith(u"Расчет толщины изоляции "_s)) << "regime " << regime;
     }
 }
 
 TEST_F(ReportLayoutTest, TheObjectBoxBreaksIntoItsFourCaptions) {
     const ReportTextLayout layout = LayOutReportText(*form->QRLabel7, form->QRLabel7->caption);
-    EXPECT_EQ(layout.lines, QStringList({u"Объект"_s, u"Расположение"_s, u"Тепловая изоляция"_s, u"Покрытие"_s}));
+    EXPECT_EQ(layout.lines,
+              QStringList({u"Объект"_s, u"Расположение"_s, u"Тепловая изоляция"_s, u"Покрытие"_s}));
     EXPECT_EQ(layout.pointSize, 10.0);
 }
 

@@ -44,7 +44,7 @@ QString WithoutBlanks(QString text) {
 }
 
 class ReportOutputTest : public ReportTest {
-protected:
+  protected:
     QString PdfPath(const QString& name) const { return dir.filePath(name); }
 
     // Checks that `path` is one A4 portrait page that shows every filled text of the form.
@@ -54,7 +54,8 @@ protected:
         if (info.isNull())
             GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
         EXPECT_EQ(PdfPageCount(info), 1) << info.toStdString();
-        EXPECT_TRUE(info.contains(u"Page size:"_s) && info.contains(u"pts (A4)"_s) && !info.contains(u"842 x 595"_s))
+        EXPECT_TRUE(info.contains(u"Page size:"_s) && info.contains(u"pts (A4)"_s) &&
+                    !info.contains(u"842 x 595"_s))
             << info.toStdString();
         const QString text = PdfText(path);
         for (const QString& name : FilledElements)
@@ -142,7 +143,7 @@ TEST_F(ReportOutputTest, PaintsTheSheetTheLogosAndTheRule) {
 }
 
 class PrintDialogTest : public ReportOutputTest {
-protected:
+  protected:
     void TearDown() override {
         SetReportPrintDialog({});
         ReportOutputTest::TearDown();
