@@ -1,0 +1,101 @@
+// Takes pictures of the main window as a user goes through it: the splash, the menu with a raised
+// item, each regime's page after a calculation, a reference page and the help window. Run by CTest
+// as a smoke check (every picture must be drawn); the pictures are there to be looked at.
+//   window_screenshots <folder>
+#include "Unit1.h"
+#include "application_setup.h"
+#include "calc_record.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include <cstdio>
+
+namespace {
+
+bool Save(QWidget* widget, const QDir& folder, const char* name) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    const QImage picture = widget->grab().toImage();
+    const bool saved = !picture.isNull() && picture.save(path, "PNG");
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+void Type(TForm1& form, int field, const char* text) { form.FieldEdit(field)->setText(QString::fromUtf8(text)); }
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    KvarsetApplication app(argc, argv);
+    SetUpApplication(app);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_screenshots <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path()))
+        return 1;
+
+    TForm1 form;
+    QStringList messages;
+    form.InformationHook = [&messages](const QString& text) { messages << text; };
+    form.show();
+    form.FormActivate();
+    bool ok = Save(&form, folder, "01_splash.png");
+
+    form.Timer1Timer();
+    form.Label3MouseMove();
+    ok = Save(&form, folder, "02_menu_hover.png") && ok;
+    form.Fon_ImageMouseMove();
+
+    // Regime 3 from the page's defaults with a surface temperature of 45.
+    form.Regim3Click();
+    Type(form, 7, "45");
+    form.Button2Click();
+    ok = Save(&form, folder, "03_regime3.png") && ok;
+
+    form.Regim1Click();
+    form.Button2Click();
+    ok = Save(&form, folder, "04_regime1.png") && ok;
+
+    form.Regim2Click();
+    Type(form, 4, "5");
+    Type(form, 32, "60");
+    form.Button2Click();
+    ok = Save(&form, folder, "05_regime2.png") && ok;
+
+    form.Regim4Click();
+    Type(form, 1, "-20");
+    form.Button2Click();
+    ok = Save(&form, folder, "06_regime4.png") && ok;
+
+    form.Regim5Click();
+    form.Edit23Click();
+    ok = Save(&form, folder, "07_regime5_list.png") && ok;
+    form.DiaList->setCurrentIndex(8);
+    form.DiaListClick();
+    form.Button2Click();
+    ok = Save(&form, folder, "08_regime5.png") && ok;
+
+    form.Label2Click();
+    ok = Save(&form, folder, "09_reference2.png") && ok;
+    form.Label3Click();
+    ok = Save(&form, folder, "10_reference3.png") && ok;
+    form.Label1Click();
+    ok = Save(&form, folder, "11_reference1.png") && ok;
+
+    form.Label5Click();
+    if (form.Help_Window() != nullptr)
+        ok = Save(form.Help_Window(), folder, "12_help.png") && ok;
+    else
+        ok = false;
+
+    for (const QString& message : messages)
+        std::printf("information box: %s\n", qPrintable(message));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,705 @@
+// The main window driven as a user drives it: through its named controls, with mouse moves, clicks
+// and typed keys, under the offscreen platform. Information boxes are captured, not shown.
+#include "Unit1.h"
+#include "application_setup.h"
+#include "calc_record.h"
+#include "help_window.h"
+#include "page_tables.h"
+#include "vcl_layer.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString ZeroLine = QStringLiteral("Толщина тепловой изоляции = 0,0 мм");
+const QString SplashText = QStringLiteral(
+    "ПРОГРАММА РАСЧЕТОВ\n\nТЕПЛОВОЙ ИЗОЛЯЦИИ\n\nС ПРИМЕНЕНИЕМ\n\nМИНЕРАЛОВАТНЫХ\n\nЦИЛИНДРОВ");
+const QString SurfaceBelowAir =
+    QStringLiteral("Температура на поверхности ниже температуры среды\n Расчет невозможен");
+
+// Every field that has a panel and an edit on the page.
+const int PageFields[] = {1, 3, 4, 6, 7, 8, 11, 16, 17, 18, 19, 20, 21, 23, 24, 27, 32};
+
+struct FieldRow {
+    int field;
+    int y;
+};
+using FieldRows = std::vector<FieldRow>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(FieldRows)
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowFrame();
+    void controlPlaces_data();
+    void controlPlaces();
+    void picturesAreBuiltIn();
+    void splashThenMenu();
+    void exitItemWorksDuringSplash();
+    void hoverRaisesOneItemUntilTheBackgroundIsCrossed();
+    void referencePages_data();
+    void referencePages();
+    void helpItemOpensContentsAgainAndAgain();
+    void missingHelpSaysSo();
+    void regimeLayouts_data();
+    void regimeLayouts();
+    void fieldCaptionsFitBeforeTheirEdits();
+    void diameterLists_data();
+    void diameterLists();
+    void pickedDiameterIsReadWithoutItsRemark();
+    void supplyTemperatureList();
+    void pickListsCloseWhenThePageChanges();
+    void togglesWriteTheCurrentRegimesFlagOnly_data();
+    void togglesWriteTheCurrentRegimesFlagOnly();
+    void regime2StaysIndoors();
+    void eachRegimeShowsItsOwnOptions();
+    void surfaceTempHints_data();
+    void surfaceTempHints();
+    void surfaceTempHintShowsOnlyInRegime3();
+    void calculationFromTypedTexts();
+    void storedValuesShownAgain();
+    void ownTilePutsStoredValuesBack();
+    void typedTextsCarriedIntoAnUncalculatedRegime();
+    void refusalIsCapturedAndKept();
+
+private:
+    // A window past its splash, with the menu shown.
+    std::unique_ptr<TForm1> form;
+    QStringList informationBoxes;
+    QStringList warnings;
+    std::vector<int> exits;
+
+    std::unique_ptr<TForm1> NewForm();
+    template <class T>
+    T* Child(const QString& name) const {
+        return form->findChild<T*>(name);
+    }
+    void Type(int field, const QString& text);
+    void Pick(QComboBox* list, const QString& item);
+};
+
+void WindowTest::initTestCase() {
+    SetUpApplication(*qApp);
+    qRegisterMetaType<FieldRows>();
+}
+
+std::unique_ptr<TForm1> WindowTest::NewForm() {
+    auto window = std::make_unique<TForm1>();
+    window->InformationHook = [this](const QString& text) { informationBoxes << text; };
+    window->WarningHook = [this](const QString& text) { warnings << text; };
+    window->ExitHook = [this](int status) { exits.push_back(status); };
+    return window;
+}
+
+void WindowTest::init() {
+    ResetCalculationState();
+    informationBoxes.clear();
+    warnings.clear();
+    exits.clear();
+    form = NewForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Timer1Timer();
+}
+
+void WindowTest::cleanup() { form.reset(); }
+
+void WindowTest::Type(int field, const QString& text) {
+    TEdit* edit = form->FieldEdit(field);
+    QVERIFY(edit != nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), text);
+}
+
+// What a user's pick in an open list does: the list reports the chosen row.
+void WindowTest::Pick(QComboBox* list, const QString& item) {
+    const int index = list->findText(item);
+    QVERIFY2(index >= 0, qPrintable(item));
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void WindowTest::windowFrame() {
+    QCOMPARE(form->size(), QSize(792, 558));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Программа тепловых расчетов"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Кварсет"));
+    QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->font().pixelSize(), 11);
+    QCOMPARE(AttachedPage(), static_cast<CalcPage*>(form.get()));
+}
+
+void WindowTest::controlPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    const struct {
+        const char* name;
+        QRect place;
+    } controls[] = {
+        {"Fon_Image", {4, 0, 782, 555}},     {"Titul_Im", {235, 75, 338, 431}},   {"Titul_Lab", {235, 145, 338, 305}},
+        {"Panel22", {8, 6, 178, 49}},        {"Panel2", {196, 6, 178, 49}},       {"Panel26", {8, 60, 365, 23}},
+        {"Head_Lab", {408, 8, 377, 65}},     {"Memo1", {388, 56, 393, 361}},      {"Memo2", {388, 56, 393, 444}},
+        {"Memo3", {388, 56, 393, 444}},      {"Label1", {16, 93, 349, 25}},       {"Label3", {16, 126, 340, 25}},
+        {"Label2", {16, 161, 350, 25}},      {"Label5", {16, 197, 340, 25}},      {"Label4", {16, 514, 255, 27}},
+        {"Image1", {14, 96, 17, 17}},        {"Image2", {14, 163, 17, 17}},       {"Image3", {14, 129, 17, 17}},
+        {"Image4", {14, 517, 17, 17}},       {"Image5", {14, 200, 17, 17}},       {"Regim3", {16, 226, 138, 105}},
+        {"Regim2", {224, 226, 139, 105}},    {"Regim5", {120, 317, 138, 105}},    {"Regim1", {16, 408, 138, 105}},
+        {"Regim4", {224, 408, 138, 105}},    {"Con_Panel", {416, 368, 98, 40}},   {"Stat_Pan", {524, 368, 152, 57}},
+        {"Type_Panel", {685, 368, 98, 40}},  {"TimePan", {517, 434, 164, 40}},    {"Button2", {416, 485, 257, 25}},
+        {"RepButton", {678, 485, 105, 25}},  {"Res_Pan", {416, 517, 365, 22}},
+    };
+    for (const auto& control : controls)
+        QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.place;
+}
+
+void WindowTest::controlPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    const QWidget* control = Child<QWidget>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), place);
+}
+
+void WindowTest::picturesAreBuiltIn() {
+    QCOMPARE(form->Fon_Image->Picture().size(), QSize(800, 600));
+    QCOMPARE(form->Titul_Im->Picture().size(), QSize(338, 431));
+    QCOMPARE(form->Dark_Ind->Picture().size(), QSize(17, 17));
+    QCOMPARE(form->Light_Ind->Picture().size(), QSize(17, 17));
+    QVERIFY(form->Dark_Ind->Picture().cacheKey() != form->Light_Ind->Picture().cacheKey());
+    QCOMPARE(form->Regim2->Picture().size(), QSize(139, 105));
+    for (TImage* tile : {form->Regim1, form->Regim3, form->Regim4, form->Regim5}) {
+        QCOMPARE(tile->Picture().size(), QSize(138, 105));
+        QCOMPARE(HintOf(tile), QStringLiteral("Выбор типа расчета"));
+        QCOMPARE(tile->toolTip(), QStringLiteral("Выбор типа расчета"));
+    }
+}
+
+void WindowTest::splashThenMenu() {
+    auto window = NewForm();
+    QVERIFY(window->Titul_Lab->text().isEmpty());
+    QVERIFY(!window->Timer1->isActive());
+
+    window->FormActivate();
+    QCOMPARE(window->Titul_Lab->text(), SplashText);
+    QVERIFY(window->Timer1->isActive());
+    QCOMPARE(window->Timer1->interval(), 8000);
+    QCOMPARE(window->SplashShown, 1);
+    // During the splash: the background, the splash, the top plates and the exit item only.
+    for (const char* name : {"Fon_Image", "Titul_Im", "Titul_Lab", "Panel22", "Panel2", "Label4", "Image4"})
+        QVERIFY2(!window->findChild<QWidget*>(QString::fromLatin1(name))->isHidden(), name);
+    for (const char* name : {"Label1", "Label2", "Label3", "Label5", "Image1", "Panel26", "Regim1", "Regim5",
+                             "Button2", "RepButton", "Res_Pan", "Memo1", "Shadow_Lab"})
+        QVERIFY2(window->findChild<QWidget*>(QString::fromLatin1(name))->isHidden(), name);
+
+    // The timer's own firing ends the splash; shortened here so the test need not wait 8 s.
+    window->Timer1->start(1);
+    QTRY_VERIFY(!window->Timer1->isActive());
+    QVERIFY(window->Titul_Lab->isHidden());
+    QVERIFY(window->Titul_Im->isHidden());
+    for (const char* name : {"Label1", "Label2", "Label3", "Label5", "Image1", "Image2", "Image3", "Image5",
+                             "Panel26", "Regim1", "Regim2", "Regim3", "Regim4", "Regim5"})
+        QVERIFY2(!window->findChild<QWidget*>(QString::fromLatin1(name))->isHidden(), name);
+
+    // A later activation (after the print dialog, after another program) brings nothing back.
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window.get(), &activation);
+    window->FormActivate();
+    QVERIFY(!window->Timer1->isActive());
+    QVERIFY(window->Titul_Im->isHidden());
+}
+
+void WindowTest::exitItemWorksDuringSplash() {
+    auto window = NewForm();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->Timer1->isActive());
+    QTest::mouseClick(window->Label4, Qt::LeftButton);
+    QCOMPARE(exits, std::vector<int>{0});
+}
+
+void WindowTest::hoverRaisesOneItemUntilTheBackgroundIsCrossed() {
+    const QPixmap dark = form->Dark_Ind->Picture();
+    const QPixmap light = form->Light_Ind->Picture();
+    const QPoint overLabel1(200, 105);
+    const QPoint overLabel3(200, 140);
+    const QPoint overBackground(380, 300);
+
+    QTest::mouseMove(form.get(), overLabel1);
+    QCOMPARE(form->HoverState, 1);
+    QCOMPARE(form->Label1->pos(), QPoint(14, 91));
+    QCOMPARE(form->Image1->Picture().cacheKey(), light.cacheKey());
+    QVERIFY(form->Shadow_Lab->isVisible());
+    QCOMPARE(form->Shadow_Lab->pos(), QPoint(18, 95));
+    QCOMPARE(form->Shadow_Lab->width(), 349);
+    QCOMPARE(form->Shadow_Lab->text(), form->Label1->text());
+
+    // Straight onto the next item, without touching the background: the first stays raised.
+    QTest::mouseMove(form.get(), overLabel3);
+    QCOMPARE(form->HoverState, 1);
+    QCOMPARE(form->Label3->pos(), QPoint(16, 126));
+    QCOMPARE(form->Image3->Picture().cacheKey(), dark.cacheKey());
+
+    QTest::mouseMove(form.get(), overBackground);
+    QCOMPARE(form->HoverState, 0);
+    QCOMPARE(form->Label1->pos(), QPoint(16, 93));
+    QCOMPARE(form->Image1->Picture().cacheKey(), dark.cacheKey());
+    QVERIFY(form->Shadow_Lab->isHidden());
+
+    QTest::mouseMove(form.get(), overLabel3);
+    QCOMPARE(form->HoverState, 3);
+    QCOMPARE(form->Label3->pos(), QPoint(14, 124));
+    QCOMPARE(form->Image3->Picture().cacheKey(), light.cacheKey());
+    QCOMPARE(form->Shadow_Lab->width(), 340);
+
+    // The tiles are not background: crossing one leaves the item raised.
+    QTest::mouseMove(form.get(), QPoint(80, 280));
+    QCOMPARE(form->HoverState, 3);
+}
+
+void WindowTest::referencePages_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("Label1") << QStringLiteral("Label1") << 1 << QStringLiteral("Общие сведения о материале");
+    QTest::newRow("Label2") << QStringLiteral("Label2") << 2 << QStringLiteral("Рекомедации по применению");
+    QTest::newRow("Label3") << QStringLiteral("Label3") << 3 << QStringLiteral("Технические характеристики");
+}
+
+void WindowTest::referencePages() {
+    QFETCH(QString, item);
+    QFETCH(int, page);
+    QFETCH(QString, heading);
+    form->Regim3Click();
+    Type(SurfaceTemp, QStringLiteral("45"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    const QString result = form->Res_Pan->text();
+
+    QTest::mouseClick(Child<TLabel>(item), Qt::LeftButton);
+    const QPlainTextEdit* memos[] = {nullptr, form->Memo1, form->Memo2, form->Memo3};
+    for (int m = 1; m <= 3; ++m)
+        QCOMPARE(memos[m]->isVisible(), m == page);
+    QCOMPARE(form->Head_Lab->text(), heading);
+    for (QWidget* control : std::initializer_list<QWidget*>{form->FieldPanel(1), form->FieldPanel(7), form->Button2,
+                                                            form->RepButton, form->Res_Pan, form->Stat_Pan})
+        QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
+    QCOMPARE(CurrentRegime, 3);
+
+    const QPlainTextEdit* memo = memos[page];
+    QFile source(QStringLiteral(":/text/memo%1.txt").arg(page));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QCOMPARE(memo->toPlainText(), QString::fromUtf8(source.readAll()).remove(QLatin1Char('\r')));
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->font().pixelSize(), 12);
+    if (page != 1)
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    // The tile brings the calculated regime back with its stored values.
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QVERIFY(memo->isHidden());
+    QVERIFY(form->FieldPanel(7)->isVisible());
+    QCOMPARE(form->FieldEdit(7)->text(), QStringLiteral("45"));
+    QCOMPARE(form->Res_Pan->text(), result);
+}
+
+void WindowTest::helpItemOpensContentsAgainAndAgain() {
+    QTest::mouseClick(form->Label5, Qt::LeftButton);
+    HelpWindow* help = form->Help_Window();
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QTextBrowser* browser = help->Browser();
+    QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/TubeHelp.html")));
+    QVERIFY(!browser->toPlainText().trimmed().isEmpty());
+
+    // Away from the contents and closed; the item opens it again at the contents.
+    browser->setSource(QUrl(QStringLiteral("qrc:/help/TubeHelp.html#somewhere")));
+    help->close();
+    QVERIFY(!help->isVisible());
+    QTest::mouseClick(form->Label5, Qt::LeftButton);
+    QCOMPARE(form->Help_Window(), help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/TubeHelp.html")));
+    QVERIFY(!browser->isBackwardAvailable());
+    QVERIFY(warnings.isEmpty());
+}
+
+void WindowTest::missingHelpSaysSo() {
+    form->HelpSource = QStringLiteral(":/help/no_such_file.html");
+    QTest::mouseClick(form->Label5, Qt::LeftButton);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QStringLiteral("no_such_file.html")), qPrintable(warnings.first()));
+    QVERIFY(form->Help_Window() == nullptr);
+}
+
+void WindowTest::regimeLayouts_data() {
+    QTest::addColumn<int>("regime");
+    QTest::addColumn<FieldRows>("rows");
+    QTest::addColumn<bool>("locationAndCover");
+    QTest::addColumn<bool>("hours");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("regime 1") << 1 << FieldRows{{1, 72}, {3, 104}, {4, 136}, {6, 200}} << true << true
+                              << QStringLiteral("Расчет толщины изоляции\n по нормам плотности теплового потока");
+    QTest::newRow("regime 2") << 2 << FieldRows{{1, 72}, {3, 104}, {4, 136}, {32, 200}} << true << false
+                              << QStringLiteral("Расчет толщины изоляции\n с целью предотвращения конденсации "
+                                                "влаги\n на поверхности изоляции");
+    QTest::newRow("regime 3") << 3 << FieldRows{{1, 72}, {3, 104}, {4, 136}, {7, 200}} << true << false
+                              << QStringLiteral("Расчет толщины изоляции\n по заданной температуре\n на "
+                                                "поверхности изоляции");
+    QTest::newRow("regime 4") << 4 << FieldRows{{1, 72}, {3, 104}, {8, 136}, {11, 168}, {16, 200}} << false << false
+                              << QStringLiteral("Расчет толщины изоляции\n с целью предотвращения\n замерзания "
+                                                "воды в трубопроводе");
+    QTest::newRow("regime 5") << 5
+                              << FieldRows{{17, 72}, {18, 104}, {19, 136}, {20, 168}, {21, 200}, {23, 232},
+                                           {24, 264}, {27, 296}}
+                              << false << true
+                              << QStringLiteral("Расчет толщины изоляции\n трубопроводов тепловых сетей\n "
+                                                "двухтрубной канальной прокладки");
+}
+
+void WindowTest::regimeLayouts() {
+    QFETCH(int, regime);
+    QFETCH(FieldRows, rows);
+    QFETCH(bool, locationAndCover);
+    QFETCH(bool, hours);
+    QFETCH(QString, heading);
+    // Another regime first, so every control has to be moved, shown or hidden by this choice.
+    QTest::mouseClick(regime == 5 ? form->Regim1 : form->Regim5, Qt::LeftButton);
+    QTest::mouseClick(Child<TImage>(QStringLiteral("Regim%1").arg(regime)), Qt::LeftButton);
+    QCOMPARE(CurrentRegime, regime);
+
+    for (int field : PageFields) {
+        const TPanel* panel = form->FieldPanel(field);
+        QVERIFY(panel != nullptr);
+        QCOMPARE(panel->objectName(), QStringLiteral("Panel%1").arg(field));
+        const auto row = std::find_if(rows.begin(), rows.end(), [field](const FieldRow& r) { return r.field == field; });
+        QVERIFY2(panel->isVisible() == (row != rows.end()), qPrintable(panel->objectName()));
+        const TEdit* edit = form->FieldEdit(field);
+        QCOMPARE(edit->objectName(), QStringLiteral("Edit%1").arg(field));
+        QCOMPARE(edit->maxLength(), 19);
+        if (row != rows.end()) {
+            QCOMPARE(panel->pos(), QPoint(416, row->y));
+            QCOMPARE(panel->height(), 24);
+            QCOMPARE(edit->height(), 18);
+            QCOMPARE(edit->y(), 3);
+        }
+    }
+    QCOMPARE(form->Stat_Pan->isVisible(), locationAndCover);
+    QCOMPARE(form->Con_Panel->isVisible(), locationAndCover);
+    QCOMPARE(form->Type_Panel->isVisible(), locationAndCover);
+    QCOMPARE(form->TimePan->isVisible(), hours);
+    QCOMPARE(form->Con_Lab->text(), QStringLiteral("Объект\nтруба"));
+    QVERIFY(form->Button2->isVisible());
+    QVERIFY(form->RepButton->isVisible());
+    QCOMPARE(form->RepButton->text(), QStringLiteral("Печать отчета"));
+    QCOMPARE(form->Head_Lab->text(), heading);
+    QCOMPARE(form->Res_Pan->text(), ZeroLine);
+}
+
+void WindowTest::fieldCaptionsFitBeforeTheirEdits() {
+    for (int field : PageFields) {
+        const TPanel* panel = form->FieldPanel(field);
+        const double captionEnd = 1 + QFontMetricsF(panel->font()).horizontalAdvance(panel->text());
+        QVERIFY2(captionEnd <= form->FieldEdit(field)->x(),
+                 qPrintable(QStringLiteral("%1 ends at %2").arg(panel->text()).arg(captionEnd)));
+    }
+}
+
+void WindowTest::diameterLists_data() {
+    QTest::addColumn<int>("regime");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("regime 1") << 1 << 3 << QPoint(416 + 181, 104 + 1) << 24 << QStringLiteral("15 (1/4')");
+    QTest::newRow("regime 4") << 4 << 3 << QPoint(416 + 181, 104 + 1) << 24 << QStringLiteral("15 (1/4')");
+    QTest::newRow("regime 5") << 5 << 23 << QPoint(416 + 273, 232 + 1) << 19 << QStringLiteral("32");
+}
+
+void WindowTest::diameterLists() {
+    QFETCH(int, regime);
+    QFETCH(int, field);
+    QFETCH(QPoint, place);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    // Regime 5 first, so the other regimes must refill the shorter list.
+    form->Regim5Click();
+    QTest::mouseClick(Child<TImage>(QStringLiteral("Regim%1").arg(regime)), Qt::LeftButton);
+    QVERIFY(form->DiaList->isHidden());
+    QTest::mouseClick(form->FieldEdit(field), Qt::LeftButton);
+    QCOMPARE(form->DiameterTarget, field);
+    QVERIFY(form->DiaList->isVisible());
+    QCOMPARE(form->DiaList->pos(), place);
+    QCOMPARE(form->DiaList->count(), count);
+    QCOMPARE(form->DiaList->itemText(0), first);
+    QCOMPARE(form->DiaList->itemText(count - 1), QStringLiteral("273"));
+
+    Pick(form->DiaList, QStringLiteral("42 (1 1/4')"));
+    QCOMPARE(form->FieldEdit(field)->text(), QStringLiteral("42 (1 1/4')"));
+    QVERIFY(form->DiaList->isHidden());
+}
+
+void WindowTest::pickedDiameterIsReadWithoutItsRemark() {
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QTest::mouseClick(form->FieldEdit(3), Qt::LeftButton);
+    Pick(form->DiaList, QStringLiteral("42 (1 1/4')"));
+    Type(SurfaceTemp, QStringLiteral("45"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(CalcRecord[3][PipeDiameter], 0.042);
+    // After regimes 2 to 5 the edits keep what was typed or picked, until the regime is shown again.
+    QCOMPARE(form->FieldEdit(3)->text(), QStringLiteral("42 (1 1/4')"));
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QCOMPARE(form->FieldEdit(3)->text(), QStringLiteral("42"));
+}
+
+void WindowTest::supplyTemperatureList() {
+    QTest::mouseClick(form->Regim5, Qt::LeftButton);
+    QTest::mouseClick(form->FieldEdit(24), Qt::LeftButton);
+    QVERIFY(form->TempList->isVisible());
+    QCOMPARE(form->TempList->pos(), QPoint(416 + 230, 264 + 1));
+    QCOMPARE(form->TempList->count(), 3);
+    QCOMPARE(form->TempList->itemText(2), QStringLiteral("110"));
+    Pick(form->TempList, QStringLiteral("110"));
+    QCOMPARE(form->FieldEdit(24)->text(), QStringLiteral("110"));
+    QVERIFY(form->TempList->isHidden());
+    QVERIFY(form->FieldEdit(24)->isReadOnly());
+    QVERIFY(form->FieldEdit(27)->isReadOnly());
+}
+
+void WindowTest::pickListsCloseWhenThePageChanges() {
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QTest::mouseClick(form->FieldEdit(3), Qt::LeftButton);
+    QVERIFY(form->DiaList->isVisible());
+    QTest::mouseClick(form->Label1, Qt::LeftButton);
+    QVERIFY(form->DiaList->isHidden());
+
+    QTest::mouseClick(form->Regim5, Qt::LeftButton);
+    QTest::mouseClick(form->FieldEdit(24), Qt::LeftButton);
+    QVERIFY(form->TempList->isVisible());
+    QTest::mouseClick(form->Regim4, Qt::LeftButton);
+    QVERIFY(form->TempList->isHidden());
+}
+
+void WindowTest::togglesWriteTheCurrentRegimesFlagOnly_data() {
+    QTest::addColumn<int>("regime");
+    QTest::addColumn<QString>("toggle");
+    QTest::addColumn<QString>("captionOn");
+    QTest::addColumn<QString>("captionOff");
+    const QString location = QStringLiteral("Stat_Lab");
+    const QString cover = QStringLiteral("Type_Lab");
+    const QString hours = QStringLiteral("TimeLab");
+    const QString indoors = QStringLiteral("Расположение\nв помещении");
+    const QString outdoors = QStringLiteral("Расположение\nна открытом воздухе");
+    const QString metal = QStringLiteral("Покрытие\nметалл");
+    const QString nonMetal = QStringLiteral("Покрытие\nнеметалл");
+    const QString longService = QStringLiteral("Число часов работы\nсвыше 5000 в год");
+    const QString shortService = QStringLiteral("Число часов работы\nне более 5000 в год");
+    QTest::newRow("regime 1 location") << 1 << location << indoors << outdoors;
+    QTest::newRow("regime 3 location") << 3 << location << indoors << outdoors;
+    QTest::newRow("regime 1 cover") << 1 << cover << metal << nonMetal;
+    QTest::newRow("regime 2 cover") << 2 << cover << metal << nonMetal;
+    QTest::newRow("regime 3 cover") << 3 << cover << metal << nonMetal;
+    QTest::newRow("regime 1 hours") << 1 << hours << longService << shortService;
+    QTest::newRow("regime 5 hours") << 5 << hours << longService << shortService;
+}
+
+void WindowTest::togglesWriteTheCurrentRegimesFlagOnly() {
+    QFETCH(int, regime);
+    QFETCH(QString, toggle);
+    QFETCH(QString, captionOn);
+    QFETCH(QString, captionOff);
+    int* const flags = toggle == QStringLiteral("Stat_Lab")   ? Indoor
+                       : toggle == QStringLiteral("Type_Lab") ? MetalCover
+                                                               : LongService;
+    const std::vector<int> before(flags, flags + RegimeCount);
+    QTest::mouseClick(Child<TImage>(QStringLiteral("Regim%1").arg(regime)), Qt::LeftButton);
+    TLabel* label = Child<TLabel>(toggle);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), captionOff);
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    std::vector<int> expected = before;
+    expected[regime] = 1;
+    QCOMPARE(std::vector<int>(flags, flags + RegimeCount), expected);
+    QCOMPARE(label->text(), captionOn);
+    QCOMPARE(label->Tag, 1);
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(std::vector<int>(flags, flags + RegimeCount), before);
+    QCOMPARE(label->text(), captionOff);
+    QCOMPARE(label->Tag, 0);
+}
+
+void WindowTest::regime2StaysIndoors() {
+    QTest::mouseClick(form->Regim2, Qt::LeftButton);
+    const QString indoors = QStringLiteral("Расположение\nв помещении");
+    QCOMPARE(form->Stat_Lab->text(), indoors);
+    QCOMPARE(form->Stat_Lab->Tag, 1);
+    const std::vector<int> before(Indoor, Indoor + RegimeCount);
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(form->Stat_Lab, Qt::LeftButton);
+        QCOMPARE(form->Stat_Lab->text(), indoors);
+        QCOMPARE(form->Stat_Lab->Tag, 1);
+        QCOMPARE(std::vector<int>(Indoor, Indoor + RegimeCount), before);
+    }
+}
+
+void WindowTest::eachRegimeShowsItsOwnOptions() {
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    QTest::mouseClick(form->Stat_Lab, Qt::LeftButton);
+    QTest::mouseClick(form->Type_Lab, Qt::LeftButton);
+    QTest::mouseClick(form->TimeLab, Qt::LeftButton);
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QCOMPARE(form->Stat_Lab->text(), QStringLiteral("Расположение\nна открытом воздухе"));
+    QCOMPARE(form->Type_Lab->text(), QStringLiteral("Покрытие\nнеметалл"));
+    QCOMPARE(form->Stat_Lab->Tag, 0);
+    QTest::mouseClick(form->Regim5, Qt::LeftButton);
+    QCOMPARE(form->TimeLab->text(), QStringLiteral("Число часов работы\nне более 5000 в год"));
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    QCOMPARE(form->Stat_Lab->text(), QStringLiteral("Расположение\nв помещении"));
+    QCOMPARE(form->Type_Lab->text(), QStringLiteral("Покрытие\nметалл"));
+    QCOMPARE(form->TimeLab->text(), QStringLiteral("Число часов работы\nсвыше 5000 в год"));
+    QCOMPARE(form->TimeLab->Tag, 1);
+}
+
+void WindowTest::surfaceTempHints_data() {
+    QTest::addColumn<bool>("indoor");
+    QTest::addColumn<bool>("metal");
+    QTest::addColumn<QString>("coolant");
+    QTest::addColumn<QString>("hint");
+    const QString warm = QStringLiteral("Рекомендуется +35С");
+    const QString hot = QStringLiteral("Рекомендуется +45С");
+    QTest::newRow("indoors, 101") << true << false << QStringLiteral("101") << hot;
+    QTest::newRow("indoors, 100") << true << false << QStringLiteral("100") << warm;
+    QTest::newRow("indoors, 100,5 counts as 100") << true << false << QStringLiteral("100,5") << warm;
+    QTest::newRow("indoors, 100.5") << true << true << QStringLiteral("100.5") << hot;
+    QTest::newRow("indoors, no number") << true << true << QStringLiteral("hot") << warm;
+    QTest::newRow("outdoors, metal") << false << true << QStringLiteral("350") << QStringLiteral("Рекомендуется +55С");
+    QTest::newRow("outdoors, non-metal") << false << false << QStringLiteral("50") << QStringLiteral("Рекомендуется +60С");
+}
+
+void WindowTest::surfaceTempHints() {
+    QFETCH(bool, indoor);
+    QFETCH(bool, metal);
+    QFETCH(QString, coolant);
+    QFETCH(QString, hint);
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    if (metal)
+        QTest::mouseClick(form->Type_Lab, Qt::LeftButton);
+    if (indoor)
+        QTest::mouseClick(form->Stat_Lab, Qt::LeftButton);
+    Type(CoolantTemp, coolant); // every released key updates the hint indoors
+    QCOMPARE(Indoor[3], indoor ? 1 : 0);
+    QCOMPARE(MetalCover[3], metal ? 1 : 0);
+    QCOMPARE(HintOf(form->FieldEdit(7)), hint);
+    QCOMPARE(form->FieldEdit(7)->toolTip(), hint);
+    QCOMPARE(form->FieldPanel(7)->toolTip(), hint);
+
+    // Laid out afresh, the page gives the same hint from the same flags and coolant text.
+    QTest::mouseClick(form->Regim4, Qt::LeftButton);
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QCOMPARE(form->FieldEdit(7)->toolTip(), hint);
+    QCOMPARE(form->FieldPanel(7)->toolTip(), hint);
+}
+
+void WindowTest::surfaceTempHintShowsOnlyInRegime3() {
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QCOMPARE(form->FieldEdit(7)->toolTip(), QStringLiteral("Рекомендуется +60С"));
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    QVERIFY(form->FieldEdit(7)->toolTip().isEmpty());
+    QVERIFY(form->FieldPanel(7)->toolTip().isEmpty());
+    // The toggles of another regime still update the text, which regime 3 then lays out afresh.
+    QTest::mouseClick(form->Stat_Lab, Qt::LeftButton);
+    QCOMPARE(HintOf(form->FieldEdit(7)), QStringLiteral("Рекомендуется +45С"));
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QCOMPARE(form->FieldEdit(7)->toolTip(), QStringLiteral("Рекомендуется +60С"));
+    QCOMPARE(HintOf(form->FieldPanel(6)), QStringLiteral("Для справки"));
+    QCOMPARE(HintOf(form->FieldPanel(27)), QStringLiteral("Для справки"));
+    QCOMPARE(form->FieldEdit(19)->toolTip(), QStringLiteral("До оси канала"));
+    QCOMPARE(form->FieldPanel(19)->toolTip(), QStringLiteral("До оси канала"));
+}
+
+void WindowTest::calculationFromTypedTexts() {
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QTest::mouseClick(form->FieldEdit(3), Qt::LeftButton);
+    Pick(form->DiaList, QStringLiteral("57"));
+    Type(CoolantTemp, QStringLiteral("150"));
+    Type(SurfaceTemp, QStringLiteral("40"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(form->Res_Pan->text(), QStringLiteral("Толщина тепловой изоляции = 18,4 мм"));
+    QVERIFY(informationBoxes.isEmpty());
+    QCOMPARE(Calculated[3], 1);
+    QCOMPARE(CalcRecord[3][CoolantTemp], 150.0);
+    QCOMPARE(form->FieldText(CoolantTemp), std::string("150"));
+}
+
+void WindowTest::storedValuesShownAgain() {
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    Type(SurfaceTemp, QStringLiteral("45,5"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    const QString result = form->Res_Pan->text();
+    QVERIFY(result != ZeroLine);
+
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    QCOMPARE(form->Res_Pan->text(), ZeroLine);
+    Type(CoolantTemp, QStringLiteral("50"));
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QCOMPARE(form->FieldEdit(CoolantTemp)->text(), QStringLiteral("350"));
+    QCOMPARE(form->FieldEdit(SurfaceTemp)->text(), QStringLiteral("45,5"));
+    QCOMPARE(form->Res_Pan->text(), result);
+}
+
+void WindowTest::ownTilePutsStoredValuesBack() {
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    Type(SurfaceTemp, QStringLiteral("45"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    Type(AirTemp, QStringLiteral("30"));
+    Type(SurfaceTemp, QStringLiteral("60"));
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QCOMPARE(form->FieldEdit(AirTemp)->text(), QStringLiteral("20"));
+    QCOMPARE(form->FieldEdit(SurfaceTemp)->text(), QStringLiteral("45"));
+}
+
+void WindowTest::typedTextsCarriedIntoAnUncalculatedRegime() {
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    Type(AirTemp, QStringLiteral("25"));
+    QTest::mouseClick(form->Regim2, Qt::LeftButton);
+    QCOMPARE(form->FieldEdit(AirTemp)->text(), QStringLiteral("25"));
+    QCOMPARE(form->Res_Pan->text(), ZeroLine);
+    QCOMPARE(CalcRecord[1][AirTemp], 0.0);
+}
+
+void WindowTest::refusalIsCapturedAndKept() {
+    // The page's defaults ask for a surface as warm as the air: the calculation refuses.
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    form->Res_Pan->setText(QStringLiteral("stale"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(informationBoxes, QStringList{SurfaceBelowAir});
+    QCOMPARE(form->Res_Pan->text(), ZeroLine);
+    QCOMPARE(Calculated[3], 1);
+    QTest::mouseClick(form->Regim4, Qt::LeftButton);
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QCOMPARE(form->Res_Pan->text(), ZeroLine);
+    QCOMPARE(informationBoxes.size(), 1);
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
