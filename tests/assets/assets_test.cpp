@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
@@ -21,7 +22,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -171,7 +171,8 @@ TEST(ReferencePages, RecommendationsHaveTheirSectionsAndPoints) {
     }
 }
 
-// A memo line wider than its box would wrap and break the blank-padded columns.
+// A memo line wider than its box would wrap and break the blank-padded columns. The memos are plain
+// text edits of the window's size; Memo1 has no scroll bar, Memo2 and Memo3 always have one.
 TEST(ReferencePages, EveryLineFitsItsMemoWithoutWrapping) {
     struct Case {
         int page;
@@ -180,24 +181,27 @@ TEST(ReferencePages, EveryLineFitsItsMemoWithoutWrapping) {
     };
     const Case cases[] = {{1, 393, 361, false}, {2, 393, 444, true}, {3, 393, 444, true}};
     for (const Case& c : cases) {
-        QTextEdit memo;
+        QWidget window;
+        window.resize(792, 558);
+        QPlainTextEdit memo(&window);
         memo.setReadOnly(true);
         memo.setFont(MemoFont());
+        memo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo.setVerticalScrollBarPolicy(c.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        memo.resize(c.width, c.height);
+        memo.setGeometry(388, 56, c.width, c.height);
         const QStringList lines = MemoLines(c.page);
         memo.setPlainText(lines.join(QLatin1Char('\n')));
-        memo.show();
+        window.show();
         QApplication::processEvents();
-        QTextDocument* document = memo.document();
-        document->setTextWidth(memo.viewport()->width());
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
             ASSERT_NE(block.layout(), nullptr);
             EXPECT_LE(block.layout()->lineCount(), 1)
                 << "memo" << c.page << " line " << block.blockNumber() + 1 << " wraps: " << Utf8(block.text());
         }
         if (!c.scrolls) {
-            EXPECT_LE(document->size().height(), memo.viewport()->height()) << "memo" << c.page << " needs a scroll bar";
+            const double textHeight = lines.size() * QFontMetricsF(MemoFont()).lineSpacing() +
+                                      2 * memo.document()->documentMargin();
+            EXPECT_LE(textHeight, memo.viewport()->height()) << "memo" << c.page << " does not fit without a scroll bar";
         }
     }
 }
