@@ -55,7 +55,9 @@ QFont MemoFont() {
     return font;
 }
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
 
 // "12,5" or "−40" as a number.
 double CellNumber(QString text, bool* ok) {
@@ -73,7 +75,8 @@ struct HtmlTable {
 std::vector<HtmlTable> HelpTables(const QString& html) {
     static const QRegularExpression tableRe(QStringLiteral("<table[^>]*>(.*?)</table>"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression rowRe(QStringLiteral("<tr>(.*?)</tr>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rowRe(QStringLiteral("<tr>(.*?)</tr>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression cellRe(QStringLiteral("<t[dh][^>]*>(.*?)</t[dh]>"),
                                            QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tagRe(QStringLiteral("<[^>]*>"));
@@ -112,12 +115,15 @@ double CellOf(const double* table, int rows, int cols, double rowKey, double col
     return NAN;
 }
 
-QString HelpHtml() { return ReadResource(HelpResourcePath()); }
+QString HelpHtml() {
+    return ReadResource(HelpResourcePath());
+}
 
 } // namespace
 
 TEST(Resources, EveryTextLoadsAsUtf8) {
-    const QStringList paths = {ReferenceTextPath(1), ReferenceTextPath(2), ReferenceTextPath(3), HelpResourcePath()};
+    const QStringList paths = {ReferenceTextPath(1), ReferenceTextPath(2), ReferenceTextPath(3),
+                               HelpResourcePath()};
     for (const QString& path : paths) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Utf8(path);
@@ -133,8 +139,13 @@ TEST(ReferencePages, EachHasItsHeadingAndLength) {
         int expectedLines;
     };
     const Case cases[] = {
-        {1, {QStringLiteral("ЦИЛИНДРЫ ТЕПЛОИЗОЛЯЦИОННЫЕ ИЗ МИНЕРАЛЬНОЙ ВАТЫ"), QStringLiteral("НА СИНТЕТИЧЕСКОМ СВЯЗУЮЩЕМ.")}, 23},
-        {2, {QStringLiteral("1. РЕКОМЕНДАЦИИ ПО ПРИМЕНЕНИЮ"), QStringLiteral("МИНЕРАЛОВАТНЫХ ЦИЛИНДРОВ")}, 191},
+        {1,
+         {QStringLiteral("ЦИЛИНДРЫ ТЕПЛОИЗОЛЯЦИОННЫЕ ИЗ МИНЕРАЛЬНОЙ ВАТЫ"),
+          QStringLiteral("НА СИНТЕТИЧЕСКОМ СВЯЗУЮЩЕМ.")},
+         23},
+        {2,
+         {QStringLiteral("1. РЕКОМЕНДАЦИИ ПО ПРИМЕНЕНИЮ"), QStringLiteral("МИНЕРАЛОВАТНЫХ ЦИЛИНДРОВ")},
+         191},
         {3, {QStringLiteral("ТЕХНИЧЕСКИЕ ХАРАКТЕРИСТИКИ ЦИЛИНДРОВ")}, 48},
     };
     for (const Case& c : cases) {
@@ -149,9 +160,11 @@ TEST(ReferencePages, EachHasItsHeadingAndLength) {
 TEST(ReferencePages, RecommendationsHaveTheirSectionsAndPoints) {
     const QStringList lines = MemoLines(2);
     const QStringList sections = {
-        QStringLiteral("1. РЕКОМЕНДАЦИИ ПО ПРИМЕНЕНИЮ"), QStringLiteral("МИНЕРАЛОВАТНЫХ ЦИЛИНДРОВ"),
+        QStringLiteral("1. РЕКОМЕНДАЦИИ ПО ПРИМЕНЕНИЮ"),
+        QStringLiteral("МИНЕРАЛОВАТНЫХ ЦИЛИНДРОВ"),
         QStringLiteral("2. КОНСТРУКЦИИ ТЕПЛОВОЙ ИЗОЛЯЦИИ НА ОСНОВЕ"),
-        QStringLiteral("ТЕПЛОИЗОЛЯЦИОННЫХ ЦИЛИНДРОВ ДЛЯ ТРУБОПРОВОДОВ."), QStringLiteral("3. Тепловая изоляция арматуры"),
+        QStringLiteral("ТЕПЛОИЗОЛЯЦИОННЫХ ЦИЛИНДРОВ ДЛЯ ТРУБОПРОВОДОВ."),
+        QStringLiteral("3. Тепловая изоляция арматуры"),
         QStringLiteral("и фланцевых соединений трубопроводов."),
     };
     qsizetype from = 0;
@@ -163,8 +176,8 @@ TEST(ReferencePages, RecommendationsHaveTheirSectionsAndPoints) {
     }
     const QString text = lines.join(QLatin1Char('\n'));
     qsizetype previous = -1;
-    for (const char* point : {"2.1.", "2.2.", "2.3.", "2.4.", "2.5.", "2.6.", "2.7.", "2.8.", "2.9.", "3.1.", "3.2.",
-                              "3.3.", "3.4.", "3.5.", "3.6.", "3.7."}) {
+    for (const char* point : {"2.1.", "2.2.", "2.3.", "2.4.", "2.5.", "2.6.", "2.7.", "2.8.", "2.9.", "3.1.",
+                              "3.2.", "3.3.", "3.4.", "3.5.", "3.6.", "3.7."}) {
         const qsizetype at = text.indexOf(QStringLiteral("    ") + QLatin1String(point) + QLatin1Char(' '));
         EXPECT_GT(at, previous) << "point " << point << " missing or out of order";
         previous = std::max(previous, at);
@@ -196,12 +209,14 @@ TEST(ReferencePages, EveryLineFitsItsMemoWithoutWrapping) {
         for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
             ASSERT_NE(block.layout(), nullptr);
             EXPECT_LE(block.layout()->lineCount(), 1)
-                << "memo" << c.page << " line " << block.blockNumber() + 1 << " wraps: " << Utf8(block.text());
+                << "memo" << c.page << " line " << block.blockNumber() + 1
+                << " wraps: " << Utf8(block.text());
         }
         if (!c.scrolls) {
             const double textHeight = lines.size() * QFontMetricsF(MemoFont()).lineSpacing() +
                                       2 * memo.document()->documentMargin();
-            EXPECT_LE(textHeight, memo.viewport()->height()) << "memo" << c.page << " does not fit without a scroll bar";
+            EXPECT_LE(textHeight, memo.viewport()->height())
+                << "memo" << c.page << " does not fit without a scroll bar";
         }
     }
 }
@@ -276,7 +291,8 @@ TEST(Help, OpensInATextBrowserAtItsContents) {
     browser.setSource(QUrl(QStringLiteral("qrc") + HelpResourcePath()));
     ASSERT_FALSE(browser.document()->isEmpty());
     EXPECT_EQ(Utf8(browser.documentTitle()), "Методические указания");
-    EXPECT_TRUE(browser.toPlainText().startsWith(QStringLiteral("Методические указания"))) << "the contents page comes first";
+    EXPECT_TRUE(browser.toPlainText().startsWith(QStringLiteral("Методические указания")))
+        << "the contents page comes first";
     EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Содержание")));
 }
 
@@ -303,7 +319,8 @@ TEST(Help, EveryInternalLinkResolves) {
         ASSERT_TRUE(link.startsWith(QLatin1Char('#'))) << "not an internal link: " << Utf8(link);
         EXPECT_TRUE(anchors.contains(link.mid(1))) << "no anchor for " << Utf8(link);
     }
-    for (const char* section : {"contents", "regime1", "regime2", "regime3", "regime4", "regime5", "messages", "report"})
+    for (const char* section :
+         {"contents", "regime1", "regime2", "regime3", "regime4", "regime5", "messages", "report"})
         EXPECT_TRUE(anchors.contains(QLatin1String(section))) << "no section " << section;
 }
 
@@ -334,7 +351,8 @@ TEST(Help, ExplainsEveryMessage) {
         "Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы",
         "Заданы невыполнимые условия",
         "Ошибка в исходных данных\nКанал выходит на поверхность земли",
-        "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\nдолжны быть больше нуля",
+        "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\nдолжны быть "
+        "больше нуля",
         "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала",
         "Ширина канала недостаточна",
         "Высота канала недостаточна",
@@ -353,10 +371,14 @@ TEST(Help, NormTablesAreThoseTheCalculationUses) {
         int expectedRows; // diameter rows the pick list reaches
     };
     const Case cases[] = {
-        {"на открытом воздухе, число часов работы свыше 5000 в год", NormTableOutdoorLong, NormTableRows, NormTableCols, 12},
-        {"на открытом воздухе, число часов работы 5000 в год и менее", NormTableOutdoorShort, NormTableRows, NormTableCols, 12},
-        {"в помещении, число часов работы свыше 5000 в год", NormTableIndoorLong, NormTableRows, NormTableCols, 12},
-        {"в помещении, число часов работы 5000 в год и менее", NormTableIndoorShort, NormTableRows, NormTableCols, 12},
+        {"на открытом воздухе, число часов работы свыше 5000 в год", NormTableOutdoorLong, NormTableRows,
+         NormTableCols, 12},
+        {"на открытом воздухе, число часов работы 5000 в год и менее", NormTableOutdoorShort, NormTableRows,
+         NormTableCols, 12},
+        {"в помещении, число часов работы свыше 5000 в год", NormTableIndoorLong, NormTableRows,
+         NormTableCols, 12},
+        {"в помещении, число часов работы 5000 в год и менее", NormTableIndoorShort, NormTableRows,
+         NormTableCols, 12},
         {"каналах по СНиП 2.04.14-88", nullptr, ChannelNormTableRows, ChannelNormTableCols, 10},
     };
     for (const Case& c : cases) {
@@ -424,7 +446,8 @@ TEST(Help, VapourTableAndDiameterRowsAreThoseTheCalculationUses) {
             ++mapped;
             for (int i = 0; i < PickDiameterCount; ++i)
                 if (std::lround(PickDiameters[i] * 1000) == pick) {
-                    EXPECT_EQ(tableRow, std::lround(TableDiameters[i] * 1000)) << "pick-list diameter " << pick;
+                    EXPECT_EQ(tableRow, std::lround(TableDiameters[i] * 1000))
+                        << "pick-list diameter " << pick;
                 }
         }
     }
