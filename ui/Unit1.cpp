@@ -346,9 +346,13 @@ void TForm1::HideCalculationPage() {
     TempList->hide();
 }
 
-void TForm1::DropListOver(QWidget* list, int field) {
+void TForm1::DropListOver(QComboBox* list, int field) {
     const TPanel* panel = FieldPanel(field);
     const TEdit* edit = FieldEdit(field);
+    // The list opens at the value the field holds, when that is one of its items.
+    const int current = list->findText(edit->text());
+    if (current >= 0)
+        list->setCurrentIndex(current);
     list->move(panel->x() + edit->x(), panel->y() + 1);
     list->show();
     list->raise();

@@ -160,7 +160,7 @@ private:
     TImage* MenuLamp(int hoverNumber) const;
     void ShowReferencePage(QPlainTextEdit* memo, const TLabel* item);
     void SetSurfaceTempHint(const std::string& hint);
-    void DropListOver(QWidget* list, int field);
+    void DropListOver(QComboBox* list, int field);
     void ShowWarning(const QString& text);
 
     QPointer<HelpWindow> helpWindow_;

@@ -244,8 +244,9 @@ void WindowTest::hoverRaisesOneItemUntilTheBackgroundIsCrossed() {
     const QPoint overLabel3(200, 140);
     const QPoint overBackground(380, 300);
 
+    // On a desktop platform the pointer moves asynchronously, hence the waits.
     QTest::mouseMove(form.get(), overLabel1);
-    QCOMPARE(form->HoverState, 1);
+    QTRY_COMPARE(form->HoverState, 1);
     QCOMPARE(form->Label1->pos(), QPoint(14, 91));
     QCOMPARE(form->Image1->Picture().cacheKey(), light.cacheKey());
     QVERIFY(form->Shadow_Lab->isVisible());
@@ -255,24 +256,26 @@ void WindowTest::hoverRaisesOneItemUntilTheBackgroundIsCrossed() {
 
     // Straight onto the next item, without touching the background: the first stays raised.
     QTest::mouseMove(form.get(), overLabel3);
+    QTest::qWait(50);
     QCOMPARE(form->HoverState, 1);
     QCOMPARE(form->Label3->pos(), QPoint(16, 126));
     QCOMPARE(form->Image3->Picture().cacheKey(), dark.cacheKey());
 
     QTest::mouseMove(form.get(), overBackground);
-    QCOMPARE(form->HoverState, 0);
+    QTRY_COMPARE(form->HoverState, 0);
     QCOMPARE(form->Label1->pos(), QPoint(16, 93));
     QCOMPARE(form->Image1->Picture().cacheKey(), dark.cacheKey());
     QVERIFY(form->Shadow_Lab->isHidden());
 
     QTest::mouseMove(form.get(), overLabel3);
-    QCOMPARE(form->HoverState, 3);
+    QTRY_COMPARE(form->HoverState, 3);
     QCOMPARE(form->Label3->pos(), QPoint(14, 124));
     QCOMPARE(form->Image3->Picture().cacheKey(), light.cacheKey());
     QCOMPARE(form->Shadow_Lab->width(), 340);
 
     // The tiles are not background: crossing one leaves the item raised.
     QTest::mouseMove(form.get(), QPoint(80, 280));
+    QTest::qWait(50);
     QCOMPARE(form->HoverState, 3);
 }
 
