@@ -1,9 +1,13 @@
 #include "case_json.h"
+#include "json_writer.h"
 #include "plain_output.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <locale>
 #include <string>
 #include <vector>
@@ -20,7 +24,9 @@ CaseResult Regime3Result() {
 
 TEST(CaseJson, GivesTheAnswerWithEveryNamedFieldAndThePageTexts) {
     const CaseResult result = Regime3Result();
-    const nlohmann::ordered_json answer = CaseJson(result, 7);
+    const std::string text = CaseJson(result, 7);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    const auto answer = nlohmann::ordered_json::parse(text);
 
     std::vector<std::string> keys;
     for (const auto& [key, value] : answer.items())
@@ -48,7 +54,7 @@ TEST(CaseJson, GivesTheAnswerWithEveryNamedFieldAndThePageTexts) {
 
     EXPECT_EQ(answer["fields"], nlohmann::ordered_json::parse(
                                     R"({"AirTemp":"20","PipeDiameter":"108","CoolantTemp":"350","SurfaceTemp":"45"})"));
-    EXPECT_FALSE(CaseJson(result).contains("line")) << "a single case has no line";
+    EXPECT_FALSE(nlohmann::json::parse(CaseJson(result)).contains("line")) << "a single case has no line";
 }
 
 TEST(CaseJson, NumbersReadBackExactlyUnderACommaLocale) {
@@ -56,7 +62,7 @@ TEST(CaseJson, NumbersReadBackExactlyUnderACommaLocale) {
         GTEST_SKIP() << "the ru_RU.UTF-8 locale is not installed";
     const std::locale previous = std::locale::global(std::locale("ru_RU.UTF-8"));
     const CaseResult result = Regime3Result();
-    const std::string text = JsonLine(CaseJson(result));
+    const std::string text = CaseJson(result);
     std::locale::global(previous);
     std::setlocale(LC_ALL, "C");
 
@@ -68,11 +74,64 @@ TEST(CaseJson, NumbersReadBackExactlyUnderACommaLocale) {
     EXPECT_EQ(parsed["record"]["Thickness"].get<double>(), result.record[Thickness]);
 }
 
-TEST(CaseJson, ReplacesBytesThatAreNotUtf8) {
-    CaseResult result = Regime3Result();
-    result.fields[AirTemp] = "20\xE0"; // a Windows-1251 letter in a field text
-    const std::string text = JsonLine(CaseJson(result));
-    EXPECT_TRUE(nlohmann::json::accept(text)) << text;
+TEST(JsonWriter, StringsReadBackAsWritten) {
+    const std::string texts[] = {
+        "",
+        "Толщина тепловой изоляции = 88,1 мм",
+        "Температура на поверхности ниже температуры среды\n Расчет невозможен",
+        "76 (2 1/2')",
+        "say \"hi\" \\ back\tslash\r\b\f",
+        std::string("nul\0and\x01\x1f", 10),
+        "\xF0\x9F\x94\xA5 and \xE2\x82\xAC",
+    };
+    for (const std::string& text : texts) {
+        std::string out;
+        AppendJsonString(out, text);
+        EXPECT_EQ(out.find('\n'), std::string::npos) << text;
+        EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(), text) << out;
+    }
+}
+
+TEST(JsonWriter, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+    const struct {
+        std::string text;
+        std::string readBack;
+    } cases[] = {
+        {"20\xE0", "20\uFFFD"},               // a Windows-1251 letter
+        {"\xC0\xAF", "\uFFFD\uFFFD"},         // an overlong slash
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, // a surrogate
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
+        {"\xD0", "\uFFFD"},                    // a sequence cut short
+        {"\xD0\xA2\xFF", "Т\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        AppendJsonString(out, c.text);
+        ASSERT_TRUE(nlohmann::json::accept(out)) << out;
+        EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(), nlohmann::json::parse("\"" + c.readBack + "\"").get<std::string>())
+            << out;
+    }
+}
+
+TEST(JsonWriter, NumbersReadBackExactlyAsFloatingPoint) {
+    const double values[] = {0.0, -0.0, 20.0, 0.108, 88.05478834014436, -1.2195700892228718, 1e-7, 5e-324,
+                             1.7976931348623157e308, 1e22, 0.1 + 0.2, 4.083333333333333};
+    for (double value : values) {
+        std::string out;
+        AppendJsonNumber(out, value);
+        const auto parsed = nlohmann::json::parse(out);
+        EXPECT_TRUE(parsed.is_number_float()) << out;
+        EXPECT_EQ(parsed.get<double>(), value) << out;
+        EXPECT_EQ(std::signbit(parsed.get<double>()), std::signbit(value)) << out;
+    }
+    std::string out;
+    AppendJsonNumber(out, 146.0);
+    EXPECT_EQ(out, "146.0");
+    out.clear();
+    AppendJsonNumber(out, std::nan(""));
+    out += ',';
+    AppendJsonNumber(out, -HUGE_VAL);
+    EXPECT_EQ(out, "null,null");
 }
 
 TEST(PlainText, ShowsTheBoxesThenTheResultLine) {

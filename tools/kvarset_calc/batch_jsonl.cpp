@@ -110,6 +110,7 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
                                const std::string& source) {
     BatchSummary summary;
     std::string line;
+    std::string answer;
     long lineNumber = 0;
     while (std::getline(in, line)) {
         ++lineNumber;
@@ -127,9 +128,10 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
             ++summary.unreadable;
             continue;
         }
-        std::string answer = JsonLine(CaseJson(RunCase(input), lineNumber));
+        answer.clear();
+        AppendCaseJson(answer, RunCase(input), lineNumber);
         answer += '\n';
-        out << answer;
+        out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
         ++summary.cases;
     }
     if (in.bad()) {

@@ -1,30 +1,59 @@
 #include "case_json.h"
 
-nlohmann::ordered_json CaseJson(const CaseResult& result, long line) {
-    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
-    if (line > 0)
-        answer["line"] = line;
-    answer["regime"] = result.regime;
-    answer["result_line"] = result.resultLine;
-    answer["thickness_mm"] = result.record[Thickness] * 1000.0;
-    answer["messages"] = result.messages;
+#include "json_writer.h"
 
-    nlohmann::ordered_json& record = answer["record"] = nlohmann::ordered_json::object();
-    for (int field = 1; field <= LastField; ++field) {
-        const char* name = FieldName(field);
-        if (*name != '\0')
-            record[name] = result.record[field];
+void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
+    out += '{';
+    if (line > 0) {
+        out += "\"line\":";
+        out += std::to_string(line);
+        out += ',';
+    }
+    out += "\"regime\":";
+    out += std::to_string(result.regime);
+    out += ",\"result_line\":";
+    AppendJsonString(out, result.resultLine);
+    out += ",\"thickness_mm\":";
+    AppendJsonNumber(out, result.record[Thickness] * 1000.0);
+
+    out += ",\"messages\":[";
+    for (std::size_t i = 0; i < result.messages.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendJsonString(out, result.messages[i]);
     }
 
-    nlohmann::ordered_json& fields = answer["fields"] = nlohmann::ordered_json::object();
-    for (int field = 1; field <= LastField; ++field)
-        if (RegimeShowsField(result.regime, field))
-            fields[FieldName(field)] = result.fields[field];
-    return answer;
+    out += "],\"record\":{";
+    bool first = true;
+    for (int field = 1; field <= LastField; ++field) {
+        const char* name = FieldName(field);
+        if (*name == '\0')
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        AppendJsonString(out, name);
+        out += ':';
+        AppendJsonNumber(out, result.record[field]);
+    }
+
+    out += "},\"fields\":{";
+    first = true;
+    for (int field = 1; field <= LastField; ++field) {
+        if (!RegimeShowsField(result.regime, field))
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        AppendJsonString(out, FieldName(field));
+        out += ':';
+        AppendJsonString(out, result.fields[field]);
+    }
+    out += "}}";
 }
 
-std::string JsonLine(const nlohmann::ordered_json& value) {
-    // The serializer writes doubles with its own shortest round-trip conversion, which never looks at
-    // the locale; non-finite numbers become null.
-    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+std::string CaseJson(const CaseResult& result, long line) {
+    std::string out;
+    AppendCaseJson(out, result, line);
+    return out;
 }

@@ -15,6 +15,10 @@
 #include <iostream>
 #include <memory>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr int ExitOk = 0;
@@ -22,6 +26,21 @@ constexpr int ExitWriteFailed = 1;
 constexpr int ExitUsage = 2;
 
 constexpr const char* Program = "kvarset-calc";
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void ZeroUpperVectorHalves() { _mm256_zeroupper(); }
+#endif
+
+// Qt's text conversions run AVX code and may return with the upper halves of the vector registers in
+// use. Until they are cleared, every SSE instruction pays for the mixed state, and the SSE code of the
+// C library's exp() and log(), which the calculations call thousands of times a case, ran a batch
+// three times slower. Clearing them once after the command line is read is enough.
+void LeaveVectorStateClean() {
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx"))
+        ZeroUpperVectorHalves();
+#endif
+}
 
 // The report paints with Qt's GUI classes, which need an application object and a platform; without a
 // display the offscreen platform draws just as well into a PDF.
@@ -40,7 +59,7 @@ int WriteReport(int& argc, char** argv, const std::string& path) {
 
 int RunSingle(const Options& options, int& argc, char** argv) {
     const CaseResult result = RunCase(options.input);
-    std::cout << (options.json ? JsonLine(CaseJson(result)) + '\n' : PlainText(result)) << std::flush;
+    std::cout << (options.json ? CaseJson(result) + '\n' : PlainText(result)) << std::flush;
     if (!std::cout) {
         std::cerr << Program << ": cannot write the answer\n";
         return ExitWriteFailed;
@@ -97,6 +116,7 @@ int main(int argc, char** argv) {
 
     Options options;
     const std::string problem = ParseOptions(std::vector<std::string>(argv, argv + argc), options);
+    LeaveVectorStateClean();
     if (!problem.empty()) {
         std::cerr << Program << ": " << problem << "\nTry '" << Program << " --help'.\n";
         return ExitUsage;
