@@ -110,6 +110,11 @@ TEST(CaseRunner, EveryCaseStartsFromTheProgramsStartState) {
     const CaseResult excluded = RunCase(Case(1, {{"AirTemp", "350"}}));
     EXPECT_EQ(excluded.messages, std::vector<std::string>{"При заданных условиях тепловые потери исключены"});
     EXPECT_EQ(excluded.record[OuterAlpha], 0.0);
+
+    EXPECT_EQ(RunCase(Case(5)).record[SupplyHeatLoss], 28.0);
+    const CaseResult surface = RunCase(Case(5, {{"ChannelDepth", "0,25"}}));
+    EXPECT_EQ(surface.record[SupplyHeatLoss], 0.0) << "the heat losses of the case before";
+    EXPECT_EQ(surface.record[ReturnHeatLoss], 0.0);
 }
 
 } // namespace

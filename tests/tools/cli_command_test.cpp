@@ -63,6 +63,15 @@ const std::string HeatLossExcluded = "При заданных условиях �
 const std::string CoolantOutOfNorms = "Температура теплоносителя\nдолжна быть от 20C до 600C";
 const std::string SurfaceBelowAir = "Температура на поверхности ниже температуры среды\n Расчет невозможен";
 const std::string InsulationNotNeeded = "При заданном перепаде температур\n изоляция не нужна";
+const std::string CondensationExcluded = "При заданном перепаде температур\n конденсация исключена";
+const std::string AirOutOfRange = "Диапазон температуры воздуха\n от -40С до +50С";
+const std::string HumidityOutOfRange = "Относительная влажность воздуха\n от 10% до 95%";
+const std::string FreezingExcluded = "При заданных условиях замерзание исключено";
+const std::string Unattainable = "Заданы невыполнимые условия";
+const std::string ChannelTooNarrow = "Ширина канала недостаточна";
+const std::string ChannelReachesSurface = "Ошибка в исходных данных\nКанал выходит на поверхность земли";
+const std::string PipesDoNotFitChannel =
+    "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
 
 const std::vector<CliCase>& Cases() {
     static const std::vector<CliCase> cases = {
@@ -77,6 +86,22 @@ const std::vector<CliCase>& Cases() {
         {{"--regime", "1", "PipeDiameter=15 (1/4')", "CoolantTemp=20,5"}, Line("-1,2"), {}},
         {{"--regime", "1", "AirTemp=350"}, Line("0,0"), {HeatLossExcluded}},
         {{"--regime", "1", "AirTemp=5", "CoolantTemp=15"}, Line("0,0"), {CoolantOutOfNorms}},
+        // Regime 2: condensation on a cold pipe, by the dew point of the air.
+        {{"--regime", "2", "AirTemp=20", "RelHumidity=60", "CoolantTemp=-20", "PipeDiameter=25"}, Line("15,7"), {}},
+        {{"--regime", "2", "--metal", "AirTemp=20", "RelHumidity=60", "CoolantTemp=-20", "PipeDiameter=25"},
+         Line("20,5"),
+         {}},
+        {{"--regime", "2", "AirTemp=-10", "RelHumidity=80", "CoolantTemp=-30", "PipeDiameter=57"}, Line("28,8"), {}},
+        {{"--regime", "2", "--indoor", "--metal", "AirTemp=-10,0", "RelHumidity=80", "CoolantTemp=-30",
+          "PipeDiameter=57"},
+         Line("37,8"),
+         {}},
+        {{"--regime", "2", "AirTemp=20", "RelHumidity=80", "CoolantTemp=-20", "PipeDiameter=57"}, Line("39,2"), {}},
+        {{"--regime", "2", "AirTemp=60", "CoolantTemp=70"}, Line("0,0"), {CondensationExcluded}},
+        {{"--regime", "2", "AirTemp=50,5", "CoolantTemp=-50", "RelHumidity=60"}, Line("0,0"), {AirOutOfRange}},
+        {{"--regime", "2", "AirTemp=-40.5", "CoolantTemp=-50", "RelHumidity=60"}, Line("0,0"), {AirOutOfRange}},
+        {{"--regime", "2", "CoolantTemp=0", "RelHumidity=9,5"}, Line("0,0"), {HumidityOutOfRange}},
+        {{"--regime", "2", "CoolantTemp=0", "RelHumidity=95,5"}, Line("0,0"), {HumidityOutOfRange}},
         // Regime 3: a given surface temperature.
         {{"--regime", "3", "PipeDiameter=57", "CoolantTemp=150", "SurfaceTemp=40"}, Line("18,4"), {}},
         {{"--regime", "3", "--metal", "SurfaceTemp=45"}, Line("88,1"), {}},
@@ -85,6 +110,40 @@ const std::vector<CliCase>& Cases() {
         {{"--regime", "3", "SurfaceTemp=20"}, Line("0,0"), {SurfaceBelowAir}},
         {{"--regime", "3", "AirTemp=10", "CoolantTemp=20", "SurfaceTemp=20"}, Line("0,0"), {InsulationNotNeeded}},
         {{"--regime", "3", "AirTemp=30", "CoolantTemp=10", "SurfaceTemp=20"}, Line("0,0"), {SurfaceBelowAir}},
+        // Regime 4: the water of a stopped steel pipe must not freeze.
+        {{"--regime", "4", "AirTemp=-20", "PipeDiameter=57", "WallThickness=3,5", "WaterStartTemp=5",
+          "StandstillHours=8"},
+         Line("33,0"),
+         {}},
+        {{"--regime", "4", "AirTemp=-30", "PipeDiameter=108", "WallThickness=4", "WaterStartTemp=20",
+          "StandstillHours=6"},
+         Line("7,5"),
+         {}},
+        {{"--regime", "4", "AirTemp=-40", "PipeDiameter=159", "WallThickness=4,5", "WaterStartTemp=5",
+          "StandstillHours=8"},
+         Line("14,2"),
+         {}},
+        {{"--regime", "4", "AirTemp=0"}, Line("0,0"), {FreezingExcluded}},
+        {{"--regime", "4", "AirTemp=-20", "StandstillHours=0"}, Line("0,0"), {Unattainable}},
+        {{"--regime", "4", "AirTemp=-0,5", "PipeDiameter=108", "WallThickness=4", "WaterStartTemp=10",
+          "StandstillHours=2"},
+         Line("0,0"),
+         {Unattainable}},
+        {{"--regime", "4", "AirTemp=-40", "PipeDiameter=15 (1/4')", "WallThickness=2,5", "WaterStartTemp=2",
+          "StandstillHours=24"},
+         Line("0,0"),
+         {Unattainable}},
+        // Regime 5: supply and return pipes in one channel, the page's default channel first.
+        {{"--regime", "5"}, Line("23,1"), {ChannelTooNarrow}},
+        {{"--regime", "5", "--short", "GroundTemp=5", "GroundConductivity=1,8", "ChannelDepth=2,0",
+          "ChannelHeight=0,555", "ChannelWidth=0,555", "NetworkDiameter=108", "SupplyTemp=65", "ReturnTemp=50"},
+         Line("23,1"),
+         {ChannelTooNarrow}},
+        {{"--regime", "5", "--long"}, Line("30,4"), {ChannelTooNarrow}},
+        {{"--regime", "5", "NetworkDiameter=273", "SupplyTemp=110", "ChannelWidth=1,2"}, Line("39,5"), {}},
+        {{"--regime", "5", "ChannelDepth=0,25"}, Line("0,0"), {ChannelReachesSurface}},
+        {{"--regime", "5", "ChannelDepth=0,2775"}, Line("0,0"), {ChannelReachesSurface}},
+        {{"--regime", "5", "GroundTemp=60"}, Line("0,0"), {PipesDoNotFitChannel}},
     };
     return cases;
 }
@@ -114,6 +173,32 @@ TEST(CommandLine, PlainOutputShowsTheBoxesTheResultLineAndTheNorm) {
 
     const CliRun surface = RunCli({"--regime", "3", "--metal", "SurfaceTemp=45"});
     EXPECT_EQ(surface.out, Line("88,1") + "\n");
+
+    const CliRun channel = RunCli({"--regime", "5"});
+    EXPECT_EQ(channel.out, ChannelTooNarrow + "\n" + Line("23,1") +
+                               "\nТепловые потери подающего трубопровода (Вт/м) = 28,0"
+                               "\nТепловые потери обратного трубопровода (Вт/м) = 18,2\n");
+}
+
+TEST(CommandLine, JsonGivesTheRecordOfTheRegime) {
+    const CliRun channel = RunCli({"--regime", "5", "--json"});
+    ASSERT_EQ(channel.exitCode, 0) << channel.err;
+    const auto answer = nlohmann::json::parse(channel.out);
+    EXPECT_EQ(answer["regime"], 5);
+    EXPECT_NEAR(answer["thickness_mm"].get<double>(), 23.133, 0.001);
+    EXPECT_EQ(answer["thickness_mm"].get<double>(), answer["record"]["Thickness"].get<double>() * 1000.0);
+    EXPECT_EQ(answer["record"]["SupplyHeatLoss"].get<double>(), 28.0);
+    EXPECT_NEAR(answer["record"]["ReturnHeatLoss"].get<double>(), 18.21, 0.005);
+    EXPECT_EQ(answer["record"]["ChannelAlpha"].get<double>(), 11.0);
+    EXPECT_EQ(answer["record"]["NetworkDiameter"].get<double>(), 0.108);
+    EXPECT_EQ(answer["fields"]["ChannelHeight"], "0,555");
+    EXPECT_EQ(answer["fields"].size(), 8u);
+
+    const CliRun norm = RunCli({"--regime", "1", "--long", "PipeDiameter=114 (4')", "CoolantTemp=115", "--json"});
+    const auto normAnswer = nlohmann::json::parse(norm.out);
+    EXPECT_NEAR(normAnswer["record"]["NormHeatFlux"].get<double>(), 40.1, 1e-9);
+    EXPECT_EQ(normAnswer["fields"]["NormHeatFlux"], "40,1") << "the norm goes into its read-only field";
+    EXPECT_EQ(normAnswer["fields"]["PipeDiameter"], "114") << "written back without the inch remark";
 }
 
 TEST(CommandLine, JsonKeepsFullPrecisionUnderACommaLocale) {
