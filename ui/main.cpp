@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "Unit2.h"
 #include "application_setup.h"
 
 #include <QString>
@@ -14,9 +15,12 @@ int main(int argc, char* argv[]) {
         SetUpApplication(app);
         TForm1 form1;
         Form1 = &form1;
-        // TODO(report): create the report form here, "TForm2 form2; Form2 = &form2;", once report/Unit2.h has it.
+        TForm2 form2; // the report form, never shown
+        Form2 = &form2;
         form1.show();
-        return app.exec();
+        const int status = app.exec();
+        Form2 = nullptr;
+        return status;
     } catch (const std::exception& error) {
         ShowFatalError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
