@@ -2,8 +2,14 @@
 
 #include <QString>
 
-QString HelpResourcePath() { return QStringLiteral(":/help/TubeHelp.html"); }
+QString HelpResourcePath() {
+    return QStringLiteral(":/help/TubeHelp.html");
+}
 
-QString ReferenceTextPath(int page) { return QStringLiteral(":/text/memo%1.txt").arg(page); }
+QString ReferenceTextPath(int page) {
+    return QStringLiteral(":/text/memo%1.txt").arg(page);
+}
 
-QString ImagePath(const char* fileName) { return QStringLiteral(":/images/") + QString::fromLatin1(fileName); }
+QString ImagePath(const char* fileName) {
+    return QStringLiteral(":/images/") + QString::fromLatin1(fileName);
+}

@@ -27,7 +27,9 @@ constexpr int EditOffset = 35; // ControlTable: entry k is Panel k, entry k + 35
 const char16_t SplashText[] =
     u"ПРОГРАММА РАСЧЕТОВ\n\nТЕПЛОВОЙ ИЗОЛЯЦИИ\n\nС ПРИМЕНЕНИЕМ\n\nМИНЕРАЛОВАТНЫХ\n\nЦИЛИНДРОВ";
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 } // namespace
 
@@ -170,11 +172,21 @@ void TForm1::RaiseMenuItem(int hoverNumber) {
     Shadow_Lab->show();
 }
 
-void TForm1::Label1MouseMove() { RaiseMenuItem(1); }
-void TForm1::Label2MouseMove() { RaiseMenuItem(2); }
-void TForm1::Label3MouseMove() { RaiseMenuItem(3); }
-void TForm1::Label4MouseMove() { RaiseMenuItem(4); }
-void TForm1::Label5MouseMove() { RaiseMenuItem(5); }
+void TForm1::Label1MouseMove() {
+    RaiseMenuItem(1);
+}
+void TForm1::Label2MouseMove() {
+    RaiseMenuItem(2);
+}
+void TForm1::Label3MouseMove() {
+    RaiseMenuItem(3);
+}
+void TForm1::Label4MouseMove() {
+    RaiseMenuItem(4);
+}
+void TForm1::Label5MouseMove() {
+    RaiseMenuItem(5);
+}
 
 void TForm1::Fon_ImageMouseMove() {
     if (HoverState == 0)
@@ -195,9 +207,15 @@ void TForm1::ShowReferencePage(QPlainTextEdit* memo, const TLabel* item) {
     Head_Lab->setText(item->text());
 }
 
-void TForm1::Label1Click() { ShowReferencePage(Memo1, Label1); }
-void TForm1::Label2Click() { ShowReferencePage(Memo2, Label2); }
-void TForm1::Label3Click() { ShowReferencePage(Memo3, Label3); }
+void TForm1::Label1Click() {
+    ShowReferencePage(Memo1, Label1);
+}
+void TForm1::Label2Click() {
+    ShowReferencePage(Memo2, Label2);
+}
+void TForm1::Label3Click() {
+    ShowReferencePage(Memo3, Label3);
+}
 
 void TForm1::Label4Click() {
     if (ExitHook) {
@@ -338,8 +356,8 @@ void TForm1::HideCalculationPage() {
         if (TPanel* panel = FieldPanel(k))
             panel->hide();
     }
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{Button2, RepButton, Res_Pan, Stat_Pan, Con_Panel, Type_Panel, TimePan})
+    for (QWidget* control : std::initializer_list<QWidget*>{Button2, RepButton, Res_Pan, Stat_Pan, Con_Panel,
+                                                            Type_Panel, TimePan})
         control->hide();
     // A pick list must not float over a reference page.
     DiaList->hide();
@@ -374,7 +392,9 @@ void TForm1::DiaListClick() {
     DiaList->hide();
 }
 
-void TForm1::Edit24Click() { DropListOver(TempList, SupplyTemp); }
+void TForm1::Edit24Click() {
+    DropListOver(TempList, SupplyTemp);
+}
 
 void TForm1::TempListClick() {
     FieldEdit(SupplyTemp)->setText(TempList->currentText());
@@ -418,9 +438,13 @@ void TForm1::Edit4KeyUp() {
         SetSurfaceTempHint(IndoorSurfaceTempHint(FieldText(CoolantTemp)));
 }
 
-void TForm1::Button2Click() { CalculateCurrentRegime(); }
+void TForm1::Button2Click() {
+    CalculateCurrentRegime();
+}
 
-void TForm1::RepButtonClick() { PrintReport(this); }
+void TForm1::RepButtonClick() {
+    PrintReport(this);
+}
 
 // ---- The page the calculation works with --------------------------------------------------
 
@@ -434,7 +458,9 @@ void TForm1::SetFieldText(int field, const std::string& text) {
         edit->setText(QString::fromStdString(text));
 }
 
-void TForm1::SetResultLine(const std::string& text) { Res_Pan->setText(QString::fromStdString(text)); }
+void TForm1::SetResultLine(const std::string& text) {
+    Res_Pan->setText(QString::fromStdString(text));
+}
 
 void TForm1::ShowInformation(const std::string& text) {
     const QString message = QString::fromStdString(text);

@@ -16,14 +16,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-
 // The main window: the title splash, the menu with its hover effect, the reference pages, the help
 // item and the calculation page, which one set of field controls serves for all five regimes.
 // Every control carries its name as objectName; the handlers keep the names of the events they
 // answer. The window is the page the calculation reads its fields from and reports to.
 class TForm1 : public QWidget, public CalcPage {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -145,12 +144,12 @@ public:
     void SetResultLine(const std::string& text) override;
     void ShowInformation(const std::string& text) override;
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void CreateComponents();
     void CreateMenu();
     void CreatePage();

@@ -28,7 +28,9 @@ Control* Make(QWidget* parent, const char* name, int x, int y, int width, int he
     return control;
 }
 
-QPixmap Picture(const char* fileName) { return QPixmap(ImagePath(fileName)); }
+QPixmap Picture(const char* fileName) {
+    return QPixmap(ImagePath(fileName));
+}
 
 void SetTextColor(QWidget* control, const QColor& color) {
     QPalette palette = control->palette();
@@ -37,7 +39,8 @@ void SetTextColor(QWidget* control, const QColor& color) {
 }
 
 // A label of the menu: right-aligned, transparent, maroon bold 21-pixel Arial.
-TLabel* MakeMenuItem(QWidget* parent, const char* name, int x, int y, int width, int height, const char* caption) {
+TLabel* MakeMenuItem(QWidget* parent, const char* name, int x, int y, int width, int height,
+                     const char* caption) {
     auto* item = Make<TLabel>(parent, name, x, y, width, height);
     item->setText(QString::fromUtf8(caption));
     item->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -78,8 +81,8 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int height, int page
 }
 
 // A lowered plate with a centred label on it that fills the plate: the page's option plates.
-TPanel* MakeOptionPlate(QWidget* parent, const char* panelName, const char* labelName, int x, int y, int width,
-                        int height, bool wordWrap, TLabel** label) {
+TPanel* MakeOptionPlate(QWidget* parent, const char* panelName, const char* labelName, int x, int y,
+                        int width, int height, bool wordWrap, TLabel** label) {
     auto* panel = Make<TPanel>(parent, panelName, x, y, width, height);
     *label = Make<TLabel>(panel, labelName, 2, 2, width - 4, height - 4);
     (*label)->setAlignment(Qt::AlignCenter);
@@ -232,7 +235,8 @@ void TForm1::CreatePage() {
     for (const FieldControl& spec : FieldControls) {
         const QByteArray panelName = "Panel" + QByteArray::number(spec.field);
         const QByteArray editName = "Edit" + QByteArray::number(spec.field);
-        auto* panel = Make<TPanel>(this, panelName.constData(), FieldLeft[1][1], PageTopOffset, spec.panelWidth, 24);
+        auto* panel =
+            Make<TPanel>(this, panelName.constData(), FieldLeft[1][1], PageTopOffset, spec.panelWidth, 24);
         panel->setText(QString::fromUtf8(spec.caption));
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         panel->setFont(CaptionFontFitting(panel->text(), spec.editLeft - CaptionGap));

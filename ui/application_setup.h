@@ -8,7 +8,7 @@ class QString;
 // error that no handler dealt with.
 class KvarsetApplication : public QApplication {
     Q_OBJECT
-public:
+  public:
     KvarsetApplication(int& argc, char** argv);
 
     /// Delivers an event; an exception that escapes a handler is shown in an error box and ends

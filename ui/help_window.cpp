@@ -48,7 +48,7 @@ bool HelpWindow::OpenContents(const QString& source) {
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return false;
     const QUrl url = source.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + source)
-                                                          : QUrl::fromLocalFile(source);
+                                                         : QUrl::fromLocalFile(source);
     browser_->clearHistory();
     browser_->setSource(url);
     if (browser_->document()->isEmpty())

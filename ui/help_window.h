@@ -9,7 +9,7 @@ class QPushButton;
 // links, a way back and a way to the contents page.
 class HelpWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HelpWindow(QWidget* parent);
 
     /// Reads the document from `source` (a resource path) and shows its contents page. Returns
@@ -18,7 +18,7 @@ public:
 
     QTextBrowser* Browser() const { return browser_; }
 
-private:
+  private:
     QTextBrowser* browser_;
     QPushButton* back_;
 };

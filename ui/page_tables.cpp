@@ -34,9 +34,9 @@ const char* const RegimeHeadings[RegimeCount] = {
 
 // The inner diameters of the cylinders made, which are the outer diameters of the pipes they fit.
 const char* const DiameterNames[DiameterCount] = {
-    "15 (1/4')", "18 (3/8')", "21 (1/2')",   "25",  "28 (3/4')", "32",  "35 (1')",     "38",
-    "42 (1 1/4')", "45",      "48 (1 1/2')", "54",  "57",        "60 (2')", "64",      "70",
-    "76 (2 1/2')", "89 (3')", "108",         "114 (4')", "133",  "159", "219",         "273",
+    "15 (1/4')",   "18 (3/8')", "21 (1/2')",   "25",       "28 (3/4')", "32",      "35 (1')", "38",
+    "42 (1 1/4')", "45",        "48 (1 1/2')", "54",       "57",        "60 (2')", "64",      "70",
+    "76 (2 1/2')", "89 (3')",   "108",         "114 (4')", "133",       "159",     "219",     "273",
 };
 
 const char* const SupplyTemperatures[3] = {"65", "90", "110"};
@@ -68,8 +68,11 @@ const char* LocationCaption(int indoor) {
     return indoor == 1 ? "Расположение\nв помещении" : "Расположение\nна открытом воздухе";
 }
 
-const char* CoverCaption(int metal) { return metal == 1 ? "Покрытие\nметалл" : "Покрытие\nнеметалл"; }
+const char* CoverCaption(int metal) {
+    return metal == 1 ? "Покрытие\nметалл" : "Покрытие\nнеметалл";
+}
 
 const char* ServiceHoursCaption(int longService) {
-    return longService == 1 ? "Число часов работы\nсвыше 5000 в год" : "Число часов работы\nне более 5000 в год";
+    return longService == 1 ? "Число часов работы\nсвыше 5000 в год"
+                            : "Число часов работы\nне более 5000 в год";
 }

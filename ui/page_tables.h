@@ -42,7 +42,9 @@ extern const FieldControl FieldControls[FieldControlCount];
 
 /// The field numbers whose slots on the window are taken by other plates and that every loop
 /// over fields skips.
-constexpr bool IsPlateNumber(int field) { return field == 2 || field == 22 || field == 26; }
+constexpr bool IsPlateNumber(int field) {
+    return field == 2 || field == 22 || field == 26;
+}
 
 /// The captions of the three toggles for a flag value (UTF-8, two lines).
 const char* LocationCaption(int indoor);

@@ -7,9 +7,9 @@
 // which keeps the seven lines of the title within the picture.
 class SplashLabel : public TLabel {
     Q_OBJECT
-public:
+  public:
     explicit SplashLabel(QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };

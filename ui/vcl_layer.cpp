@@ -107,4 +107,6 @@ void SetShowHint(QWidget* control, bool show) {
     UpdateToolTip(control);
 }
 
-QString HintOf(const QWidget* control) { return control->property(HintProperty).toString(); }
+QString HintOf(const QWidget* control) {
+    return control->property(HintProperty).toString();
+}

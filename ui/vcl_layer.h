@@ -15,17 +15,17 @@ class QString;
 /// A caption. Transparent; keeps blanks at the end of its caption when it aligns the text right.
 class TLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TLabel(QWidget* parent);
 
     /// A number the handlers keep with the control (the toggles mirror their flag in it).
     int Tag = 0;
 
-signals:
+  signals:
     void Click();
     void MouseMove();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -34,21 +34,21 @@ protected:
 /// A plate with a lowered bevel and a caption; other controls may sit on it.
 class TPanel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TPanel(QWidget* parent);
 };
 
 /// A one-line edit that reports clicks and released keys.
 class TEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TEdit(QWidget* parent);
 
-signals:
+  signals:
     void Click();
     void KeyUp();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 };
@@ -56,22 +56,22 @@ protected:
 /// A picture; a picture larger than the control is centred and its edges cut off.
 class TImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TImage(QWidget* parent);
 
     void SetPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture_; }
 
-signals:
+  signals:
     void Click();
     void MouseMove();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
 };
 

@@ -24,7 +24,9 @@ bool Save(QWidget* widget, const QDir& folder, const char* name) {
     return saved;
 }
 
-void Type(TForm1& form, int field, const char* text) { form.FieldEdit(field)->setText(QString::fromUtf8(text)); }
+void Type(TForm1& form, int field, const char* text) {
+    form.FieldEdit(field)->setText(QString::fromUtf8(text));
+}
 
 } // namespace
 

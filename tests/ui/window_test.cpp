@@ -23,8 +23,8 @@
 namespace {
 
 const QString ZeroLine = QStringLiteral("Толщина тепловой изоляции = 0,0 мм");
-const QString SplashText = QStringLiteral(
-    "ПРОГРАММА РАСЧЕТОВ\n\nТЕПЛОВОЙ ИЗОЛЯЦИИ\n\nС ПРИМЕНЕНИЕМ\n\nМИНЕРАЛОВАТНЫХ\n\nЦИЛИНДРОВ");
+const QString SplashText =
+    QStringLiteral("ПРОГРАММА РАСЧЕТОВ\n\nТЕПЛОВОЙ ИЗОЛЯЦИИ\n\nС ПРИМЕНЕНИЕМ\n\nМИНЕРАЛОВАТНЫХ\n\nЦИЛИНДРОВ");
 const QString SurfaceBelowAir =
     QStringLiteral("Температура на поверхности ниже температуры среды\n Расчет невозможен");
 
@@ -44,7 +44,7 @@ Q_DECLARE_METATYPE(FieldRows)
 class WindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -81,7 +81,7 @@ private slots:
     void typedTextsCarriedIntoAnUncalculatedRegime();
     void refusalIsCapturedAndKept();
 
-private:
+  private:
     // A window past its splash, with the menu shown.
     std::unique_ptr<TForm1> form;
     QStringList informationBoxes;
@@ -89,10 +89,7 @@ private:
     std::vector<int> exits;
 
     std::unique_ptr<TForm1> NewForm();
-    template <class T>
-    T* Child(const QString& name) const {
-        return form->findChild<T*>(name);
-    }
+    template <class T> T* Child(const QString& name) const { return form->findChild<T*>(name); }
     void Type(int field, const QString& text);
     void Pick(QComboBox* list, const QString& item);
 };
@@ -121,7 +118,9 @@ void WindowTest::init() {
     form->Timer1Timer();
 }
 
-void WindowTest::cleanup() { form.reset(); }
+void WindowTest::cleanup() {
+    form.reset();
+}
 
 void WindowTest::Type(int field, const QString& text) {
     TEdit* edit = form->FieldEdit(field);
@@ -156,16 +155,21 @@ void WindowTest::controlPlaces_data() {
         const char* name;
         QRect place;
     } controls[] = {
-        {"Fon_Image", {4, 0, 782, 555}},     {"Titul_Im", {235, 75, 338, 431}},   {"Titul_Lab", {235, 145, 338, 305}},
-        {"Panel22", {8, 6, 178, 49}},        {"Panel2", {196, 6, 178, 49}},       {"Panel26", {8, 60, 365, 23}},
-        {"Head_Lab", {408, 8, 377, 65}},     {"Memo1", {388, 56, 393, 361}},      {"Memo2", {388, 56, 393, 444}},
-        {"Memo3", {388, 56, 393, 444}},      {"Label1", {16, 93, 349, 25}},       {"Label3", {16, 126, 340, 25}},
-        {"Label2", {16, 161, 350, 25}},      {"Label5", {16, 197, 340, 25}},      {"Label4", {16, 514, 255, 27}},
-        {"Image1", {14, 96, 17, 17}},        {"Image2", {14, 163, 17, 17}},       {"Image3", {14, 129, 17, 17}},
-        {"Image4", {14, 517, 17, 17}},       {"Image5", {14, 200, 17, 17}},       {"Regim3", {16, 226, 138, 105}},
-        {"Regim2", {224, 226, 139, 105}},    {"Regim5", {120, 317, 138, 105}},    {"Regim1", {16, 408, 138, 105}},
-        {"Regim4", {224, 408, 138, 105}},    {"Con_Panel", {416, 368, 98, 40}},   {"Stat_Pan", {524, 368, 152, 57}},
-        {"Type_Panel", {685, 368, 98, 40}},  {"TimePan", {517, 434, 164, 40}},    {"Button2", {416, 485, 257, 25}},
+        {"Fon_Image", {4, 0, 782, 555}},     {"Titul_Im", {235, 75, 338, 431}},
+        {"Titul_Lab", {235, 145, 338, 305}}, {"Panel22", {8, 6, 178, 49}},
+        {"Panel2", {196, 6, 178, 49}},       {"Panel26", {8, 60, 365, 23}},
+        {"Head_Lab", {408, 8, 377, 65}},     {"Memo1", {388, 56, 393, 361}},
+        {"Memo2", {388, 56, 393, 444}},      {"Memo3", {388, 56, 393, 444}},
+        {"Label1", {16, 93, 349, 25}},       {"Label3", {16, 126, 340, 25}},
+        {"Label2", {16, 161, 350, 25}},      {"Label5", {16, 197, 340, 25}},
+        {"Label4", {16, 514, 255, 27}},      {"Image1", {14, 96, 17, 17}},
+        {"Image2", {14, 163, 17, 17}},       {"Image3", {14, 129, 17, 17}},
+        {"Image4", {14, 517, 17, 17}},       {"Image5", {14, 200, 17, 17}},
+        {"Regim3", {16, 226, 138, 105}},     {"Regim2", {224, 226, 139, 105}},
+        {"Regim5", {120, 317, 138, 105}},    {"Regim1", {16, 408, 138, 105}},
+        {"Regim4", {224, 408, 138, 105}},    {"Con_Panel", {416, 368, 98, 40}},
+        {"Stat_Pan", {524, 368, 152, 57}},   {"Type_Panel", {685, 368, 98, 40}},
+        {"TimePan", {517, 434, 164, 40}},    {"Button2", {416, 485, 257, 25}},
         {"RepButton", {678, 485, 105, 25}},  {"Res_Pan", {416, 517, 365, 22}},
     };
     for (const auto& control : controls)
@@ -302,8 +306,9 @@ void WindowTest::referencePages() {
     for (int m = 1; m <= 3; ++m)
         QCOMPARE(memos[m]->isVisible(), m == page);
     QCOMPARE(form->Head_Lab->text(), heading);
-    for (QWidget* control : std::initializer_list<QWidget*>{form->FieldPanel(1), form->FieldPanel(7), form->Button2,
-                                                            form->RepButton, form->Res_Pan, form->Stat_Pan})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form->FieldPanel(1), form->FieldPanel(7), form->Button2,
+                                         form->RepButton, form->Res_Pan, form->Stat_Pan})
         QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
     QCOMPARE(CurrentRegime, 3);
 
@@ -360,19 +365,22 @@ void WindowTest::regimeLayouts_data() {
     QTest::addColumn<bool>("hours");
     QTest::addColumn<QString>("heading");
     QTest::newRow("regime 1") << 1 << FieldRows{{1, 72}, {3, 104}, {4, 136}, {6, 200}} << true << true
-                              << QStringLiteral("Расчет толщины изоляции\n по нормам плотности теплового потока");
+                              << QStringLiteral(
+                                     "Расчет толщины изоляции\n по нормам плотности теплового потока");
     QTest::newRow("regime 2") << 2 << FieldRows{{1, 72}, {3, 104}, {4, 136}, {32, 200}} << true << false
-                              << QStringLiteral("Расчет толщины изоляции\n с целью предотвращения конденсации "
-                                                "влаги\n на поверхности изоляции");
+                              << QStringLiteral(
+                                     "Расчет толщины изоляции\n с целью предотвращения конденсации "
+                                     "влаги\n на поверхности изоляции");
     QTest::newRow("regime 3") << 3 << FieldRows{{1, 72}, {3, 104}, {4, 136}, {7, 200}} << true << false
                               << QStringLiteral("Расчет толщины изоляции\n по заданной температуре\n на "
                                                 "поверхности изоляции");
-    QTest::newRow("regime 4") << 4 << FieldRows{{1, 72}, {3, 104}, {8, 136}, {11, 168}, {16, 200}} << false << false
-                              << QStringLiteral("Расчет толщины изоляции\n с целью предотвращения\n замерзания "
-                                                "воды в трубопроводе");
-    QTest::newRow("regime 5") << 5
-                              << FieldRows{{17, 72}, {18, 104}, {19, 136}, {20, 168}, {21, 200}, {23, 232},
-                                           {24, 264}, {27, 296}}
+    QTest::newRow("regime 4") << 4 << FieldRows{{1, 72}, {3, 104}, {8, 136}, {11, 168}, {16, 200}} << false
+                              << false
+                              << QStringLiteral(
+                                     "Расчет толщины изоляции\n с целью предотвращения\n замерзания "
+                                     "воды в трубопроводе");
+    QTest::newRow("regime 5") << 5 << FieldRows{{17, 72},  {18, 104}, {19, 136}, {20, 168},
+                                                {21, 200}, {23, 232}, {24, 264}, {27, 296}}
                               << false << true
                               << QStringLiteral("Расчет толщины изоляции\n трубопроводов тепловых сетей\n "
                                                 "двухтрубной канальной прокладки");
@@ -393,7 +401,8 @@ void WindowTest::regimeLayouts() {
         const TPanel* panel = form->FieldPanel(field);
         QVERIFY(panel != nullptr);
         QCOMPARE(panel->objectName(), QStringLiteral("Panel%1").arg(field));
-        const auto row = std::find_if(rows.begin(), rows.end(), [field](const FieldRow& r) { return r.field == field; });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [field](const FieldRow& r) { return r.field == field; });
         QVERIFY2(panel->isVisible() == (row != rows.end()), qPrintable(panel->objectName()));
         const TEdit* edit = form->FieldEdit(field);
         QCOMPARE(edit->objectName(), QStringLiteral("Edit%1").arg(field));
@@ -531,7 +540,7 @@ void WindowTest::togglesWriteTheCurrentRegimesFlagOnly() {
     QFETCH(QString, captionOff);
     int* const flags = toggle == QStringLiteral("Stat_Lab")   ? Indoor
                        : toggle == QStringLiteral("Type_Lab") ? MetalCover
-                                                               : LongService;
+                                                              : LongService;
     const std::vector<int> before(flags, flags + RegimeCount);
     QTest::mouseClick(Child<TImage>(QStringLiteral("Regim%1").arg(regime)), Qt::LeftButton);
     TLabel* label = Child<TLabel>(toggle);
@@ -595,8 +604,10 @@ void WindowTest::surfaceTempHints_data() {
     QTest::newRow("indoors, 100,5 counts as 100") << true << false << QStringLiteral("100,5") << warm;
     QTest::newRow("indoors, 100.5") << true << true << QStringLiteral("100.5") << hot;
     QTest::newRow("indoors, no number") << true << true << QStringLiteral("hot") << warm;
-    QTest::newRow("outdoors, metal") << false << true << QStringLiteral("350") << QStringLiteral("Рекомендуется +55С");
-    QTest::newRow("outdoors, non-metal") << false << false << QStringLiteral("50") << QStringLiteral("Рекомендуется +60С");
+    QTest::newRow("outdoors, metal") << false << true << QStringLiteral("350")
+                                     << QStringLiteral("Рекомендуется +55С");
+    QTest::newRow("outdoors, non-metal")
+        << false << false << QStringLiteral("50") << QStringLiteral("Рекомендуется +60С");
 }
 
 void WindowTest::surfaceTempHints() {

@@ -15,8 +15,9 @@ void AddGrain(QImage& image, int strength, quint32 seed) {
         for (int x = 0; x < image.width(); ++x) {
             const int shift = random.bounded(-strength, strength + 1);
             const QRgb pixel = line[x];
-            line[x] = qRgba(std::clamp(qRed(pixel) + shift, 0, 255), std::clamp(qGreen(pixel) + shift, 0, 255),
-                            std::clamp(qBlue(pixel) + shift, 0, 255), qAlpha(pixel));
+            line[x] =
+                qRgba(std::clamp(qRed(pixel) + shift, 0, 255), std::clamp(qGreen(pixel) + shift, 0, 255),
+                      std::clamp(qBlue(pixel) + shift, 0, 255), qAlpha(pixel));
         }
     }
 }
@@ -53,7 +54,8 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 bool SaveImage(const QImage& image, const QString& directory, const QString& name) {
     const QString path = QDir(directory).filePath(name);
     const bool jpeg = name.endsWith(QStringLiteral(".jpg"));
-    const bool saved = jpeg ? image.convertToFormat(QImage::Format_RGB32).save(path, "JPG", 92) : image.save(path, "PNG");
+    const bool saved =
+        jpeg ? image.convertToFormat(QImage::Format_RGB32).save(path, "JPG", 92) : image.save(path, "PNG");
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     return saved;
 }

@@ -82,7 +82,8 @@ void DrawChimney(QPainter& painter, double x, double top, double bottom, double 
     painter.setClipPath(body);
     const double band = (bottom - top) / 9.0;
     for (int i = 0; i < 3; ++i)
-        painter.fillRect(QRectF(x - baseWidth, top + i * 2 * band, 2 * baseWidth, band * 0.8), QColor(0x7a, 0x2a, 0x24));
+        painter.fillRect(QRectF(x - baseWidth, top + i * 2 * band, 2 * baseWidth, band * 0.8),
+                         QColor(0x7a, 0x2a, 0x24));
     // Light of the sunset on the left flank.
     QLinearGradient shade(x - baseWidth / 2, 0, x + baseWidth / 2, 0);
     shade.setColorAt(0.0, QColor(255, 160, 90, 70));
@@ -98,9 +99,11 @@ QPainterPath CoolingTower(double left, double right, double top, double bottom) 
     const double lip = 0.1 * (right - left);
     QPainterPath tower;
     tower.moveTo(left, bottom);
-    tower.cubicTo(left + waist * 1.2, bottom - (bottom - top) * 0.45, left + waist, top + 20, left + lip, top);
+    tower.cubicTo(left + waist * 1.2, bottom - (bottom - top) * 0.45, left + waist, top + 20, left + lip,
+                  top);
     tower.lineTo(right - lip, top);
-    tower.cubicTo(right - waist, top + 20, right - waist * 1.2, bottom - (bottom - top) * 0.45, right, bottom);
+    tower.cubicTo(right - waist, top + 20, right - waist * 1.2, bottom - (bottom - top) * 0.45, right,
+                  bottom);
     tower.closeSubpath();
     return tower;
 }
@@ -116,7 +119,8 @@ void DrawSteamColumn(QPainter& painter, QPointF source, double spread, double ri
         // Lit warm on the side facing the sun, cool grey in the shade.
         const int alpha = int(82 * (1.0 - t * 0.8));
         DrawPuff(painter, QPointF(x, y), radius, QColor(196, 186, 196, alpha));
-        DrawPuff(painter, QPointF(x - radius * 0.3, y + radius * 0.2), radius * 0.6, QColor(255, 196, 150, alpha / 2));
+        DrawPuff(painter, QPointF(x - radius * 0.3, y + radius * 0.2), radius * 0.6,
+                 QColor(255, 196, 150, alpha / 2));
     }
 }
 

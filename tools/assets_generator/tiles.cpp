@@ -76,7 +76,8 @@ void DrawHeatWaves(QPainter& painter, QPointF centre, double radius) {
 void DrawDrop(QPainter& painter, QPointF tip, double size) {
     QPainterPath drop;
     drop.moveTo(tip);
-    drop.cubicTo(tip + QPointF(size * 0.9, size * 1.1), tip + QPointF(size * 0.7, size * 1.9), tip + QPointF(0, size * 1.9));
+    drop.cubicTo(tip + QPointF(size * 0.9, size * 1.1), tip + QPointF(size * 0.7, size * 1.9),
+                 tip + QPointF(0, size * 1.9));
     drop.cubicTo(tip + QPointF(-size * 0.7, size * 1.9), tip + QPointF(-size * 0.9, size * 1.1), tip);
     QLinearGradient water(tip, tip + QPointF(0, size * 2));
     water.setColorAt(0.0, QColor(0xe8, 0xf6, 0xff));
@@ -97,7 +98,8 @@ void DrawThermometer(QPainter& painter, QPointF base) {
     painter.drawRect(QRectF(base.x() - 1.5, base.y() - 20, 3, 18));
     painter.setPen(QPen(QColor(60, 30, 10), 0.8));
     for (int i = 0; i < 4; ++i)
-        painter.drawLine(QPointF(base.x() + 3.5, base.y() - 26 + i * 5), QPointF(base.x() + 6, base.y() - 26 + i * 5));
+        painter.drawLine(QPointF(base.x() + 3.5, base.y() - 26 + i * 5),
+                         QPointF(base.x() + 6, base.y() - 26 + i * 5));
 }
 
 void DrawSnowflake(QPainter& painter, QPointF centre, double radius) {
