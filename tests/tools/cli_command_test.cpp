@@ -262,9 +262,9 @@ TEST(CommandLine, BatchFromStandardInputWritesTheOthersAndExits2) {
                                              "not json\n"
                                              "{\"regime\": 1}\n");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("standard input, line 2: unknown field \"Oops\""), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("standard input, line 3: malformed JSON"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("2 cases calculated, 2 could not be read"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("kvarset-calc: standard input, line 2: unknown field \"Oops\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("kvarset-calc: standard input, line 3: malformed JSON"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("kvarset-calc: 2 calculated, 2 could not be read"), std::string::npos) << run.err;
     std::vector<nlohmann::json> answers;
     std::size_t start = 0;
     for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1)

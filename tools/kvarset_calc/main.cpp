@@ -90,7 +90,7 @@ int RunBatch(const Options& options) {
     }
     std::ostream& out = options.outputPath.empty() ? std::cout : outputFile;
 
-    const std::string source = fromStandardInput ? std::string("standard input") : options.batchPath;
+    const std::string source = std::string(Program) + ": " + (fromStandardInput ? "standard input" : options.batchPath);
     const BatchSummary summary = options.format == Options::Format::Csv
                                      ? RunCsvBatch(in, out, std::cerr, source)
                                      : RunJsonLinesBatch(in, out, std::cerr, source);
@@ -101,7 +101,7 @@ int RunBatch(const Options& options) {
         return ExitWriteFailed;
     }
     if (summary.unreadable > 0) {
-        std::cerr << Program << ": " << summary.cases << " cases calculated, " << summary.unreadable
+        std::cerr << Program << ": " << summary.cases << " calculated, " << summary.unreadable
                   << " could not be read\n";
         return ExitUsage;
     }
