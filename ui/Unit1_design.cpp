@@ -75,7 +75,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int height, int page
     memo->setFont(ArialFont(12, false));
     memo->setPlainText(ReferenceText(page));
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    memo->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     memo->hide();
     return memo;
 }
