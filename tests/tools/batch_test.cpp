@@ -43,21 +43,23 @@ const std::string Line3_88_1 =
     R"case({"regime": 3, "fields": {"SurfaceTemp": "45", "PipeDiameter": "108 (4')"}, "flags": {"MetalCover": 1}})case";
 
 TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
-    const std::string input = Line3_88_1 + "\n"                                           // 1
-                              "{\"regime\": 3, \"fields\": {\"Foo\": \"1\"}}\n"                // 2
-                              "\n"                                                         // 3, skipped
-                              "{\"regime\": 3, \"fields\": {\"SurfaceTemp\": \"400\"}}\n"     // 4, refused: an answer
-                              "{\"regime\": 3, \"fields\": {\"AirTemp\": \"20\"\n"           // 5
-                              "{\"regime\": 6}\n"                                          // 6
-                              "{\"regime\": \"3\"}\n"                                      // 7
-                              "{\"regime\": 4, \"fields\": {\"CoolantTemp\": \"5\"}}\n"       // 8
-                              "{\"regime\": 4, \"flags\": {\"Indoor\": 1}}\n"                 // 9
-                              "{\"regime\": 1, \"flags\": {\"LongService\": 2}}\n"            // 10
-                              "{\"fields\": {}}\n"                                         // 11
-                              "{\"regime\": 3, \"field\": {}}\n"                             // 12
-                              "[3]\n"                                                      // 13
-                              "{\"regime\": 3, \"fields\": {\"SurfaceTemp\": 45}, \"flags\": {\"MetalCover\": true}}\r\n" // 14
-                              "{\"regime\": 2, \"flags\": {\"Indoor\": 0}}\n";                 // 15
+    const std::string input =
+        Line3_88_1 +
+        "\n"                                                        // 1
+        "{\"regime\": 3, \"fields\": {\"Foo\": \"1\"}}\n"           // 2
+        "\n"                                                        // 3, skipped
+        "{\"regime\": 3, \"fields\": {\"SurfaceTemp\": \"400\"}}\n" // 4, refused: an answer
+        "{\"regime\": 3, \"fields\": {\"AirTemp\": \"20\"\n"        // 5
+        "{\"regime\": 6}\n"                                         // 6
+        "{\"regime\": \"3\"}\n"                                     // 7
+        "{\"regime\": 4, \"fields\": {\"CoolantTemp\": \"5\"}}\n"   // 8
+        "{\"regime\": 4, \"flags\": {\"Indoor\": 1}}\n"             // 9
+        "{\"regime\": 1, \"flags\": {\"LongService\": 2}}\n"        // 10
+        "{\"fields\": {}}\n"                                        // 11
+        "{\"regime\": 3, \"field\": {}}\n"                          // 12
+        "[3]\n"                                                     // 13
+        "{\"regime\": 3, \"fields\": {\"SurfaceTemp\": 45}, \"flags\": {\"MetalCover\": true}}\r\n" // 14
+        "{\"regime\": 2, \"flags\": {\"Indoor\": 0}}\n";                                            // 15
     const BatchRun run = RunJsonLines(input);
 
     EXPECT_EQ(run.summary.cases, 3);
@@ -68,9 +70,11 @@ TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
     EXPECT_EQ(run.answers[0]["fields"]["PipeDiameter"], "108 (4')");
     EXPECT_EQ(run.answers[1]["line"], 4);
     EXPECT_EQ(run.answers[1]["result_line"], "Толщина тепловой изоляции = 0,0 мм");
-    EXPECT_EQ(run.answers[1]["messages"], nlohmann::json::parse(R"(["При заданном перепаде температур\n изоляция не нужна"])"));
+    EXPECT_EQ(run.answers[1]["messages"],
+              nlohmann::json::parse(R"(["При заданном перепаде температур\n изоляция не нужна"])"));
     EXPECT_EQ(run.answers[2]["line"], 14);
-    EXPECT_EQ(run.answers[2]["result_line"], "Толщина тепловой изоляции = 88,1 мм") << "a JSON number and true";
+    EXPECT_EQ(run.answers[2]["result_line"], "Толщина тепловой изоляции = 88,1 мм")
+        << "a JSON number and true";
 
     const std::vector<std::string> expected = {
         "cases.jsonl, line 2: unknown field \"Foo\"",
@@ -132,20 +136,21 @@ TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
     EXPECT_TRUE(run.diagnostics.empty());
     const auto rows = CsvRows(run.output);
     ASSERT_EQ(rows.size(), 4u) << run.output;
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"regime", "AirTemp", "PipeDiameter", "CoolantTemp", "SurfaceTemp",
-                                                 "MetalCover", "Indoor", "line", "result_line", "thickness_mm",
-                                                 "norm_heat_flux", "supply_heat_loss", "return_heat_loss",
-                                                 "messages"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"regime", "AirTemp", "PipeDiameter", "CoolantTemp",
+                                                 "SurfaceTemp", "MetalCover", "Indoor", "line", "result_line",
+                                                 "thickness_mm", "norm_heat_flux", "supply_heat_loss",
+                                                 "return_heat_loss", "messages"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"3", "20", "108 (4')", "350,0", "45,0", "1", "", "2",
-                                                 "Толщина тепловой изоляции = 88,1 мм", "88,05478834014436", "", "",
-                                                 "", ""}));
+                                                 "Толщина тепловой изоляции = 88,1 мм", "88,05478834014436",
+                                                 "", "", "", ""}));
     EXPECT_EQ(rows[2][8], "Толщина тепловой изоляции = 18,4 мм");
     EXPECT_EQ(rows[3][8], "Толщина тепловой изоляции = 0,0 мм");
     EXPECT_EQ(rows[3][9], "0");
     EXPECT_EQ(rows[3][13], "Температура на поверхности ниже температуры среды\n Расчет невозможен");
-    EXPECT_EQ(run.output.substr(0, run.output.find('\n') + 1),
-              "regime;AirTemp;PipeDiameter;CoolantTemp;SurfaceTemp;MetalCover;Indoor;line;result_line;thickness_mm;"
-              "norm_heat_flux;supply_heat_loss;return_heat_loss;messages\r\n");
+    EXPECT_EQ(
+        run.output.substr(0, run.output.find('\n') + 1),
+        "regime;AirTemp;PipeDiameter;CoolantTemp;SurfaceTemp;MetalCover;Indoor;line;result_line;thickness_mm;"
+        "norm_heat_flux;supply_heat_loss;return_heat_loss;messages\r\n");
 }
 
 TEST(CsvBatch, ReadsCommasWithQuotedDecimalCommasAndWritesPoints) {
@@ -164,21 +169,22 @@ TEST(CsvBatch, ReadsCommasWithQuotedDecimalCommasAndWritesPoints) {
 
 TEST(CsvBatch, NamesTheRowsItCannotReadAndCalculatesTheOthers) {
     const BatchRun run = RunCsv("regime;SurfaceTemp;GroundTemp;LongService;note\n"
-                                "3;45;;;first\n"       // 2
-                                "3;45\n"               // 3
-                                "7;45;;;\n"            // 4
-                                "three;45;;;\n"        // 5
-                                ";45;;;\n"             // 6
-                                "3;45;5;;\n"           // 7
-                                "3;45;;1;\n"           // 8
-                                "5;;;x;\n"             // 9
-                                "3;\"45\"x;;;\n"       // 10
+                                "3;45;;;first\n"              // 2
+                                "3;45\n"                      // 3
+                                "7;45;;;\n"                   // 4
+                                "three;45;;;\n"               // 5
+                                ";45;;;\n"                    // 6
+                                "3;45;5;;\n"                  // 7
+                                "3;45;;1;\n"                  // 8
+                                "5;;;x;\n"                    // 9
+                                "3;\"45\"x;;;\n"              // 10
                                 "3;\"40\";;;\"two\nlines\"\n" // 11 and 12
-                                "3;50;;;last\n");      // 13
+                                "3;50;;;last\n");             // 13
     EXPECT_EQ(run.summary.cases, 3);
     EXPECT_EQ(run.summary.unreadable, 9);
     const std::vector<std::string> expected = {
-        "cases.csv, line 1: unknown column \"note\" (not a field or flag name); its cells are carried to the output unread",
+        "cases.csv, line 1: unknown column \"note\" (not a field or flag name); its cells are carried to the "
+        "output unread",
         "cases.csv, line 3: the row has 2 cells where the header has 5",
         "cases.csv, line 4: regime 7 is out of range (regimes are 1 to 5)",
         "cases.csv, line 5: regime \"three\" is not a whole number from 1 to 5",

@@ -31,8 +31,8 @@ TEST(CaseJson, GivesTheAnswerWithEveryNamedFieldAndThePageTexts) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : answer.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"line", "regime", "result_line", "thickness_mm", "messages", "record",
-                                              "fields"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"line", "regime", "result_line", "thickness_mm", "messages",
+                                              "record", "fields"}));
     EXPECT_EQ(answer["line"], 7);
     EXPECT_EQ(answer["regime"], 3);
     EXPECT_EQ(answer["result_line"], "Толщина тепловой изоляции = 88,1 мм");
@@ -52,8 +52,9 @@ TEST(CaseJson, GivesTheAnswerWithEveryNamedFieldAndThePageTexts) {
     EXPECT_EQ(answer["record"]["OuterAlpha"].get<double>(), 6.0);
     EXPECT_EQ(answer["record"]["Thickness"].get<double>(), result.record[Thickness]);
 
-    EXPECT_EQ(answer["fields"], nlohmann::ordered_json::parse(
-                                    R"({"AirTemp":"20","PipeDiameter":"108","CoolantTemp":"350","SurfaceTemp":"45"})"));
+    EXPECT_EQ(answer["fields"],
+              nlohmann::ordered_json::parse(
+                  R"({"AirTemp":"20","PipeDiameter":"108","CoolantTemp":"350","SurfaceTemp":"45"})"));
     EXPECT_FALSE(nlohmann::json::parse(CaseJson(result)).contains("line")) << "a single case has no line";
 }
 
@@ -97,25 +98,36 @@ TEST(JsonWriter, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         std::string text;
         std::string readBack;
     } cases[] = {
-        {"20\xE0", "20\uFFFD"},               // a Windows-1251 letter
-        {"\xC0\xAF", "\uFFFD\uFFFD"},         // an overlong slash
-        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, // a surrogate
+        {"20\xE0", "20\uFFFD"},                           // a Windows-1251 letter
+        {"\xC0\xAF", "\uFFFD\uFFFD"},                     // an overlong slash
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},           // a surrogate
         {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
-        {"\xD0", "\uFFFD"},                    // a sequence cut short
+        {"\xD0", "\uFFFD"},                               // a sequence cut short
         {"\xD0\xA2\xFF", "Т\uFFFD"},
     };
     for (const auto& c : cases) {
         std::string out;
         AppendJsonString(out, c.text);
         ASSERT_TRUE(nlohmann::json::accept(out)) << out;
-        EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(), nlohmann::json::parse("\"" + c.readBack + "\"").get<std::string>())
+        EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(),
+                  nlohmann::json::parse("\"" + c.readBack + "\"").get<std::string>())
             << out;
     }
 }
 
 TEST(JsonWriter, NumbersReadBackExactlyAsFloatingPoint) {
-    const double values[] = {0.0, -0.0, 20.0, 0.108, 88.05478834014436, -1.2195700892228718, 1e-7, 5e-324,
-                             1.7976931348623157e308, 1e22, 0.1 + 0.2, 4.083333333333333};
+    const double values[] = {0.0,
+                             -0.0,
+                             20.0,
+                             0.108,
+                             88.05478834014436,
+                             -1.2195700892228718,
+                             1e-7,
+                             5e-324,
+                             1.7976931348623157e308,
+                             1e22,
+                             0.1 + 0.2,
+                             4.083333333333333};
     for (double value : values) {
         std::string out;
         AppendJsonNumber(out, value);

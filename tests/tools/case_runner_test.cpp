@@ -62,8 +62,8 @@ TEST(CaseRunner, AcceptsTheTogglesEachPageOffers) {
         const char* flag;
         int value;
     } accepted[] = {
-        {1, "Indoor", 1}, {1, "MetalCover", 1}, {1, "LongService", 1}, {2, "Indoor", 1},
-        {2, "MetalCover", 1}, {3, "Indoor", 0}, {3, "MetalCover", 1}, {5, "LongService", 1},
+        {1, "Indoor", 1},     {1, "MetalCover", 1}, {1, "LongService", 1}, {2, "Indoor", 1},
+        {2, "MetalCover", 1}, {3, "Indoor", 0},     {3, "MetalCover", 1},  {5, "LongService", 1},
     };
     for (const auto& a : accepted) {
         CaseInput input;
@@ -74,7 +74,8 @@ TEST(CaseRunner, AcceptsTheTogglesEachPageOffers) {
 }
 
 TEST(CaseRunner, RunsTheWindowsPathFromTheFieldTexts) {
-    CaseInput input = Case(3, {{"SurfaceTemp", "45.0"}, {"PipeDiameter", "108 (4')"}, {"CoolantTemp", "350,0"}});
+    CaseInput input =
+        Case(3, {{"SurfaceTemp", "45.0"}, {"PipeDiameter", "108 (4')"}, {"CoolantTemp", "350,0"}});
     ASSERT_EQ(SetCaseFlag(input, "MetalCover", 1), "");
     const CaseResult result = RunCase(input);
     EXPECT_EQ(result.resultLine, "Толщина тепловой изоляции = 88,1 мм");

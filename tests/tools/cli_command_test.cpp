@@ -1,4 +1,5 @@
-// kvarset-calc run as a user or a script runs it: arguments in, standard output, messages and exit status out.
+// kvarset-calc run as a user or a script runs it: arguments in, standard output, messages and exit status
+// out.
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
@@ -23,7 +24,7 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = {},
-           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QStringList list;
     for (const std::string& argument : arguments)
         list.append(QString::fromStdString(argument));
@@ -50,7 +51,9 @@ std::string Joined(const std::vector<std::string>& arguments) {
     return text;
 }
 
-std::string Line(const char* millimetres) { return std::string("Толщина тепловой изоляции = ") + millimetres + " мм"; }
+std::string Line(const char* millimetres) {
+    return std::string("Толщина тепловой изоляции = ") + millimetres + " мм";
+}
 
 // The figures of the regimes, through the command line: regime, flags and field texts, result line, boxes.
 struct CliCase {
@@ -87,28 +90,44 @@ const std::vector<CliCase>& Cases() {
         {{"--regime", "1", "AirTemp=350"}, Line("0,0"), {HeatLossExcluded}},
         {{"--regime", "1", "AirTemp=5", "CoolantTemp=15"}, Line("0,0"), {CoolantOutOfNorms}},
         // Regime 2: condensation on a cold pipe, by the dew point of the air.
-        {{"--regime", "2", "AirTemp=20", "RelHumidity=60", "CoolantTemp=-20", "PipeDiameter=25"}, Line("15,7"), {}},
+        {{"--regime", "2", "AirTemp=20", "RelHumidity=60", "CoolantTemp=-20", "PipeDiameter=25"},
+         Line("15,7"),
+         {}},
         {{"--regime", "2", "--metal", "AirTemp=20", "RelHumidity=60", "CoolantTemp=-20", "PipeDiameter=25"},
          Line("20,5"),
          {}},
-        {{"--regime", "2", "AirTemp=-10", "RelHumidity=80", "CoolantTemp=-30", "PipeDiameter=57"}, Line("28,8"), {}},
+        {{"--regime", "2", "AirTemp=-10", "RelHumidity=80", "CoolantTemp=-30", "PipeDiameter=57"},
+         Line("28,8"),
+         {}},
         {{"--regime", "2", "--indoor", "--metal", "AirTemp=-10,0", "RelHumidity=80", "CoolantTemp=-30",
           "PipeDiameter=57"},
          Line("37,8"),
          {}},
-        {{"--regime", "2", "AirTemp=20", "RelHumidity=80", "CoolantTemp=-20", "PipeDiameter=57"}, Line("39,2"), {}},
+        {{"--regime", "2", "AirTemp=20", "RelHumidity=80", "CoolantTemp=-20", "PipeDiameter=57"},
+         Line("39,2"),
+         {}},
         {{"--regime", "2", "AirTemp=60", "CoolantTemp=70"}, Line("0,0"), {CondensationExcluded}},
-        {{"--regime", "2", "AirTemp=50,5", "CoolantTemp=-50", "RelHumidity=60"}, Line("0,0"), {AirOutOfRange}},
-        {{"--regime", "2", "AirTemp=-40.5", "CoolantTemp=-50", "RelHumidity=60"}, Line("0,0"), {AirOutOfRange}},
+        {{"--regime", "2", "AirTemp=50,5", "CoolantTemp=-50", "RelHumidity=60"},
+         Line("0,0"),
+         {AirOutOfRange}},
+        {{"--regime", "2", "AirTemp=-40.5", "CoolantTemp=-50", "RelHumidity=60"},
+         Line("0,0"),
+         {AirOutOfRange}},
         {{"--regime", "2", "CoolantTemp=0", "RelHumidity=9,5"}, Line("0,0"), {HumidityOutOfRange}},
         {{"--regime", "2", "CoolantTemp=0", "RelHumidity=95,5"}, Line("0,0"), {HumidityOutOfRange}},
         // Regime 3: a given surface temperature.
         {{"--regime", "3", "PipeDiameter=57", "CoolantTemp=150", "SurfaceTemp=40"}, Line("18,4"), {}},
         {{"--regime", "3", "--metal", "SurfaceTemp=45"}, Line("88,1"), {}},
-        {{"--regime", "3", "--metal", "--indoor", "SurfaceTemp=45,0", "PipeDiameter=108 (4')"}, Line("88,1"), {}},
-        {{"--regime", "3", "AirTemp=25", "PipeDiameter=273", "CoolantTemp=500", "SurfaceTemp=45"}, Line("128,1"), {}},
+        {{"--regime", "3", "--metal", "--indoor", "SurfaceTemp=45,0", "PipeDiameter=108 (4')"},
+         Line("88,1"),
+         {}},
+        {{"--regime", "3", "AirTemp=25", "PipeDiameter=273", "CoolantTemp=500", "SurfaceTemp=45"},
+         Line("128,1"),
+         {}},
         {{"--regime", "3", "SurfaceTemp=20"}, Line("0,0"), {SurfaceBelowAir}},
-        {{"--regime", "3", "AirTemp=10", "CoolantTemp=20", "SurfaceTemp=20"}, Line("0,0"), {InsulationNotNeeded}},
+        {{"--regime", "3", "AirTemp=10", "CoolantTemp=20", "SurfaceTemp=20"},
+         Line("0,0"),
+         {InsulationNotNeeded}},
         {{"--regime", "3", "AirTemp=30", "CoolantTemp=10", "SurfaceTemp=20"}, Line("0,0"), {SurfaceBelowAir}},
         // Regime 4: the water of a stopped steel pipe must not freeze.
         {{"--regime", "4", "AirTemp=-20", "PipeDiameter=57", "WallThickness=3,5", "WaterStartTemp=5",
@@ -136,7 +155,8 @@ const std::vector<CliCase>& Cases() {
         // Regime 5: supply and return pipes in one channel, the page's default channel first.
         {{"--regime", "5"}, Line("23,1"), {ChannelTooNarrow}},
         {{"--regime", "5", "--short", "GroundTemp=5", "GroundConductivity=1,8", "ChannelDepth=2,0",
-          "ChannelHeight=0,555", "ChannelWidth=0,555", "NetworkDiameter=108", "SupplyTemp=65", "ReturnTemp=50"},
+          "ChannelHeight=0,555", "ChannelWidth=0,555", "NetworkDiameter=108", "SupplyTemp=65",
+          "ReturnTemp=50"},
          Line("23,1"),
          {ChannelTooNarrow}},
         {{"--regime", "5", "--long"}, Line("30,4"), {ChannelTooNarrow}},
@@ -167,7 +187,8 @@ TEST(CommandLine, PlainOutputShowsTheBoxesTheResultLineAndTheNorm) {
     EXPECT_EQ(refused.exitCode, 0) << "a refused calculation is an answer";
     EXPECT_EQ(refused.out, CoolantOutOfNorms + "\n" + Line("0,0") + "\nНорма тепловых потерь (Вт/м) = 0,0\n");
 
-    const CliRun norm = RunCli({"--regime", "1", "--long", "PipeDiameter=114 (4')", "CoolantTemp=115", "NormHeatFlux=20"});
+    const CliRun norm =
+        RunCli({"--regime", "1", "--long", "PipeDiameter=114 (4')", "CoolantTemp=115", "NormHeatFlux=20"});
     EXPECT_EQ(norm.out, Line("51,8") + "\nНорма тепловых потерь (Вт/м) = 40\n")
         << "the norm is written back in the format of the text read from its field";
 
@@ -194,7 +215,8 @@ TEST(CommandLine, JsonGivesTheRecordOfTheRegime) {
     EXPECT_EQ(answer["fields"]["ChannelHeight"], "0,555");
     EXPECT_EQ(answer["fields"].size(), 8u);
 
-    const CliRun norm = RunCli({"--regime", "1", "--long", "PipeDiameter=114 (4')", "CoolantTemp=115", "--json"});
+    const CliRun norm =
+        RunCli({"--regime", "1", "--long", "PipeDiameter=114 (4')", "CoolantTemp=115", "--json"});
     const auto normAnswer = nlohmann::json::parse(norm.out);
     EXPECT_NEAR(normAnswer["record"]["NormHeatFlux"].get<double>(), 40.1, 1e-9);
     EXPECT_EQ(normAnswer["fields"]["NormHeatFlux"], "40,1") << "the norm goes into its read-only field";
@@ -228,7 +250,8 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
         {{"--regime", "3", "AirTemp=1", "AirTemp=2"}, "field \"AirTemp\" is given twice"},
         {{"--regime", "4", "--indoor"}, "--indoor: regime 4 has no location toggle (flag \"Indoor\")"},
         {{"--regime", "5", "--metal"}, "--metal: regime 5 has no cover toggle (flag \"MetalCover\")"},
-        {{"--regime", "3", "--long"}, "--long: regime 3 has no hours-of-service toggle (flag \"LongService\")"},
+        {{"--regime", "3", "--long"},
+         "--long: regime 3 has no hours-of-service toggle (flag \"LongService\")"},
         {{"--regime", "2", "--outdoor"}, "--outdoor: regime 2 always works indoors"},
         {{"--regime", "1", "--indoor", "--outdoor"}, "--indoor and --outdoor exclude each other"},
         {{"--regime", "3", "--bogus"}, "Unknown option 'bogus'."},
@@ -258,12 +281,14 @@ TEST(CommandLine, HelpAndVersion) {
 
 TEST(CommandLine, BatchFromStandardInputWritesTheOthersAndExits2) {
     const CliRun run = RunCli({"--batch", "-"}, "{\"regime\": 3, \"fields\": {\"SurfaceTemp\": \"45\"}}\n"
-                                             "{\"regime\": 3, \"fields\": {\"Oops\": \"45\"}}\n"
-                                             "not json\n"
-                                             "{\"regime\": 1}\n");
+                                                "{\"regime\": 3, \"fields\": {\"Oops\": \"45\"}}\n"
+                                                "not json\n"
+                                                "{\"regime\": 1}\n");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("kvarset-calc: standard input, line 2: unknown field \"Oops\""), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("kvarset-calc: standard input, line 3: malformed JSON"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("kvarset-calc: standard input, line 2: unknown field \"Oops\""), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("kvarset-calc: standard input, line 3: malformed JSON"), std::string::npos)
+        << run.err;
     EXPECT_NE(run.err.find("kvarset-calc: 2 calculated, 2 could not be read"), std::string::npos) << run.err;
     std::vector<nlohmann::json> answers;
     std::size_t start = 0;
@@ -295,7 +320,8 @@ TEST(CommandLine, BatchFilesByExtensionAndOutputFile) {
     QFile answers(output);
     ASSERT_TRUE(answers.open(QIODevice::ReadOnly));
     const std::string text = answers.readAll().toStdString();
-    EXPECT_NE(text.find("3;45,0;1;2;Толщина тепловой изоляции = 88,1 мм;88,05478834014436;;;;\r\n"), std::string::npos)
+    EXPECT_NE(text.find("3;45,0;1;2;Толщина тепловой изоляции = 88,1 мм;88,05478834014436;;;;\r\n"),
+              std::string::npos)
         << text;
 
     const CliRun missing = RunCli({"--batch", dir.filePath(QStringLiteral("none.jsonl")).toStdString()});
@@ -303,7 +329,7 @@ TEST(CommandLine, BatchFilesByExtensionAndOutputFile) {
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
 
     const CliRun unwritable = RunCli({"--batch", input.toStdString(), "--output",
-                                   dir.filePath(QStringLiteral("no/such/dir/answers.csv")).toStdString()});
+                                      dir.filePath(QStringLiteral("no/such/dir/answers.csv")).toStdString()});
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
 }
@@ -316,10 +342,12 @@ TEST(CommandLine, AReportThatCannotBeWrittenIsSaidAndFailsTheRun) {
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    const CliRun run = RunCli({"--regime", "3", "--metal", "SurfaceTemp=45", "--report", path}, {}, environment);
+    const CliRun run =
+        RunCli({"--regime", "3", "--metal", "SurfaceTemp=45", "--report", path}, {}, environment);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.exitCode, -1) << "the program must end normally";
-    EXPECT_NE(run.err.find("kvarset-calc: cannot write the report to " + path + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("kvarset-calc: cannot write the report to " + path + ": "), std::string::npos)
+        << run.err;
     EXPECT_EQ(run.out, Line("88,1") + "\n") << "the answer itself is still given";
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 }

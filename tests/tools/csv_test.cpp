@@ -67,7 +67,7 @@ TEST(CsvReader, ReadsTheQuotingRulesWithEitherSeparator) {
         {"commas, a quoted comma and a doubled quote",
          "regime,PipeDiameter,note\n1,\"1,8\",\"say \"\"hi\"\"\"\n",
          ',',
-         {{"regime", "PipeDiameter", "note"}, {"1", "1,8", "say \"hi\""}}, 
+         {{"regime", "PipeDiameter", "note"}, {"1", "1,8", "say \"hi\""}},
          {1, 2}},
         {"a quoted cell across lines keeps the line numbers",
          "regime,note\n3,\"two\nlines\"\n4,x\n",
@@ -89,11 +89,7 @@ TEST(CsvReader, ReadsTheQuotingRulesWithEitherSeparator) {
          ',',
          {{"regime", "a;b;c"}, {"1", "2"}},
          {1, 2}},
-        {"a separator inside a quoted cell",
-         "a;b\n\"x;y\";\"\"\n",
-         ';',
-         {{"a", "b"}, {"x;y", ""}},
-         {1, 2}},
+        {"a separator inside a quoted cell", "a;b\n\"x;y\";\"\"\n", ';', {{"a", "b"}, {"x;y", ""}}, {1, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,8 +103,8 @@ TEST(CsvReader, ReadsTheQuotingRulesWithEitherSeparator) {
 
 TEST(CsvReader, ReportsMalformedRecordsAndGoesOn) {
     const ReadOutcome outcome = ReadAll("a;b\n"
-                                        "\"x\"y;1\n"   // text after the closing quote
-                                        "ab\"c;2\n"    // a quote in an unquoted cell
+                                        "\"x\"y;1\n" // text after the closing quote
+                                        "ab\"c;2\n"  // a quote in an unquoted cell
                                         "ok;3\n"
                                         "\"open;4\n"); // never closed
     ASSERT_EQ(outcome.errors.size(), 3u);

@@ -24,4 +24,5 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
 /// semicolons, with a decimal comma in the result figures). An empty cell leaves its field at the page's
 /// default text and its flag at its start value. Columns that are neither are reported and carried to the
 /// output unread.
-BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics, const std::string& source);
+BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
+                         const std::string& source);

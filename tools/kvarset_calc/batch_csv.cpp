@@ -16,8 +16,9 @@ struct Column {
     std::string name;
 };
 
-constexpr const char* ResultColumns[] = {"line",           "result_line",      "thickness_mm",     "norm_heat_flux",
-                                         "supply_heat_loss", "return_heat_loss", "messages"};
+constexpr const char* ResultColumns[] = {"line",           "result_line",      "thickness_mm",
+                                         "norm_heat_flux", "supply_heat_loss", "return_heat_loss",
+                                         "messages"};
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -33,7 +34,8 @@ bool ReadWholeNumber(const std::string& text, long& number) {
 }
 
 // Reads the case of one row; returns what is wrong, or an empty text.
-std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<std::string>& cells, CaseInput& input) {
+std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<std::string>& cells,
+                        CaseInput& input) {
     if (cells.size() != columns.size())
         return "the row has " + std::to_string(cells.size()) + " cells where the header has " +
                std::to_string(columns.size());
@@ -70,7 +72,8 @@ std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<st
 
 } // namespace
 
-BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics, const std::string& source) {
+BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
+                         const std::string& source) {
     BatchSummary summary;
     CsvReader reader(in);
     std::vector<std::string> cells;
@@ -79,7 +82,9 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
     const CsvReader::Status headerStatus = reader.ReadHeader(cells, &problem);
     if (headerStatus != CsvReader::Status::Record) {
         diagnostics << source << ", line 1: "
-                    << (headerStatus == CsvReader::Status::End ? "no header row" : "malformed CSV: " + problem) << '\n';
+                    << (headerStatus == CsvReader::Status::End ? "no header row"
+                                                               : "malformed CSV: " + problem)
+                    << '\n';
         ++summary.unreadable;
         return summary;
     }
@@ -144,9 +149,12 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
         cells.push_back(std::to_string(reader.RecordLine()));
         cells.push_back(result.resultLine);
         cells.push_back(CsvNumber(result.record[Thickness] * 1000.0, decimalMark));
-        cells.push_back(result.regime == 1 ? CsvNumber(result.record[NormHeatFlux], decimalMark) : std::string());
-        cells.push_back(result.regime == 5 ? CsvNumber(result.record[SupplyHeatLoss], decimalMark) : std::string());
-        cells.push_back(result.regime == 5 ? CsvNumber(result.record[ReturnHeatLoss], decimalMark) : std::string());
+        cells.push_back(result.regime == 1 ? CsvNumber(result.record[NormHeatFlux], decimalMark)
+                                           : std::string());
+        cells.push_back(result.regime == 5 ? CsvNumber(result.record[SupplyHeatLoss], decimalMark)
+                                           : std::string());
+        cells.push_back(result.regime == 5 ? CsvNumber(result.record[ReturnHeatLoss], decimalMark)
+                                           : std::string());
         cells.push_back(messages);
         WriteCsvRecord(out, cells, delimiter);
         ++summary.cases;

@@ -56,7 +56,9 @@ struct PageAttachment {
 
 } // namespace
 
-const char* CaseFlagName(int flag) { return flag >= 0 && flag < CaseFlagCount ? FlagNames[flag] : ""; }
+const char* CaseFlagName(int flag) {
+    return flag >= 0 && flag < CaseFlagCount ? FlagNames[flag] : "";
+}
 
 int CaseFlagByName(const std::string& name) {
     for (int flag = 0; flag < CaseFlagCount; ++flag)
@@ -122,7 +124,8 @@ CaseResult RunCase(const CaseInput& input) {
 
     result.resultLine = page.ResultLine();
     result.messages = page.Messages();
-    std::copy(std::begin(CalcRecord[input.regime]), std::end(CalcRecord[input.regime]), result.record.begin());
+    std::copy(std::begin(CalcRecord[input.regime]), std::end(CalcRecord[input.regime]),
+              result.record.begin());
     for (int field = 1; field <= LastField; ++field)
         if (RegimeShowsField(input.regime, field))
             result.fields[field] = page.FieldText(field);

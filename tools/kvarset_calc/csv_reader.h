@@ -8,7 +8,7 @@
 // the separator, line breaks and doubled quotes (""), and the header row decides the separator. Reads
 // one record at a time, so the input may be of any length.
 class CsvReader {
-public:
+  public:
     enum class Status { Record, End, Malformed };
 
     explicit CsvReader(std::istream& in);
@@ -28,7 +28,7 @@ public:
     /// The separator picked from the header.
     char Delimiter() const { return delimiter_; }
 
-private:
+  private:
     bool NextLine(std::string& line);
     Status ParseRecord(std::vector<std::string>& cells, std::string* error);
 

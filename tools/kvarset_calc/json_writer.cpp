@@ -8,7 +8,9 @@ namespace {
 constexpr char Hex[] = "0123456789abcdef";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the valid UTF-8 sequence that starts at text[pos], or 0 when it is not one.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {

@@ -28,7 +28,9 @@ constexpr int ExitUsage = 2;
 constexpr const char* Program = "kvarset-calc";
 
 #if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"))) void ZeroUpperVectorHalves() { _mm256_zeroupper(); }
+__attribute__((target("avx"))) void ZeroUpperVectorHalves() {
+    _mm256_zeroupper();
+}
 #endif
 
 // Qt's text conversions run AVX code and may return with the upper halves of the vector registers in
@@ -51,7 +53,8 @@ int WriteReport(int& argc, char** argv, const std::string& path) {
     QApplication application(argc, argv);
     QString error;
     if (!WriteReportPdf(QString::fromStdString(path), &error)) {
-        std::cerr << Program << ": cannot write the report to " << path << ": " << error.toStdString() << '\n';
+        std::cerr << Program << ": cannot write the report to " << path << ": " << error.toStdString()
+                  << '\n';
         return ExitWriteFailed;
     }
     return ExitOk;
@@ -74,7 +77,8 @@ int RunBatch(const Options& options) {
     if (!fromStandardInput) {
         file.open(options.batchPath, std::ios::binary);
         if (!file) {
-            std::cerr << Program << ": cannot read " << options.batchPath << ": " << std::strerror(errno) << '\n';
+            std::cerr << Program << ": cannot read " << options.batchPath << ": " << std::strerror(errno)
+                      << '\n';
             return ExitUsage;
         }
     }
@@ -84,13 +88,15 @@ int RunBatch(const Options& options) {
     if (!options.outputPath.empty()) {
         outputFile.open(options.outputPath, std::ios::binary | std::ios::trunc);
         if (!outputFile) {
-            std::cerr << Program << ": cannot write " << options.outputPath << ": " << std::strerror(errno) << '\n';
+            std::cerr << Program << ": cannot write " << options.outputPath << ": " << std::strerror(errno)
+                      << '\n';
             return ExitWriteFailed;
         }
     }
     std::ostream& out = options.outputPath.empty() ? std::cout : outputFile;
 
-    const std::string source = std::string(Program) + ": " + (fromStandardInput ? "standard input" : options.batchPath);
+    const std::string source =
+        std::string(Program) + ": " + (fromStandardInput ? "standard input" : options.batchPath);
     const BatchSummary summary = options.format == Options::Format::Csv
                                      ? RunCsvBatch(in, out, std::cerr, source)
                                      : RunJsonLinesBatch(in, out, std::cerr, source);

@@ -33,8 +33,10 @@ void DefineOptions(QCommandLineParser& parser) {
         {LongOption, QStringLiteral("Over 5000 hours of operation a year (regimes 1 and 5).")},
         {ShortOption, QStringLiteral("Not more than 5000 hours a year (regimes 1 and 5).")},
         {JsonOption, QStringLiteral("Print the case as one JSON object.")},
-        {ReportOption, QStringLiteral("Also write the case's report page to a PDF file."), QStringLiteral("FILE.pdf")},
-        {BatchOption, QStringLiteral("Calculate every case of FILE (\"-\": standard input)."), QStringLiteral("FILE")},
+        {ReportOption, QStringLiteral("Also write the case's report page to a PDF file."),
+         QStringLiteral("FILE.pdf")},
+        {BatchOption, QStringLiteral("Calculate every case of FILE (\"-\": standard input)."),
+         QStringLiteral("FILE")},
         {FormatOption, QStringLiteral("Batch format: jsonl (default) or csv (default for *.csv)."),
          QStringLiteral("jsonl|csv")},
         {OutputOption, QStringLiteral("Write the batch's answers to FILE (default: standard output)."),
@@ -42,13 +44,16 @@ void DefineOptions(QCommandLineParser& parser) {
         {{QStringLiteral("h"), HelpOption}, QStringLiteral("Show this help.")},
         {VersionOption, QStringLiteral("Show the version.")},
     });
-    parser.addPositionalArgument(QStringLiteral("NAME=TEXT"),
-                                 QStringLiteral("The text of a field of the regime's page, as typed or picked "
-                                                "(AirTemp=-5,5  PipeDiameter=\"76 (2 1/2')\")."),
-                                 QStringLiteral("[NAME=TEXT ...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("NAME=TEXT"),
+        QStringLiteral("The text of a field of the regime's page, as typed or picked "
+                       "(AirTemp=-5,5  PipeDiameter=\"76 (2 1/2')\")."),
+        QStringLiteral("[NAME=TEXT ...]"));
 }
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
 
 // The flag given by one of a pair of opposite switches; empty text when neither or one is given.
 std::string ApplySwitchPair(const QCommandLineParser& parser, const QString& on, const QString& off,
@@ -193,4 +198,6 @@ std::string HelpText() {
            Utf8(options);
 }
 
-std::string VersionText() { return std::string("kvarset-calc ") + KVARSET_VERSION + "\n"; }
+std::string VersionText() {
+    return std::string("kvarset-calc ") + KVARSET_VERSION + "\n";
+}

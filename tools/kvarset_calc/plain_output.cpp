@@ -21,8 +21,12 @@ std::string PlainText(const CaseResult& result) {
     if (result.regime == 1) // the norm, in its read-only field as the page shows it
         text += "Норма тепловых потерь (Вт/м) = " + result.fields[NormHeatFlux] + '\n';
     if (result.regime == 5) {
-        text += "Тепловые потери подающего трубопровода (Вт/м) = " + ReportFigure(result.record[SupplyHeatLoss]) + '\n';
-        text += "Тепловые потери обратного трубопровода (Вт/м) = " + ReportFigure(result.record[ReturnHeatLoss]) + '\n';
+        text +=
+            "Тепловые потери подающего трубопровода (Вт/м) = " + ReportFigure(result.record[SupplyHeatLoss]) +
+            '\n';
+        text +=
+            "Тепловые потери обратного трубопровода (Вт/м) = " + ReportFigure(result.record[ReturnHeatLoss]) +
+            '\n';
     }
     return text;
 }
