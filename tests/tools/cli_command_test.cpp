@@ -328,6 +328,16 @@ TEST(CommandLine, BatchFilesByExtensionAndOutputFile) {
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
 
+    const CliRun folder = RunCli({"--batch", dir.path().toStdString()});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_NE(folder.err.find("it is a folder"), std::string::npos) << folder.err;
+
+    if (QFile::exists(QStringLiteral("/dev/full"))) {
+        const CliRun full = RunCli({"--batch", input.toStdString(), "--output", "/dev/full"});
+        EXPECT_EQ(full.exitCode, 1);
+        EXPECT_NE(full.err.find("cannot write the answers to /dev/full"), std::string::npos) << full.err;
+    }
+
     const CliRun unwritable = RunCli({"--batch", input.toStdString(), "--output",
                                       dir.filePath(QStringLiteral("no/such/dir/answers.csv")).toStdString()});
     EXPECT_EQ(unwritable.exitCode, 1);

@@ -127,7 +127,8 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
     header.insert(header.end(), std::begin(ResultColumns), std::end(ResultColumns));
     WriteCsvRecord(out, header, delimiter);
 
-    for (;;) {
+    // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
+    while (out) {
         const CsvReader::Status status = reader.ReadRecord(cells, &problem);
         if (status == CsvReader::Status::End)
             break;

@@ -112,7 +112,8 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
     std::string line;
     std::string answer;
     long lineNumber = 0;
-    while (std::getline(in, line)) {
+    // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
+    while (out && std::getline(in, line)) {
         ++lineNumber;
         if (IsBlankLine(line))
             continue;

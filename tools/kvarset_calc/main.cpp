@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -75,6 +76,11 @@ int RunBatch(const Options& options) {
     std::ifstream file;
     const bool fromStandardInput = options.batchPath == "-";
     if (!fromStandardInput) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(options.batchPath, ignored)) {
+            std::cerr << Program << ": cannot read " << options.batchPath << ": it is a folder\n";
+            return ExitUsage;
+        }
         file.open(options.batchPath, std::ios::binary);
         if (!file) {
             std::cerr << Program << ": cannot read " << options.batchPath << ": " << std::strerror(errno)
