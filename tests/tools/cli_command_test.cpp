@@ -257,6 +257,8 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
         {{"--regime", "3", "--bogus"}, "Unknown option 'bogus'."},
         {{"--batch", "-", "--regime", "3"}, "--regime belongs to a single case, not to --batch"},
         {{"--batch", "-", "AirTemp=20"}, "NAME=TEXT belongs to a single case"},
+        {{"--batch", "-", "--report", "x.pdf"}, "--report belongs to a single case, not to --batch"},
+        {{"--batch", "-", "--json"}, "--json belongs to a single case, not to --batch"},
         {{"--batch", "-", "--format", "xml"}, "--format: \"xml\" is neither jsonl nor csv"},
         {{"--regime", "3", "--output", "x.jsonl"}, "--format and --output belong to --batch"},
     };
