@@ -3,7 +3,7 @@
 #include "Unit2.h"
 #include "calc_record.h"
 #include "number_text.h"
-#include "report_headings.h"
+#include "regime_headings.h"
 
 #include <QString>
 
@@ -128,7 +128,7 @@ void FillReport() {
     // A regime outside 1 to 5 has no record of its own; it prints as the empty regime 0.
     const int r = CurrentRegime >= 0 && CurrentRegime < RegimeCount ? CurrentRegime : 0;
 
-    SetText(form.QRRegName, ReportRegimeHeadings[r]);
+    SetText(form.QRRegName, RegimeHeadings[r]);
     form.QRImage2->picture = form.QRImage1->picture;
     if (r == 5)
         FillChannelLayout(form, r);

@@ -23,15 +23,6 @@ const int FieldTop[RegimeCount][LastField + 1] = {
 };
 // clang-format on
 
-const char* const RegimeHeadings[RegimeCount] = {
-    " ",
-    "Расчет толщины изоляции\n по нормам плотности теплового потока",
-    "Расчет толщины изоляции\n с целью предотвращения конденсации влаги\n на поверхности изоляции",
-    "Расчет толщины изоляции\n по заданной температуре\n на поверхности изоляции",
-    "Расчет толщины изоляции\n с целью предотвращения\n замерзания воды в трубопроводе",
-    "Расчет толщины изоляции\n трубопроводов тепловых сетей\n двухтрубной канальной прокладки",
-};
-
 // The inner diameters of the cylinders made, which are the outer diameters of the pipes they fit.
 const char* const DiameterNames[DiameterCount] = {
     "15 (1/4')",   "18 (3/8')", "21 (1/2')",   "25",       "28 (3/4')", "32",      "35 (1')", "38",

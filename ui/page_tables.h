@@ -1,9 +1,10 @@
 #pragma once
 
 #include "calc_record.h"
+#include "regime_headings.h"
 
 // The tables the calculation page is laid out from: where each regime puts its fields, the
-// regime headings, the pick lists and the look of every field's panel and edit.
+// pick lists and the look of every field's panel and edit.
 
 /// x of field k's panel on the window in regime r, 0 when the regime does not show the field.
 extern const int FieldLeft[RegimeCount][LastField + 1];
@@ -11,9 +12,6 @@ extern const int FieldLeft[RegimeCount][LastField + 1];
 extern const int FieldTop[RegimeCount][LastField + 1];
 /// Added to FieldTop when a panel is placed.
 constexpr int PageTopOffset = 64;
-
-/// The heading of each regime's page (UTF-8); entry 0 is a single blank and never shown.
-extern const char* const RegimeHeadings[RegimeCount];
 
 constexpr int DiameterCount = 24;
 /// Pipe outer diameters of the pick list, in millimetres, some with the nominal inch size.

@@ -1,4 +1,4 @@
-#include "report_headings.h"
+#include "regime_headings.h"
 #include "report_test_support.h"
 
 #include <clocale>
@@ -182,7 +182,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
         std::map<QString, QString> expected;
         for (const QString& name : FilledElements)
             expected[name] = u" "_s;
-        expected[u"QRRegName"_s] = Utf8(ReportRegimeHeadings[c.regime]);
+        expected[u"QRRegName"_s] = Utf8(RegimeHeadings[c.regime]);
         for (const auto& [name, text] : c.texts)
             expected[Utf8(name)] = Utf8(text);
         for (const auto& [name, text] : expected)

@@ -1,10 +1,6 @@
-#pragma once
+#include "regime_headings.h"
 
-#include "calc_record.h"
-
-// The headings of the five regimes as the calculation page shows them (UTF-8, \n breaks a line);
-// entry 0 is a single blank. The report prints the current regime's heading.
-inline constexpr const char* ReportRegimeHeadings[RegimeCount] = {
+const char* const RegimeHeadings[RegimeCount] = {
     " ",
     "Расчет толщины изоляции\n по нормам плотности теплового потока",
     "Расчет толщины изоляции\n с целью предотвращения конденсации влаги\n на поверхности изоляции",
