@@ -1,8 +1,8 @@
 #include "regime1_normflux.h"
 
-#include "calc_fault.h"
 #include "calc_record.h"
 #include "field_exchange.h"
+#include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
 #include "table_lookup.h"
@@ -192,18 +192,6 @@ void CalcNormFlux() {
     const double lambda = InsulationConductivity((coolantTemp + LayerReferenceTemp) * 0.5);
     const double a = std::log(pipeDiameter) + TwoPi * lambda * (coolantTemp - airTemp) / normFlux;
     const double b = 2.0 * lambda / alpha;
-    if (!AllFinite({a, b})) {
-        ShowCalcFault();
-        return;
-    }
-
-    const double outerDiameter = SolveOuterDiameter(a, b);
     // A thickness below zero (the bare pipe already meets the norm) is kept with its sign.
-    const double thickness = (outerDiameter - pipeDiameter) * 0.5;
-    if (!SolverFoundRoot || !AllFinite({thickness})) {
-        ShowCalcFault();
-        return;
-    }
-    record[Thickness] = thickness;
-    ShowThickness(thickness);
+    ShowThicknessOfBalance(a, b);
 }

@@ -1,8 +1,8 @@
 #include "regime2_condensation.h"
 
-#include "calc_fault.h"
 #include "calc_record.h"
 #include "field_exchange.h"
+#include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
 #include "table_lookup.h"
@@ -160,12 +160,6 @@ constexpr double HighestAirTemp = 50.0;
 constexpr double LowestHumidity = 10.0;
 constexpr double HighestHumidity = 95.0;
 
-void Refuse(double* record, const char* message) {
-    ShowThickness(0.0);
-    record[Thickness] = 0.0;
-    ShowInfo(message);
-}
-
 } // namespace
 
 void CalcCondensation() {
@@ -176,15 +170,15 @@ void CalcCondensation() {
     const double humidity = record[RelHumidity];
 
     if (airTemp < coolantTemp) {
-        Refuse(record, "При заданном перепаде температур\n конденсация исключена");
+        RefuseWithZeroLine("При заданном перепаде температур\n конденсация исключена");
         return;
     }
     if (airTemp < LowestAirTemp || airTemp > HighestAirTemp) {
-        Refuse(record, "Диапазон температуры воздуха\n от -40С до +50С");
+        RefuseWithZeroLine("Диапазон температуры воздуха\n от -40С до +50С");
         return;
     }
     if (humidity < LowestHumidity || humidity > HighestHumidity) {
-        Refuse(record, "Относительная влажность воздуха\n от 10% до 95%");
+        RefuseWithZeroLine("Относительная влажность воздуха\n от 10% до 95%");
         return;
     }
 
@@ -196,14 +190,14 @@ void CalcCondensation() {
     const double partialPressure = saturation * humidity * 0.01;
     // Below the table's lowest pressure the lookup could only answer 0, which is a dew point too.
     if (partialPressure < DewPointTable[1]) {
-        Refuse(record, "Точка росы воздуха ниже -40С\n Расчет невозможен");
+        RefuseWithZeroLine("Точка росы воздуха ниже -40С\n Расчет невозможен");
         return;
     }
     const double dewPoint =
         InterpolateTable(DewPointTable.data(), 1.0, partialPressure, VapourTableRows, VapourTableCols);
     // A pipe at or above the dew point keeps its surface dry without any insulation.
     if (coolantTemp >= dewPoint) {
-        Refuse(record, "Температура теплоносителя не ниже точки росы\n конденсация исключена");
+        RefuseWithZeroLine("Температура теплоносителя не ниже точки росы\n конденсация исключена");
         return;
     }
 
@@ -212,17 +206,5 @@ void CalcCondensation() {
     const double lambda = ColdInsulationConductivity;
     const double a = std::log(pipeDiameter);
     const double b = -2.0 * lambda * (dewPoint - coolantTemp) / ((airTemp - dewPoint) * alpha);
-    if (!AllFinite({a, b})) {
-        ShowCalcFault();
-        return;
-    }
-
-    const double outerDiameter = SolveOuterDiameter(a, b);
-    const double thickness = (outerDiameter - pipeDiameter) * 0.5;
-    if (!SolverFoundRoot || !AllFinite({thickness})) {
-        ShowCalcFault();
-        return;
-    }
-    record[Thickness] = thickness;
-    ShowThickness(thickness);
+    ShowThicknessOfBalance(a, b);
 }

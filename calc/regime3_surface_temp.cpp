@@ -1,6 +1,6 @@
-#include "calc_fault.h"
 #include "calc_record.h"
 #include "field_exchange.h"
+#include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
 
@@ -12,12 +12,6 @@ namespace {
 constexpr double AlphaMetalCover = 6.0;
 constexpr double AlphaNonMetalCover = 11.0;
 
-void Refuse(double* record, const char* message) {
-    ShowThickness(0.0);
-    record[Thickness] = 0.0;
-    ShowInfo(message);
-}
-
 } // namespace
 
 void CalcSurfaceTemp() {
@@ -28,11 +22,11 @@ void CalcSurfaceTemp() {
     const double pipeDiameter = record[PipeDiameter];
 
     if (!(airTemp < surfaceTemp)) {
-        Refuse(record, "Температура на поверхности ниже температуры среды\n Расчет невозможен");
+        RefuseWithZeroLine("Температура на поверхности ниже температуры среды\n Расчет невозможен");
         return;
     }
     if (!(coolantTemp > surfaceTemp)) {
-        Refuse(record, "При заданном перепаде температур\n изоляция не нужна");
+        RefuseWithZeroLine("При заданном перепаде температур\n изоляция не нужна");
         return;
     }
 
@@ -44,17 +38,5 @@ void CalcSurfaceTemp() {
     const double lambda = InsulationConductivity((coolantTemp + surfaceTemp) * 0.5);
     const double a = std::log(pipeDiameter);
     const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
-    if (!AllFinite({a, b})) {
-        ShowCalcFault();
-        return;
-    }
-
-    const double outerDiameter = SolveOuterDiameter(a, b);
-    const double thickness = (outerDiameter - pipeDiameter) * 0.5;
-    if (!SolverFoundRoot || !AllFinite({thickness})) {
-        ShowCalcFault();
-        return;
-    }
-    record[Thickness] = thickness;
-    ShowThickness(thickness);
+    ShowThicknessOfBalance(a, b);
 }

@@ -1,6 +1,7 @@
 #include "calc_fault.h"
 #include "calc_record.h"
 #include "field_exchange.h"
+#include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
 
@@ -24,12 +25,6 @@ constexpr double StandstillFactor = 1.15;
 // A layer thicker than ten pipe diameters is no practical answer.
 constexpr double LargestThicknessInDiameters = 10.0;
 
-void Refuse(double* record, const char* message) {
-    ShowThickness(0.0);
-    record[Thickness] = 0.0;
-    ShowInfo(message);
-}
-
 } // namespace
 
 void CalcFreezing() {
@@ -41,13 +36,13 @@ void CalcFreezing() {
     const double standstillHours = record[StandstillHours];
 
     if (airTemp >= 0.0) {
-        Refuse(record, "При заданных условиях замерзание исключено");
+        RefuseWithZeroLine("При заданных условиях замерзание исключено");
         return;
     }
     const double innerDiameter = pipeDiameter - 2.0 * wallThickness * 0.001;
     // A wall of no thickness, or one that fills the pipe, leaves no steel section or no water.
     if (!(wallThickness > 0.0) || !(innerDiameter > 0.0)) {
-        Refuse(record, "Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы");
+        RefuseWithZeroLine("Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы");
         return;
     }
 

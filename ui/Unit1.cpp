@@ -97,9 +97,9 @@ TEdit* TForm1::FieldEdit(int field) const {
 // ---- Start-up and splash -------------------------------------------------------------------
 
 void TForm1::FormCreate() {
-    for (const FieldControl& spec : FieldControls) {
-        ControlTable[spec.field] = findChild<TPanel*>(QStringLiteral("Panel%1").arg(spec.field));
-        ControlTable[spec.field + EditOffset] = findChild<TEdit*>(QStringLiteral("Edit%1").arg(spec.field));
+    for (const FieldControl& control : FieldControls) {
+        ControlTable[control.field] = findChild<TPanel*>(QStringLiteral("Panel%1").arg(control.field));
+        ControlTable[control.field + EditOffset] = findChild<TEdit*>(QStringLiteral("Edit%1").arg(control.field));
     }
     for (TImage* lamp : {Image1, Image2, Image3, Image4, Image5})
         lamp->SetPicture(Dark_Ind->Picture());

@@ -232,26 +232,26 @@ void TForm1::CreatePage() {
     Memo2 = MakeMemo(this, "Memo2", 444, 2, true);
     Memo3 = MakeMemo(this, "Memo3", 444, 3, true);
 
-    for (const FieldControl& spec : FieldControls) {
-        const QByteArray panelName = "Panel" + QByteArray::number(spec.field);
-        const QByteArray editName = "Edit" + QByteArray::number(spec.field);
+    for (const FieldControl& control : FieldControls) {
+        const QByteArray panelName = "Panel" + QByteArray::number(control.field);
+        const QByteArray editName = "Edit" + QByteArray::number(control.field);
         auto* panel =
-            Make<TPanel>(this, panelName.constData(), FieldLeft[1][1], PageTopOffset, spec.panelWidth, 24);
-        panel->setText(QString::fromUtf8(spec.caption));
+            Make<TPanel>(this, panelName.constData(), FieldLeft[1][1], PageTopOffset, control.panelWidth, 24);
+        panel->setText(QString::fromUtf8(control.caption));
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        panel->setFont(CaptionFontFitting(panel->text(), spec.editLeft - CaptionGap));
-        auto* edit = Make<TEdit>(panel, editName.constData(), spec.editLeft, 3, spec.editWidth, 18);
-        edit->setText(QString::fromUtf8(DefaultFieldText(spec.field)));
+        panel->setFont(CaptionFontFitting(panel->text(), control.editLeft - CaptionGap));
+        auto* edit = Make<TEdit>(panel, editName.constData(), control.editLeft, 3, control.editWidth, 18);
+        edit->setText(QString::fromUtf8(DefaultFieldText(control.field)));
         edit->setMaxLength(FieldTextLimit);
-        edit->setReadOnly(spec.readOnly);
+        edit->setReadOnly(control.readOnly);
         edit->setTextMargins(0, 0, 0, 0);
-        if (spec.readOnly)
+        if (control.readOnly)
             edit->setCursor(Qt::PointingHandCursor);
-        if (spec.hint[0] != '\0') {
-            SetHint(panel, QString::fromUtf8(spec.hint));
+        if (control.hint[0] != '\0') {
+            SetHint(panel, QString::fromUtf8(control.hint));
             SetShowHint(panel, true);
-            if (spec.editHint) {
-                SetHint(edit, QString::fromUtf8(spec.hint));
+            if (control.editHint) {
+                SetHint(edit, QString::fromUtf8(control.hint));
                 SetShowHint(edit, true);
             }
         }

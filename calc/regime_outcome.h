@@ -1,0 +1,11 @@
+#pragma once
+
+// How a regime's run ends: refused with a message, or with the thickness that its heat balance gives.
+
+/// Refuses the run: the result line shows 0, Thickness becomes 0, then the information box shows `message`.
+void RefuseWithZeroLine(const char* message);
+
+/// Solves ln D = a − b / D for the insulation's outer diameter on the current record's PipeDiameter and
+/// shows the thickness (D − d) / 2, kept with its sign. A balance that is not finite or has no root
+/// ends through ShowCalcFault instead.
+void ShowThicknessOfBalance(double a, double b);
