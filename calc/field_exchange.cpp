@@ -44,7 +44,11 @@ void MakeFieldFormat(int field, const std::string& text) {
         FieldFormats[field] = "%1.0f";
         return;
     }
-    int decimals = static_cast<int>(text.size() - point - 1);
+    // Every character after the point counts, digit or not; a character of several UTF-8 bytes once.
+    int decimals = 0;
+    for (std::size_t pos = point + 1; pos < text.size(); ++pos)
+        if ((static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80)
+            ++decimals;
     if (decimals > MaxPrecision)
         decimals = MaxPrecision;
     FieldFormats[field] = "%" + std::to_string(decimals + 2) + "." + std::to_string(decimals) + "f";

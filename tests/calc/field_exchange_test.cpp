@@ -27,6 +27,9 @@ const ExchangeCase ExchangeCases[] = {
     {AirTemp, "abc", 0.0, "%1.0f", "0"},
     {AirTemp, "", 0.0, "%1.0f", "0"},
     {AirTemp, "12.5abc", 12.5, "%6.4f", "12,5000"},
+    // Characters after the point are counted as the user sees them, not as bytes of their coding.
+    {AirTemp, "12,5 мм", 12.5, "%6.4f", "12,5000"},
+    {AirTemp, "2,5°", 2.5, "%4.2f", "2,50"},
     {AirTemp, "5,", 5.0, "%2.0f", " 5"},
     {AirTemp, "(1,5)", 0.0, "%1.0f", "0"},
     {AirTemp, "-5,5", -5.5, "%3.1f", "-5,5"},
