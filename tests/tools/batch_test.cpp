@@ -94,6 +94,27 @@ TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
         EXPECT_EQ(run.diagnostics[i].rfind(expected[i], 0), 0u) << run.diagnostics[i];
 }
 
+TEST(JsonLinesBatch, AFileAsAWindowsEditorSavesItIsRead) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string input;
+        long firstLine;
+    } cases[] = {
+        {"mark before the first case", bom + "{\"regime\": 1}\r\n\r\n{\"regime\": 1}\r\n", 1},
+        {"mark before a blank first line", bom + "\r\n{\"regime\": 1}\r\n{\"regime\": 1}\r\n", 2},
+        {"mark alone on the first line", bom + "\n{\"regime\": 1}\n{\"regime\": 1}", 2},
+    };
+    for (const auto& c : cases) {
+        const BatchRun run = RunJsonLines(c.input);
+        EXPECT_EQ(run.summary.unreadable, 0) << c.name;
+        EXPECT_TRUE(run.diagnostics.empty()) << c.name << ": " << run.diagnostics.front();
+        ASSERT_EQ(run.answers.size(), 2u) << c.name;
+        EXPECT_EQ(run.answers[0]["line"], c.firstLine) << c.name;
+        EXPECT_EQ(run.answers[1]["result_line"], "Толщина тепловой изоляции = 83,5 мм") << c.name;
+    }
+}
+
 TEST(JsonLinesBatch, AnEmptyInputIsAnEmptyBatch) {
     const BatchRun run = RunJsonLines("");
     EXPECT_EQ(run.summary.cases, 0);
@@ -212,6 +233,48 @@ TEST(CsvBatch, AHeaderWithoutRegimeOrWithATwiceNamedColumnReadsNothing) {
         EXPECT_EQ(run.output, "") << input;
         ASSERT_EQ(run.diagnostics.size(), 1u) << input;
         EXPECT_EQ(run.diagnostics[0].rfind("cases.csv, line 1: ", 0), 0u) << run.diagnostics[0];
+    }
+}
+
+// A line of a megabyte (a binary file given by mistake, a string whose quote was lost) is named in a
+// message of a line, not copied to the standard error.
+TEST(Batches, AnUnreadableHugeLineIsNamedInAShortMessage) {
+    const std::string huge(1'000'000, 'x');
+    const struct {
+        const char* name;
+        bool csv;
+        std::string input;
+        long cases;
+        std::string start; // the first message begins so
+    } cases[] = {
+        {"JSON string without its quote", false,
+         "{\"regime\": 1, \"fields\": {\"AirTemp\": \"" + huge + "\n{\"regime\": 1}\n", 1,
+         "cases.jsonl, line 1: malformed JSON: "},
+        {"JSON key", false, "{\"regime\": 1, \"" + huge + "\": 1}\n{\"regime\": 1}\n", 1,
+         "cases.jsonl, line 1: unknown key \"xxx"},
+        {"JSON field name", false,
+         "{\"regime\": 1, \"fields\": {\"" + huge + "\": \"1\"}}\n{\"regime\": 1}\n", 1,
+         "cases.jsonl, line 1: unknown field \"xxx"},
+        {"JSON field name with a number", false,
+         "{\"regime\": 1, \"fields\": {\"" + huge + "\": []}}\n{\"regime\": 1}\n", 1,
+         "cases.jsonl, line 1: field \"xxx"},
+        {"JSON flag name", false, "{\"regime\": 1, \"flags\": {\"" + huge + "\": 1}}\n{\"regime\": 1}\n", 1,
+         "cases.jsonl, line 1: unknown flag \"xxx"},
+        {"CSV regime cell", true, "regime\n" + huge + "\n1\n", 1, "cases.csv, line 2: regime \"xxx"},
+        {"CSV flag cell", true, "regime,Indoor\n1," + huge + "\n1,\n", 1,
+         "cases.csv, line 2: flag \"Indoor\" must be 0 or 1, not \"xxx"},
+        {"CSV column", true, "regime," + huge + "\n1,\n1,\n", 2, "cases.csv, line 1: unknown column \"xxx"},
+        {"CSV column twice", true, "regime," + huge + "," + huge + "\n1,,\n", 0,
+         "cases.csv, line 1: unknown column \"xxx"},
+    };
+    for (const auto& c : cases) {
+        const BatchRun run = c.csv ? RunCsv(c.input) : RunJsonLines(c.input);
+        EXPECT_EQ(run.summary.cases, c.cases) << c.name;
+        ASSERT_FALSE(run.diagnostics.empty()) << c.name;
+        EXPECT_EQ(run.diagnostics[0].rfind(c.start, 0), 0u)
+            << c.name << ": " << run.diagnostics[0].substr(0, 200);
+        for (const std::string& message : run.diagnostics)
+            EXPECT_LT(message.size(), 300u) << c.name << ": " << message.substr(0, 200);
     }
 }
 

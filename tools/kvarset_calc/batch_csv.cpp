@@ -47,7 +47,7 @@ std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<st
         if (text.empty())
             return "the row has no regime";
         if (!ReadWholeNumber(text, regime))
-            return "regime \"" + text + "\" is not a whole number from 1 to 5";
+            return "regime \"" + TextForMessage(text) + "\" is not a whole number from 1 to 5";
         if (regime < 1 || regime > 5)
             return "regime " + std::to_string(regime) + " is out of range (regimes are 1 to 5)";
         input.regime = static_cast<int>(regime);
@@ -62,7 +62,8 @@ std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<st
         } else if (column.kind == ColumnKind::Flag) {
             const std::string text = Trimmed(cells[i]);
             if (text != "0" && text != "1")
-                return "flag \"" + column.name + "\" must be 0 or 1, not \"" + cells[i] + "\"";
+                return "flag \"" + column.name + "\" must be 0 or 1, not \"" + TextForMessage(cells[i]) +
+                       "\"";
             if (std::string problem = SetCaseFlag(input, column.name, text == "1" ? 1 : 0); !problem.empty())
                 return problem;
         }
@@ -96,7 +97,8 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
         column.name = Trimmed(cell);
         for (const Column& earlier : columns) {
             if (earlier.name == column.name) {
-                diagnostics << source << ", line 1: column \"" << column.name << "\" appears twice\n";
+                diagnostics << source << ", line 1: column \"" << TextForMessage(column.name)
+                            << "\" appears twice\n";
                 ++summary.unreadable;
                 return summary;
             }
@@ -109,7 +111,7 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
         } else if (CaseFlagByName(column.name) >= 0) {
             column.kind = ColumnKind::Flag;
         } else {
-            diagnostics << source << ", line 1: unknown column \"" << column.name
+            diagnostics << source << ", line 1: unknown column \"" << TextForMessage(column.name)
                         << "\" (not a field or flag name); its cells are carried to the output unread\n";
             ++summary.unreadable;
         }

@@ -47,7 +47,8 @@ std::string CaseFromJson(const json& value, CaseInput& input) {
         return "a case must be a JSON object";
     for (const auto& [key, item] : value.items())
         if (key != "regime" && key != "fields" && key != "flags")
-            return "unknown key \"" + key + "\" (a case has \"regime\", \"fields\" and \"flags\")";
+            return "unknown key \"" + TextForMessage(key) +
+                   "\" (a case has \"regime\", \"fields\" and \"flags\")";
 
     const auto regime = value.find("regime");
     if (regime == value.end())
@@ -66,7 +67,7 @@ std::string CaseFromJson(const json& value, CaseInput& input) {
         for (const auto& [name, text] : fields->items()) {
             std::string fieldText;
             if (!FieldTextOfValue(text, fieldText))
-                return "field \"" + name + "\" must be a text such as \"1,8\"";
+                return "field \"" + TextForMessage(name) + "\" must be a text such as \"1,8\"";
             if (std::string problem = SetCaseField(input, name, fieldText); !problem.empty())
                 return problem;
         }
@@ -79,7 +80,7 @@ std::string CaseFromJson(const json& value, CaseInput& input) {
         for (const auto& [name, flagValue] : flags->items()) {
             int flag = 0;
             if (!FlagOfValue(flagValue, flag))
-                return "flag \"" + name + "\" must be 0 or 1";
+                return "flag \"" + TextForMessage(name) + "\" must be 0 or 1";
             if (std::string problem = SetCaseFlag(input, name, flag); !problem.empty())
                 return problem;
         }
@@ -99,6 +100,16 @@ std::string MalformedJsonMessage(const std::string& line) {
             what = what.substr(at + 12);
         else if (const std::size_t bracket = what.find("] "); bracket != std::string::npos)
             what = what.substr(bracket + 2);
+        // The parser quotes what it read of the faulty token, which may be the rest of a long line.
+        const std::string lastRead = "last read: '";
+        if (const std::size_t token = what.find(lastRead); token != std::string::npos) {
+            const std::size_t start = token + lastRead.size();
+            std::size_t end = what.rfind("'; expected ");
+            if (end == std::string::npos || end < start)
+                end = what.size() - 1;
+            if (end >= start && what[end] == '\'')
+                what.replace(start, end - start, TextForMessage(what.substr(start, end - start)));
+        }
         return "malformed JSON: " + what;
     }
     return "malformed JSON";
@@ -115,6 +126,9 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
     // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
     while (out && std::getline(in, line)) {
         ++lineNumber;
+        // A byte-order mark at the start of the file, as Windows editors write it.
+        if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+            line.erase(0, 3);
         if (IsBlankLine(line))
             continue;
         const json value = json::parse(line, nullptr, false);

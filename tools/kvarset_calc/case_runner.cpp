@@ -2,6 +2,7 @@
 
 #include "calc_page.h"
 #include "calculate_command.h"
+#include "number_text.h"
 #include "recording_page.h"
 
 #include <algorithm>
@@ -67,6 +68,17 @@ int CaseFlagByName(const std::string& name) {
     return -1;
 }
 
+std::string TextForMessage(const std::string& text) {
+    constexpr std::size_t Shown = 40;
+    std::string shown = text;
+    LimitCharacters(shown, Shown);
+    const bool cut = shown.size() < text.size();
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+            c = ' ';
+    return cut ? shown + "..." : shown;
+}
+
 std::string CheckRegime(int regime) {
     if (regime >= 1 && regime <= 5)
         return {};
@@ -76,7 +88,7 @@ std::string CheckRegime(int regime) {
 std::string SetCaseField(CaseInput& input, const std::string& name, const std::string& text) {
     const int field = FieldByName(name);
     if (field == 0)
-        return "unknown field \"" + name + "\"";
+        return "unknown field \"" + TextForMessage(name) + "\"";
     if (!RegimeShowsField(input.regime, field))
         return "field \"" + name + "\" is not shown by regime " + std::to_string(input.regime);
     const auto given = std::find_if(input.texts.begin(), input.texts.end(),
@@ -90,7 +102,7 @@ std::string SetCaseField(CaseInput& input, const std::string& name, const std::s
 std::string SetCaseFlag(CaseInput& input, const std::string& name, int value) {
     const int flag = CaseFlagByName(name);
     if (flag < 0)
-        return "unknown flag \"" + name + "\" (flags are Indoor, MetalCover, LongService)";
+        return "unknown flag \"" + TextForMessage(name) + "\" (flags are Indoor, MetalCover, LongService)";
     if (value != 0 && value != 1)
         return "flag \"" + name + "\" must be 0 or 1";
     const std::string regime = std::to_string(input.regime);

@@ -39,6 +39,10 @@ struct CaseResult {
     std::array<std::string, LastField + 1> fields;
 };
 
+/// A text of the input as a message quotes it: at most 40 characters with "..." where it was cut, and
+/// line breaks and other control characters as blanks, so that a message stays one short line.
+std::string TextForMessage(const std::string& text);
+
 /// Checks a regime number; returns an empty text when it is 1 to 5, else what is wrong.
 std::string CheckRegime(int regime);
 
