@@ -188,6 +188,20 @@ TEST(CsvBatch, ReadsCommasWithQuotedDecimalCommasAndWritesPoints) {
     EXPECT_EQ(rows[2][7], "146") << "regime 1 gives its norm";
 }
 
+TEST(CsvBatch, RowsOfSeparatorsOnlyAreSkippedLikeBlankLines) {
+    const BatchRun run = RunCsv("regime;SurfaceTemp;MetalCover\r\n"
+                                ";;\r\n"
+                                "3;45;1\r\n"
+                                ";;\r\n");
+    EXPECT_EQ(run.summary.cases, 1);
+    EXPECT_EQ(run.summary.unreadable, 0);
+    EXPECT_TRUE(run.diagnostics.empty());
+    const auto rows = CsvRows(run.output);
+    ASSERT_EQ(rows.size(), 2u) << run.output;
+    EXPECT_EQ(rows[1][3], "3") << "the answer names its own line";
+    EXPECT_EQ(rows[1][4], "Толщина тепловой изоляции = 88,1 мм");
+}
+
 TEST(CsvBatch, NamesTheRowsItCannotReadAndCalculatesTheOthers) {
     const BatchRun run = RunCsv("regime;SurfaceTemp;GroundTemp;LongService;note\n"
                                 "3;45;;;first\n"              // 2

@@ -4,6 +4,7 @@
 #include "csv_reader.h"
 #include "csv_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -134,6 +135,10 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
         const CsvReader::Status status = reader.ReadRecord(cells, &problem);
         if (status == CsvReader::Status::End)
             break;
+        // Spreadsheets save an empty row as separators only; like a blank line, it is no case.
+        if (status == CsvReader::Status::Record &&
+            std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return cell.empty(); }))
+            continue;
         CaseInput input;
         if (status == CsvReader::Status::Malformed)
             problem = "malformed CSV: " + problem;
