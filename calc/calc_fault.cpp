@@ -1,7 +1,6 @@
 #include "calc_fault.h"
 
-#include "calc_record.h"
-#include "field_exchange.h"
+#include "regime_outcome.h"
 
 #include <cmath>
 
@@ -14,8 +13,4 @@ bool AllFinite(std::initializer_list<double> values) {
     return true;
 }
 
-void ShowCalcFault() {
-    ShowInfo(CalcFaultMessage);
-    CurrentRecord()[Thickness] = 0.0;
-    ShowThickness(0.0);
-}
+void ShowCalcFault() { RefuseWithBoxFirst(CalcFaultMessage); }

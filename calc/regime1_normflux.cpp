@@ -164,9 +164,7 @@ void CalcNormFlux() {
     const double coolantTemp = record[CoolantTemp];
 
     if (airTemp >= coolantTemp) {
-        ShowThickness(0.0);
-        record[Thickness] = 0.0;
-        ShowInfo("При заданных условиях тепловые потери исключены");
+        RefuseWithZeroLine("При заданных условиях тепловые потери исключены");
         return;
     }
 
@@ -181,10 +179,7 @@ void CalcNormFlux() {
     record[NormHeatFlux] = normFlux;
     if (normFlux == 0.0) {
         // The range message goes into the box before the result line overwrites MessageText.
-        const std::string rangeMessage = MessageText;
-        ShowInfo(rangeMessage);
-        record[Thickness] = 0.0;
-        ShowThickness(0.0);
+        RefuseWithBoxFirst(MessageText);
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "calc_fault.h"
 #include "calc_record.h"
 #include "field_exchange.h"
+#include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
 #include "table_lookup.h"
@@ -90,12 +91,6 @@ constexpr int MaxIterations = 30;
 constexpr double WidthClearance = 0.3;
 constexpr double HeightClearance = 0.15;
 
-void EndWithZero(double* record, const std::string& message) {
-    ShowInfo(message);
-    record[Thickness] = 0.0;
-    ShowThickness(0.0);
-}
-
 } // namespace
 
 void CalcChannel() {
@@ -114,14 +109,13 @@ void CalcChannel() {
     const double alpha = record[ChannelAlpha];
 
     if (height * 0.5 >= depth) {
-        EndWithZero(record, "Ошибка в исходных данных\nКанал выходит на поверхность земли");
+        RefuseWithBoxFirst("Ошибка в исходных данных\nКанал выходит на поверхность земли");
         return;
     }
     // Without positive sizes and conductivity the resistances below have no meaning.
     if (!(height > 0.0) || !(width > 0.0) || !(depth > 0.0) || !(groundConductivity > 0.0)) {
-        EndWithZero(record,
-                    "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\n"
-                    "должны быть больше нуля");
+        RefuseWithBoxFirst("Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\n"
+                           "должны быть больше нуля");
         return;
     }
 
@@ -129,10 +123,7 @@ void CalcChannel() {
     const double supplyLoss =
         InterpolateNormTable(normTable, pipeDiameter, supplyTemp, ChannelNormTableRows, ChannelNormTableCols);
     if (supplyLoss == 0.0) {
-        const std::string rangeMessage = MessageText;
-        ShowInfo(rangeMessage);
-        ShowThickness(0.0);
-        record[Thickness] = 0.0;
+        RefuseWithBoxFirst(MessageText);
         return;
     }
 
@@ -209,7 +200,7 @@ void CalcChannel() {
     if (thickness < 0.0) {
         MessageText = "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
         const std::string message = MessageText;
-        EndWithZero(record, message);
+        RefuseWithBoxFirst(message);
         return;
     }
     if (2.0 * outerDiameter + WidthClearance > width)

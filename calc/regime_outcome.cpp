@@ -11,6 +11,12 @@ void RefuseWithZeroLine(const char* message) {
     ShowInfo(message);
 }
 
+void RefuseWithBoxFirst(std::string message) {
+    ShowInfo(message);
+    CurrentRecord()[Thickness] = 0.0;
+    ShowThickness(0.0);
+}
+
 void ShowThicknessOfBalance(double a, double b) {
     if (!AllFinite({a, b})) {
         ShowCalcFault();

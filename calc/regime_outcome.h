@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
+
 // How a regime's run ends: refused with a message, or with the thickness that its heat balance gives.
 
 /// Refuses the run: the result line shows 0, Thickness becomes 0, then the information box shows `message`.
 void RefuseWithZeroLine(const char* message);
+
+/// Refuses the run with the box first: the information box shows `message`, then Thickness becomes 0
+/// and the result line shows 0. The message is copied, so MessageText itself may be passed.
+void RefuseWithBoxFirst(std::string message);
 
 /// Solves ln D = a − b / D for the insulation's outer diameter on the current record's PipeDiameter and
 /// shows the thickness (D − d) / 2, kept with its sign. A balance that is not finite or has no root
