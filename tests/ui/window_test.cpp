@@ -404,6 +404,8 @@ void WindowTest::regimeLayouts() {
         const auto row =
             std::find_if(rows.begin(), rows.end(), [field](const FieldRow& r) { return r.field == field; });
         QVERIFY2(panel->isVisible() == (row != rows.end()), qPrintable(panel->objectName()));
+        // The calculate command reads exactly the fields the page shows.
+        QVERIFY2(RegimeShowsField(regime, field) == panel->isVisible(), qPrintable(panel->objectName()));
         const TEdit* edit = form->FieldEdit(field);
         QCOMPARE(edit->objectName(), QStringLiteral("Edit%1").arg(field));
         QCOMPARE(edit->maxLength(), 19);
