@@ -12,9 +12,7 @@
 namespace {
 
 constexpr double LookupTable[3 * 4] = {
-    0,     20, 100, 350,
-    0.018, 5,  11,  30,
-    0.108, 11, 35,  130,
+    0, 20, 100, 350, 0.018, 5, 11, 30, 0.108, 11, 35, 130,
 };
 
 void BM_SolveOuterDiameter(benchmark::State& state) {

@@ -13,4 +13,6 @@ bool AllFinite(std::initializer_list<double> values) {
     return true;
 }
 
-void ShowCalcFault() { RefuseWithBoxFirst(CalcFaultMessage); }
+void ShowCalcFault() {
+    RefuseWithBoxFirst(CalcFaultMessage);
+}

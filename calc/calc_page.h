@@ -6,7 +6,7 @@
 // result panel and message box; tests and the command-line tool implement it with a recording page.
 // Texts are UTF-8.
 class CalcPage {
-public:
+  public:
     virtual ~CalcPage() = default;
 
     /// The text of field `field`'s edit.

@@ -74,7 +74,9 @@ const CatalogueEntry* FindEntry(int field) {
 
 } // namespace
 
-double* CurrentRecord() { return CalcRecord[CurrentRegime]; }
+double* CurrentRecord() {
+    return CalcRecord[CurrentRegime];
+}
 
 void ResetCalculationState() {
     for (auto& record : CalcRecord)

@@ -5,8 +5,8 @@
 // Program-wide state of the calculator: one record of numbers per regime, the per-regime
 // options, the chosen regime and the shared message text. Regime 0 means "none chosen yet".
 
-constexpr int RegimeCount = 6;    // indexes 0 to 5, 0 is never calculated
-constexpr int RecordSize = 35;    // fields are indexed directly by their number
+constexpr int RegimeCount = 6; // indexes 0 to 5, 0 is never calculated
+constexpr int RecordSize = 35; // fields are indexed directly by their number
 constexpr int LastField = 32;
 constexpr int FieldTextLimit = 19; // characters a field text may hold
 

@@ -12,7 +12,9 @@ namespace {
 CalcPage* Page = nullptr;
 
 // Diameters are shown and picked in millimetres but kept in metres.
-bool IsDiameterField(int field) { return field == PipeDiameter || field == NetworkDiameter; }
+bool IsDiameterField(int field) {
+    return field == PipeDiameter || field == NetworkDiameter;
+}
 
 // A format may carry at most seven decimals: "%9.7f" is the longest that fits its five characters.
 constexpr int MaxPrecision = 7;
@@ -26,15 +28,20 @@ std::string CompactText(double value) {
     }
     // Beyond a field's width only the exponent form can say the number truthfully.
     char buffer[32];
-    const auto [ptr, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+    const auto [ptr, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
     return error == std::errc() ? std::string(buffer, ptr) : std::string();
 }
 
 } // namespace
 
-void AttachPage(CalcPage* page) { Page = page; }
+void AttachPage(CalcPage* page) {
+    Page = page;
+}
 
-CalcPage* AttachedPage() { return Page; }
+CalcPage* AttachedPage() {
+    return Page;
+}
 
 void MakeFieldFormat(int field, const std::string& text) {
     if (field < 1 || field > LastField)

@@ -8,7 +8,7 @@
 // A page without a window: it keeps the field texts (starting from the window's default texts) and
 // records the result line and every information box in the order they were shown.
 class RecordingPage : public CalcPage {
-public:
+  public:
     RecordingPage();
 
     std::string FieldText(int field) const override;
@@ -25,7 +25,7 @@ public:
     /// Forgets the result line, the messages and the events; the field texts stay.
     void ClearOutput();
 
-private:
+  private:
     std::vector<std::string> texts_;
     std::string resultLine_;
     std::vector<std::string> messages_;

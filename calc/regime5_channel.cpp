@@ -114,8 +114,9 @@ void CalcChannel() {
     }
     // Without positive sizes and conductivity the resistances below have no meaning.
     if (!(height > 0.0) || !(width > 0.0) || !(depth > 0.0) || !(groundConductivity > 0.0)) {
-        RefuseWithBoxFirst("Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\n"
-                           "должны быть больше нуля");
+        RefuseWithBoxFirst(
+            "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\n"
+            "должны быть больше нуля");
         return;
     }
 

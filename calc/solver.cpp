@@ -23,7 +23,9 @@ constexpr double RelativeTolerance = 0.001;
 
 // The heat balance in the logarithm of the diameter, x = ln D: h(x) = x − a + b·e^(−x).
 // It grows wherever D > b, which holds on every branch searched below.
-double Balance(double x, double a, double b) { return x - a + b * std::exp(-x); }
+double Balance(double x, double a, double b) {
+    return x - a + b * std::exp(-x);
+}
 
 // Bisection of the balance on [lo, hi] in ln D, where h(lo) < 0 < h(hi).
 double Bisect(double lo, double hi, double a, double b) {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up the machine, then builds and runs every test twice: in the development build and under
-# AddressSanitizer + UndefinedBehaviorSanitizer. Any failure or sanitizer report fails the run.
+# Sets up the machine, checks the formatting, then builds and runs every test twice: in the
+# development build and under AddressSanitizer + UndefinedBehaviorSanitizer. Any failure or sanitizer
+# report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+bash scripts/check_format.sh
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

@@ -99,7 +99,8 @@ TEdit* TForm1::FieldEdit(int field) const {
 void TForm1::FormCreate() {
     for (const FieldControl& control : FieldControls) {
         ControlTable[control.field] = findChild<TPanel*>(QStringLiteral("Panel%1").arg(control.field));
-        ControlTable[control.field + EditOffset] = findChild<TEdit*>(QStringLiteral("Edit%1").arg(control.field));
+        ControlTable[control.field + EditOffset] =
+            findChild<TEdit*>(QStringLiteral("Edit%1").arg(control.field));
     }
     for (TImage* lamp : {Image1, Image2, Image3, Image4, Image5})
         lamp->SetPicture(Dark_Ind->Picture());

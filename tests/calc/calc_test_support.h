@@ -13,7 +13,7 @@
 
 // Each test starts from the program's start state with a fresh recording page attached.
 class CalcTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetCalculationState();
         AttachPage(&page);

@@ -31,26 +31,34 @@ struct NormFluxCase {
 
 TEST_F(Regime1, ComputesTheThicknessAndShowsTheNormFound) {
     const NormFluxCase cases[] = {
-        {"outdoors, up to 5000 h", "20", "108", "350", 0, 0, 0, 146, "146,0", 29, "Толщина тепловой изоляции = 83,5 мм"},
-        {"outdoors, over 5000 h", "20", "108", "350", 0, 0, 1, 130, "130,0", 29, "Толщина тепловой изоляции = 100,9 мм"},
-        {"indoors, non-metal cover", "20", "108", "350", 1, 0, 0, 140, "140,0", 11, "Толщина тепловой изоляции = 85,4 мм"},
-        {"indoors, metal cover", "20", "108", "350", 1, 1, 0, 140, "140,0", 6, "Толщина тепловой изоляции = 80,0 мм"},
+        {"outdoors, up to 5000 h", "20", "108", "350", 0, 0, 0, 146, "146,0", 29,
+         "Толщина тепловой изоляции = 83,5 мм"},
+        {"outdoors, over 5000 h", "20", "108", "350", 0, 0, 1, 130, "130,0", 29,
+         "Толщина тепловой изоляции = 100,9 мм"},
+        {"indoors, non-metal cover", "20", "108", "350", 1, 0, 0, 140, "140,0", 11,
+         "Толщина тепловой изоляции = 85,4 мм"},
+        {"indoors, metal cover", "20", "108", "350", 1, 1, 0, 140, "140,0", 6,
+         "Толщина тепловой изоляции = 80,0 мм"},
         {"indoors, non-metal, over 5000 h", "20", "108", "350", 1, 0, 1, 125, "125,0", 11,
          "Толщина тепловой изоляции = 103,9 мм"},
         // 114 mm reads the 0.108 row, but ln d is taken of 0.114.
-        {"114 mm at 115 °C", "20", "114", "115", 0, 0, 1, 40.1, "40,1", 29, "Толщина тепловой изоляции = 51,8 мм"},
+        {"114 mm at 115 °C", "20", "114", "115", 0, 0, 1, 40.1, "40,1", 29,
+         "Толщина тепловой изоляции = 51,8 мм"},
         // The bare pipe already meets the norm: the thickness keeps its sign.
         {"bare pipe meets the norm", "20", "15 (1/2')", "20,5", 0, 0, 0, 4 + 0.5 * (9 - 4) / 30.0, "4,1", 29,
          "Толщина тепловой изоляции = -1,2 мм"},
-        {"coolant exactly 20 °C", "10", "108", "20", 0, 0, 0, 11, "11,0", 29, "Толщина тепловой изоляции = 11,7 мм"},
-        {"coolant exactly 600 °C", "20", "108", "600", 0, 0, 0, 283, "283,0", 29, "Толщина тепловой изоляции = 127,6 мм"},
+        {"coolant exactly 20 °C", "10", "108", "20", 0, 0, 0, 11, "11,0", 29,
+         "Толщина тепловой изоляции = 11,7 мм"},
+        {"coolant exactly 600 °C", "20", "108", "600", 0, 0, 0, 283, "283,0", 29,
+         "Толщина тепловой изоляции = 127,6 мм"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Indoor[1] = c.indoor;
         MetalCover[1] = c.metal;
         LongService[1] = c.longService;
-        Calculate(1, {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {NormHeatFlux, "20,0"}});
+        Calculate(
+            1, {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {NormHeatFlux, "20,0"}});
         EXPECT_TRUE(page.Messages().empty());
         EXPECT_NEAR(Record(NormHeatFlux), c.norm, 1e-12);
         EXPECT_EQ(page.FieldText(NormHeatFlux), c.normField);
@@ -77,8 +85,8 @@ TEST_F(Regime1, HeatLossExcludedShowsTheZeroLineBeforeTheBox) {
     const double norm = Record(NormHeatFlux);
     Calculate(1, {{AirTemp, "40"}, {CoolantTemp, "40"}});
     // The calculate command writes the page back afterwards, which shows the zero line once more.
-    EXPECT_EQ(page.Events(),
-              (std::vector<std::string>{"line: " + ZeroLine, "info: " + HeatLossExcluded, "line: " + ZeroLine}));
+    EXPECT_EQ(page.Events(), (std::vector<std::string>{"line: " + ZeroLine, "info: " + HeatLossExcluded,
+                                                       "line: " + ZeroLine}));
     EXPECT_EQ(Record(Thickness), 0.0);
     EXPECT_EQ(Record(OuterAlpha), alpha);
     EXPECT_EQ(Record(NormHeatFlux), norm) << "the norm of the earlier run stays";
@@ -104,9 +112,10 @@ TEST_F(Regime1, ALookupOutsideTheTableShowsTheRangeBoxBeforeTheZeroLine) {
         SCOPED_TRACE(c.what);
         Indoor[1] = 1;
         CalcRecord[1][Thickness] = 0.05;
-        Calculate(1, {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {NormHeatFlux, "20,0"}});
-        EXPECT_EQ(page.Events(),
-                  (std::vector<std::string>{"info: " + *c.message, "line: " + ZeroLine, "line: " + ZeroLine}));
+        Calculate(
+            1, {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {NormHeatFlux, "20,0"}});
+        EXPECT_EQ(page.Events(), (std::vector<std::string>{"info: " + *c.message, "line: " + ZeroLine,
+                                                           "line: " + ZeroLine}));
         EXPECT_EQ(Record(Thickness), 0.0);
         EXPECT_EQ(Record(NormHeatFlux), 0.0);
         EXPECT_EQ(page.FieldText(NormHeatFlux), "0,0");
@@ -149,8 +158,8 @@ TEST(NormTableOutdoorLong, LookupEdgeCases) {
     };
     for (const auto& c : cases) {
         MessageText = "untouched";
-        const double value = InterpolateNormTable(NormTableOutdoorLong, c.diameter, c.temperature, NormTableRows,
-                                                  NormTableCols);
+        const double value = InterpolateNormTable(NormTableOutdoorLong, c.diameter, c.temperature,
+                                                  NormTableRows, NormTableCols);
         EXPECT_NEAR(value, c.expected, 1e-12) << c.what;
         EXPECT_EQ(MessageText, c.message ? *c.message : std::string("untouched")) << c.what;
     }
@@ -168,7 +177,8 @@ TEST(NormTables, ShareTheirKeysAndHoldNoZero) {
                   {"indoor short", NormTableIndoorShort}};
     for (const auto& t : tables) {
         for (int i = 0; i < NormTableRows; ++i)
-            EXPECT_EQ(t.table[i * NormTableCols], NormTableOutdoorLong[i * NormTableCols]) << t.name << " row " << i;
+            EXPECT_EQ(t.table[i * NormTableCols], NormTableOutdoorLong[i * NormTableCols])
+                << t.name << " row " << i;
         for (int j = 0; j < NormTableCols; ++j)
             EXPECT_EQ(t.table[j], NormTableOutdoorLong[j]) << t.name << " column " << j;
         for (int i = 1; i < NormTableRows; ++i)

@@ -15,7 +15,8 @@ const std::string NoCondensation = "При заданном перепаде т�
 const std::string AirRange = "Диапазон температуры воздуха\n от -40С до +50С";
 const std::string HumidityRange = "Относительная влажность воздуха\n от 10% до 95%";
 const std::string DewPointBelowTable = "Точка росы воздуха ниже -40С\n Расчет невозможен";
-const std::string CoolantNotBelowDewPoint = "Температура теплоносителя не ниже точки росы\n конденсация исключена";
+const std::string CoolantNotBelowDewPoint =
+    "Температура теплоносителя не ниже точки росы\n конденсация исключена";
 const std::string ZeroLine = "Толщина тепловой изоляции = 0,0 мм";
 
 double DewPoint(double airTemp, double humidity) {
@@ -47,14 +48,16 @@ TEST(VapourTables, LookUpSaturationPressureAndDewPoint) {
         {20, 60, 17.54, 12 + 0.004 / 0.71},
         {-10, 80, 1.95, -12.5},
         {20, 80, 17.54, 16 + (14.032 - 13.63) / (14.53 - 13.63)},
-        {30, 100, 31.82, 30},          // on the step from 31.82 to 33.87 the values are taken as listed
+        {30, 100, 31.82, 30}, // on the step from 31.82 to 33.87 the values are taken as listed
         {30.5, 100, 32.845, 30.5},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(InterpolateTable(VapourPressureTable.data(), 1.0, c.air, VapourTableRows, VapourTableCols),
-                    c.saturation, 1e-12)
+        EXPECT_NEAR(
+            InterpolateTable(VapourPressureTable.data(), 1.0, c.air, VapourTableRows, VapourTableCols),
+            c.saturation, 1e-12)
             << "air " << c.air;
-        EXPECT_NEAR(DewPoint(c.air, c.humidity), c.dewPoint, 1e-9) << "air " << c.air << ", humidity " << c.humidity;
+        EXPECT_NEAR(DewPoint(c.air, c.humidity), c.dewPoint, 1e-9)
+            << "air " << c.air << ", humidity " << c.humidity;
     }
 }
 
@@ -80,7 +83,9 @@ TEST_F(Regime2, ComputesTheThicknessFromPageTexts) {
         SCOPED_TRACE(std::string("air ") + c.air + ", humidity " + c.humidity + ", pipe " + c.pipe +
                      (c.metal ? ", metal" : ", non-metal"));
         MetalCover[2] = c.metal;
-        Calculate(2, {{AirTemp, c.air}, {RelHumidity, c.humidity}, {CoolantTemp, c.coolant}, {PipeDiameter, c.pipe}});
+        Calculate(
+            2,
+            {{AirTemp, c.air}, {RelHumidity, c.humidity}, {CoolantTemp, c.coolant}, {PipeDiameter, c.pipe}});
         EXPECT_EQ(page.Events(), (std::vector<std::string>{std::string("line: ") + c.resultLine}));
         EXPECT_EQ(Record(OuterAlpha), c.metal ? 5.0 : 7.0);
     }
@@ -126,7 +131,8 @@ TEST_F(Regime2, ChecksTheTemperaturesAndHumidityInOrder) {
         SCOPED_TRACE(c.what);
         CalcRecord[2][Thickness] = 0.05;
         CalcRecord[2][OuterAlpha] = 1.0;
-        Calculate(2, {{AirTemp, c.air}, {RelHumidity, c.humidity}, {CoolantTemp, c.coolant}, {PipeDiameter, "57"}});
+        Calculate(
+            2, {{AirTemp, c.air}, {RelHumidity, c.humidity}, {CoolantTemp, c.coolant}, {PipeDiameter, "57"}});
         if (c.message == nullptr) {
             EXPECT_TRUE(page.Messages().empty());
             EXPECT_GT(Record(Thickness), 0.0);
@@ -149,8 +155,10 @@ TEST_F(Regime2, ADewPointBelowTheTableIsRefused) {
     } cases[] = {{"-30", "10"}, {"-19", "10"}, {"-40", "95"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("air ") + c.air + ", humidity " + c.humidity);
-        Calculate(2, {{AirTemp, c.air}, {RelHumidity, c.humidity}, {CoolantTemp, "-50"}, {PipeDiameter, "57"}});
-        EXPECT_EQ(page.Events(), (std::vector<std::string>{"line: " + ZeroLine, "info: " + DewPointBelowTable}));
+        Calculate(2,
+                  {{AirTemp, c.air}, {RelHumidity, c.humidity}, {CoolantTemp, "-50"}, {PipeDiameter, "57"}});
+        EXPECT_EQ(page.Events(),
+                  (std::vector<std::string>{"line: " + ZeroLine, "info: " + DewPointBelowTable}));
         EXPECT_EQ(Record(Thickness), 0.0);
     }
     // At 10 % the dew point leaves the table at about -18 °C air: -18 is still inside.
@@ -181,7 +189,8 @@ TEST_F(Regime2, ACoolantNotBelowTheDewPointNeedsNoInsulation) {
 
 TEST_F(Regime2, APipeOfNoDiameterIsReportedNotShownAsANumber) {
     Calculate(2, {{AirTemp, "20"}, {RelHumidity, "60"}, {CoolantTemp, "-20"}, {PipeDiameter, "0"}});
-    EXPECT_EQ(page.Events(), (std::vector<std::string>{"info: " + std::string(CalcFaultMessage), "line: " + ZeroLine}));
+    EXPECT_EQ(page.Events(),
+              (std::vector<std::string>{"info: " + std::string(CalcFaultMessage), "line: " + ZeroLine}));
     EXPECT_EQ(Record(Thickness), 0.0);
 }
 

@@ -35,7 +35,9 @@ TEST_F(Regime3, ComputesTheThicknessFromPageTexts) {
     };
     for (const auto& c : cases) {
         MetalCover[3] = c.metal;
-        Calculate(3, {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {SurfaceTemp, c.surface}});
+        Calculate(
+            3,
+            {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {SurfaceTemp, c.surface}});
         SCOPED_TRACE(std::string("pipe ") + c.pipe + ", surface " + c.surface);
         EXPECT_EQ(page.ResultLine(), c.resultLine);
         EXPECT_TRUE(page.Messages().empty());
@@ -63,9 +65,9 @@ struct RefusalCase {
 
 TEST_F(Regime3, RefusesWithTheZeroLineFirstThenTheBox) {
     const RefusalCase cases[] = {
-        {"20", "350", "20", &BelowAir},  // surface equal to the air
-        {"20", "45", "45", &NotNeeded},  // coolant equal to the surface
-        {"30", "10", "20", &BelowAir},   // both fail: only the first message
+        {"20", "350", "20", &BelowAir}, // surface equal to the air
+        {"20", "45", "45", &NotNeeded}, // coolant equal to the surface
+        {"30", "10", "20", &BelowAir},  // both fail: only the first message
     };
     for (const auto& c : cases) {
         CalcRecord[3][Thickness] = 0.05;
@@ -96,7 +98,8 @@ TEST_F(Regime3, SurfaceJustAboveTheAirGivesTheTrueThickLayer) {
 
 TEST_F(Regime3, AnImpossibleBalanceIsReportedNotShownAsANumber) {
     Calculate(3, {{PipeDiameter, "0"}, {SurfaceTemp, "45"}});
-    EXPECT_EQ(page.Events(), (std::vector<std::string>{"info: " + std::string(CalcFaultMessage), "line: " + ZeroLine}));
+    EXPECT_EQ(page.Events(),
+              (std::vector<std::string>{"info: " + std::string(CalcFaultMessage), "line: " + ZeroLine}));
     EXPECT_EQ(Record(Thickness), 0.0);
 }
 

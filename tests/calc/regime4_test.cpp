@@ -12,7 +12,8 @@ class Regime4 : public CalcTest {};
 
 const std::string FreezingExcluded = "При заданных условиях замерзание исключено";
 const std::string Impracticable = "Заданы невыполнимые условия";
-const std::string WallOutOfRange = "Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы";
+const std::string WallOutOfRange =
+    "Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы";
 const std::string ZeroLine = "Толщина тепловой изоляции = 0,0 мм";
 
 struct FreezingCase {
@@ -37,10 +38,27 @@ TEST_F(Regime4, ComputesTheThicknessOrRefusesIt) {
         {"air above 0", "5", "57", "3,5", "5", "8", {"line: " + ZeroLine, "info: " + FreezingExcluded}},
         // The thickness check shows its box before the zero line.
         {"no standstill", "-20", "57", "3,5", "5", "0", {"info: " + Impracticable, "line: " + ZeroLine}},
-        {"the bare pipe holds out", "-0,5", "108", "4", "10", "2", {"info: " + Impracticable, "line: " + ZeroLine}},
-        {"beyond ten diameters", "-40", "15", "2,5", "2", "24", {"info: " + Impracticable, "line: " + ZeroLine}},
+        {"the bare pipe holds out",
+         "-0,5",
+         "108",
+         "4",
+         "10",
+         "2",
+         {"info: " + Impracticable, "line: " + ZeroLine}},
+        {"beyond ten diameters",
+         "-40",
+         "15",
+         "2,5",
+         "2",
+         "24",
+         {"info: " + Impracticable, "line: " + ZeroLine}},
         // The needed layer is beyond any number: no diameter meets the balance.
-        {"a standstill of years on a thin pipe", "-20", "15", "2,5", "5", "100000",
+        {"a standstill of years on a thin pipe",
+         "-20",
+         "15",
+         "2,5",
+         "5",
+         "100000",
          {"info: " + Impracticable, "line: " + ZeroLine}},
     };
     for (const auto& c : cases) {
@@ -58,14 +76,18 @@ TEST_F(Regime4, ComputesTheThicknessOrRefusesIt) {
             EXPECT_EQ(Record(Thickness), 0.0);
         }
         const bool earlyExit = c.events.front() == "line: " + ZeroLine;
-        EXPECT_EQ(Record(OuterAlpha), earlyExit ? 1.0 : 29.0) << "the early exit leaves the coefficient as it was";
+        EXPECT_EQ(Record(OuterAlpha), earlyExit ? 1.0 : 29.0)
+            << "the early exit leaves the coefficient as it was";
     }
 }
 
 // The first worked case in detail: the water and the wall cool and a quarter of the water freezes in
 // 1.15 times the standstill through the resistance of the layer and its surface.
 TEST_F(Regime4, TheLayerLastsTheStandstill) {
-    Calculate(4, {{AirTemp, "-20"}, {PipeDiameter, "57"}, {WallThickness, "3,5"}, {WaterStartTemp, "5"},
+    Calculate(4, {{AirTemp, "-20"},
+                  {PipeDiameter, "57"},
+                  {WallThickness, "3,5"},
+                  {WaterStartTemp, "5"},
                   {StandstillHours, "8"}});
     const double d = 0.057;
     const double D = d + 2 * Record(Thickness);
@@ -86,13 +108,16 @@ struct WallCase {
 // anything is computed, with the zero line first, as the other early exit.
 TEST_F(Regime4, RefusesAWallThatLeavesNoSteelOrNoWater) {
     const WallCase cases[] = {
-        {"108", "0", false}, {"108", "-2", false}, {"108", "54", false}, {"108", "60", false},
-        {"57", "28,5", false}, {"108", "53", true}, {"108", "0,5", true},
+        {"108", "0", false},   {"108", "-2", false}, {"108", "54", false}, {"108", "60", false},
+        {"57", "28,5", false}, {"108", "53", true},  {"108", "0,5", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("pipe ") + c.pipe + ", wall " + c.wall);
         CalcRecord[4][OuterAlpha] = 1.0;
-        Calculate(4, {{AirTemp, "-20"}, {PipeDiameter, c.pipe}, {WallThickness, c.wall}, {WaterStartTemp, "5"},
+        Calculate(4, {{AirTemp, "-20"},
+                      {PipeDiameter, c.pipe},
+                      {WallThickness, c.wall},
+                      {WaterStartTemp, "5"},
                       {StandstillHours, "8"}});
         if (c.accepted) {
             EXPECT_TRUE(page.Messages().empty());
@@ -111,9 +136,13 @@ TEST_F(Regime4, RefusesAWallThatLeavesNoSteelOrNoWater) {
 // Water at twice the air temperature makes the mean temperature difference of the cooling zero: the
 // arithmetic has no answer, which the user is told instead of seeing inf or nan.
 TEST_F(Regime4, AZeroCoolingDifferenceIsReportedNotShownAsANumber) {
-    Calculate(4, {{AirTemp, "-5"}, {PipeDiameter, "57"}, {WallThickness, "3,5"}, {WaterStartTemp, "-10"},
+    Calculate(4, {{AirTemp, "-5"},
+                  {PipeDiameter, "57"},
+                  {WallThickness, "3,5"},
+                  {WaterStartTemp, "-10"},
                   {StandstillHours, "8"}});
-    EXPECT_EQ(page.Events(), (std::vector<std::string>{"info: " + std::string(CalcFaultMessage), "line: " + ZeroLine}));
+    EXPECT_EQ(page.Events(),
+              (std::vector<std::string>{"info: " + std::string(CalcFaultMessage), "line: " + ZeroLine}));
     EXPECT_EQ(Record(Thickness), 0.0);
 }
 

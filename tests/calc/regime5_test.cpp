@@ -9,16 +9,17 @@
 namespace {
 
 class Regime5 : public CalcTest {
-protected:
+  protected:
     // The page's default texts are the first worked case: ground 5 °C, λ 1.8, depth 2.0 m, channel
     // 0.555 × 0.555 m, pipes 108 mm, supply 65 °C, return 50 °C.
     void Channel(std::initializer_list<std::pair<int, const char*>> texts) { Calculate(5, texts); }
 };
 
 const std::string ReachesSurface = "Ошибка в исходных данных\nКанал выходит на поверхность земли";
-const std::string SizesNotPositive =
-    "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\nдолжны быть больше нуля";
-const std::string Correspondence = "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
+const std::string SizesNotPositive = "Ошибка в исходных данных\nРазмеры канала, глубина заложения и "
+                                     "теплопроводность грунта\nдолжны быть больше нуля";
+const std::string Correspondence =
+    "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
 const std::string WidthShort = "Ширина канала недостаточна";
 const std::string HeightShort = "Высота канала недостаточна";
 const std::string TemperatureRange = "Температура теплоносителя\nдолжна быть от 65C до 110C";
@@ -41,27 +42,93 @@ struct ChannelCase {
 
 TEST_F(Regime5, SizesOneLayerForBothPipes) {
     const ChannelCase cases[] = {
-        {"108 mm, 65 °C, up to 5000 h", 0, "108", "65", "0,555", "0,555", 10, 0.023133, 28, 18.21,
+        {"108 mm, 65 °C, up to 5000 h",
+         0,
+         "108",
+         "65",
+         "0,555",
+         "0,555",
+         10,
+         0.023133,
+         28,
+         18.21,
          {"info: " + WidthShort, "line: Толщина тепловой изоляции = 23,1 мм"}},
-        {"108 mm, 65 °C, over 5000 h", 1, "108", "65", "0,555", "0,555", 7, 0.030387, 24, 15.94,
+        {"108 mm, 65 °C, over 5000 h",
+         1,
+         "108",
+         "65",
+         "0,555",
+         "0,555",
+         7,
+         0.030387,
+         24,
+         15.94,
          {"info: " + WidthShort, "line: Толщина тепловой изоляции = 30,4 мм"}},
-        {"273 mm, 110 °C, wide channel", 0, "273", "110", "1,2", "0,555", 12, 0.039511, 79, 17.49,
+        {"273 mm, 110 °C, wide channel",
+         0,
+         "273",
+         "110",
+         "1,2",
+         "0,555",
+         12,
+         0.039511,
+         79,
+         17.49,
          {"line: Толщина тепловой изоляции = 39,5 мм"}},
         // Both clearances missing: the width message comes first.
-        {"273 mm in a narrow, low channel", 0, "273", "110", "0,555", "0,4", -1, -1, 79, -1,
+        {"273 mm in a narrow, low channel",
+         0,
+         "273",
+         "110",
+         "0,555",
+         "0,4",
+         -1,
+         -1,
+         79,
+         -1,
          {"info: " + WidthShort, "info: " + HeightShort, "line: Толщина тепловой изоляции = 35,9 мм"}},
-        {"273 mm in a wide, low channel", 0, "273", "110", "1,2", "0,45", -1, -1, 79, -1,
+        {"273 mm in a wide, low channel",
+         0,
+         "273",
+         "110",
+         "1,2",
+         "0,45",
+         -1,
+         -1,
+         79,
+         -1,
          {"info: " + HeightShort, "line: Толщина тепловой изоляции = 38,9 мм"}},
         // Diameters between table rows read their mapped row; ln d and the clearances use the true d.
-        {"114 mm reads the 0.108 row", 0, "114", "65", "0,555", "0,555", -1, 0.024613, 28, -1,
+        {"114 mm reads the 0.108 row",
+         0,
+         "114",
+         "65",
+         "0,555",
+         "0,555",
+         -1,
+         0.024613,
+         28,
+         -1,
          {"info: " + WidthShort, "line: Толщина тепловой изоляции = 24,6 мм"}},
-        {"38 mm reads the 0.032 row", 0, "38", "65", "0,555", "0,555", -1, -1, 15, -1,
+        {"38 mm reads the 0.032 row",
+         0,
+         "38",
+         "65",
+         "0,555",
+         "0,555",
+         -1,
+         -1,
+         15,
+         -1,
          {"line: Толщина тепловой изоляции = 21,9 мм"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LongService[5] = c.longService;
-        Channel({{NetworkDiameter, c.pipe}, {SupplyTemp, c.supply}, {ChannelWidth, c.width}, {ChannelHeight, c.height}});
+        Channel({{NetworkDiameter, c.pipe},
+                 {SupplyTemp, c.supply},
+                 {ChannelWidth, c.width},
+                 {ChannelHeight, c.height}});
         EXPECT_EQ(page.Events(), c.events);
         if (c.iterations > 0) {
             EXPECT_EQ(ChannelIterations, c.iterations);
@@ -90,26 +157,40 @@ struct EarlyEndCase {
 TEST_F(Regime5, EarlyEndsKeepTheLossesOfTheLastCompleteRun) {
     const EarlyEndCase cases[] = {
         // The surface check comes before the lookup: the out-of-range supply is never looked up.
-        {"channel reaching the surface", {{ChannelDepth, "0,25"}, {SupplyTemp, "60"}},
+        {"channel reaching the surface",
+         {{ChannelDepth, "0,25"}, {SupplyTemp, "60"}},
          {"info: " + ReachesSurface, "line: " + ZeroLine}},
-        {"depth exactly half the height", {{ChannelDepth, "0,2775"}}, {"info: " + ReachesSurface, "line: " + ZeroLine}},
+        {"depth exactly half the height",
+         {{ChannelDepth, "0,2775"}},
+         {"info: " + ReachesSurface, "line: " + ZeroLine}},
         {"supply below the table", {{SupplyTemp, "60"}}, {"info: " + TemperatureRange, "line: " + ZeroLine}},
         {"supply above the table", {{SupplyTemp, "120"}}, {"info: " + TemperatureRange, "line: " + ZeroLine}},
-        {"diameter on no pick-list entry", {{NetworkDiameter, "100"}}, {"info: " + DiameterRange, "line: " + ZeroLine}},
-        {"diameter below the channel pick list", {{NetworkDiameter, "25"}}, {"info: " + DiameterRange, "line: " + ZeroLine}},
+        {"diameter on no pick-list entry",
+         {{NetworkDiameter, "100"}},
+         {"info: " + DiameterRange, "line: " + ZeroLine}},
+        {"diameter below the channel pick list",
+         {{NetworkDiameter, "25"}},
+         {"info: " + DiameterRange, "line: " + ZeroLine}},
         // Sizes and conductivity must be positive; the surface check still comes first.
         {"zero height", {{ChannelHeight, "0"}}, {"info: " + SizesNotPositive, "line: " + ZeroLine}},
         {"zero width", {{ChannelWidth, "0"}}, {"info: " + SizesNotPositive, "line: " + ZeroLine}},
         {"negative width", {{ChannelWidth, "-0,5"}}, {"info: " + SizesNotPositive, "line: " + ZeroLine}},
-        {"zero ground conductivity", {{GroundConductivity, "0"}}, {"info: " + SizesNotPositive, "line: " + ZeroLine}},
-        {"negative depth below a negative height", {{ChannelHeight, "-1"}, {ChannelDepth, "-0,1"}},
+        {"zero ground conductivity",
+         {{GroundConductivity, "0"}},
+         {"info: " + SizesNotPositive, "line: " + ZeroLine}},
+        {"negative depth below a negative height",
+         {{ChannelHeight, "-1"}, {ChannelDepth, "-0,1"}},
          {"info: " + SizesNotPositive, "line: " + ZeroLine}},
         {"zero depth", {{ChannelDepth, "0"}}, {"info: " + ReachesSurface, "line: " + ZeroLine}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Channel({{ChannelDepth, "2,0"}, {ChannelHeight, "0,555"}, {ChannelWidth, "0,555"}, {GroundConductivity, "1,8"},
-                 {NetworkDiameter, "108"}, {SupplyTemp, "65"}});
+        Channel({{ChannelDepth, "2,0"},
+                 {ChannelHeight, "0,555"},
+                 {ChannelWidth, "0,555"},
+                 {GroundConductivity, "1,8"},
+                 {NetworkDiameter, "108"},
+                 {SupplyTemp, "65"}});
         ASSERT_NEAR(Record(ReturnHeatLoss), 18.21, 0.005);
         CalcRecord[5][ChannelAlpha] = 0.0;
         Channel(c.texts);
@@ -131,7 +212,8 @@ TEST_F(Regime5, ANegativeLayerIsRefusedButItsLossesAreKept) {
     EXPECT_EQ(Record(Thickness), 0.0);
     EXPECT_LT(Record(SupplyThickness), 0.0);
     EXPECT_EQ(Record(SupplyHeatLoss), 28.0);
-    EXPECT_EQ(MessageText, "Толщина тепловой изоляции = 0,0 мм") << "the result line is written after the box";
+    EXPECT_EQ(MessageText, "Толщина тепловой изоляции = 0,0 мм")
+        << "the result line is written after the box";
 }
 
 // With the ground at 58 °C around 32 mm pipes, several solves of the middle iterations have no root;
@@ -150,7 +232,8 @@ TEST_F(Regime5, ALastSolveWithoutRootEndsThroughTheGuard) {
     Channel({});
     LongService[5] = 1;
     Channel({{GroundTemp, "66"}, {NetworkDiameter, "32"}});
-    EXPECT_EQ(page.Events(), (std::vector<std::string>{"info: " + std::string(CalcFaultMessage), "line: " + ZeroLine}));
+    EXPECT_EQ(page.Events(),
+              (std::vector<std::string>{"info: " + std::string(CalcFaultMessage), "line: " + ZeroLine}));
     EXPECT_EQ(Record(Thickness), 0.0);
     EXPECT_EQ(Record(SupplyHeatLoss), 28.0);
     EXPECT_NEAR(Record(ReturnHeatLoss), 18.21, 0.005);
@@ -165,10 +248,15 @@ TEST(ChannelNormTables, HoldNoZeroAndBoundTheDiameterAt1_42) {
         EXPECT_EQ(table[(ChannelNormTableRows - 1) * ChannelNormTableCols], 1.42);
     }
     MessageText.clear();
-    EXPECT_EQ(InterpolateNormTable(ChannelNormTableShort, 0.273, 110, ChannelNormTableRows, ChannelNormTableCols), 79.0);
-    EXPECT_EQ(InterpolateNormTable(ChannelNormTableLong, 0.035, 90, ChannelNormTableRows, ChannelNormTableCols), 20.0);
-    EXPECT_NEAR(InterpolateNormTable(ChannelNormTableLong, 0.108, 100, ChannelNormTableRows, ChannelNormTableCols), 38.0,
-                1e-12);
+    EXPECT_EQ(
+        InterpolateNormTable(ChannelNormTableShort, 0.273, 110, ChannelNormTableRows, ChannelNormTableCols),
+        79.0);
+    EXPECT_EQ(
+        InterpolateNormTable(ChannelNormTableLong, 0.035, 90, ChannelNormTableRows, ChannelNormTableCols),
+        20.0);
+    EXPECT_NEAR(
+        InterpolateNormTable(ChannelNormTableLong, 0.108, 100, ChannelNormTableRows, ChannelNormTableCols),
+        38.0, 1e-12);
     EXPECT_TRUE(MessageText.empty());
 }
 

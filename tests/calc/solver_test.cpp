@@ -8,7 +8,7 @@
 namespace {
 
 class Solver : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetCalculationState();
         CurrentRegime = 3;
@@ -18,7 +18,9 @@ protected:
 
 // How far D is from meeting D = exp(a − b / D), relative to D. The damped iteration stops within
 // 0.00002 m of it, so a met balance is within 1e-4 for any realistic diameter.
-double Mismatch(double d, double a, double b) { return std::fabs(1.0 - std::exp(a - b / d) / d); }
+double Mismatch(double d, double a, double b) {
+    return std::fabs(1.0 - std::exp(a - b / d) / d);
+}
 
 TEST(InsulationConductivity, IsPiecewiseLinearInTheMeanTemperature) {
     const struct {
