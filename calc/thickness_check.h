@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+// What a layer of a given thickness gives under the current regime's inputs, and the catalogue
+// cylinder chosen for the thickness the regime computed. Both read the current regime's record as
+// the last calculate command left it.
+
+/// The figures of one layer, per metre of pipe. A figure the regime does not have stays 0.
+struct ThicknessCheck {
+    double thicknessMm = 0;
+    /// Not below the computed thickness less 0.001 mm (for a catalogue choice: the largest offered
+    /// was thick enough).
+    bool sufficient = false;
+    double volumeM3PerM = 0; ///< π/4·(D² − d²)
+    double coverM2PerM = 0;  ///< π·D
+    double heatFlux = 0;     ///< W/m, regimes 1, 2 (into the pipe) and 3
+    double surfaceTemp = 0;  ///< °C, regimes 1, 2 and 3
+    double dewPoint = 0;     ///< °C, regime 2
+    double standstillHours = 0; ///< h, regime 4
+    double supplyHeatLoss = 0;  ///< W/m, regime 5
+    double returnHeatLoss = 0;  ///< W/m, regime 5
+    double channelTemp = 0;     ///< °C, regime 5
+};
+
+/// The catalogue cylinder for the last calculation of the current regime.
+struct CylinderChoice {
+    /// False when there is none: refused run, thickness 0 or below, a diameter the catalogue lacks.
+    bool found = false;
+    int innerDiameterMm = 0;
+    ThicknessCheck check;
+    /// Why there is none, when a user should be told (empty otherwise).
+    std::string reason;
+};
+
+/// Whether the current regime's last calculate command ended with inputs that passed its checks
+/// (a thickness was shown, not a refusal), so that a check of a thickness means something.
+bool CheckPossible();
+
+/// Evaluates thickness `thicknessMm` (≥ 0) with the current regime's own heat balance.
+ThicknessCheck CheckThickness(double thicknessMm);
+
+/// Chooses the catalogue cylinder for the current regime's computed thickness and checks it.
+CylinderChoice ChooseCylinder();
