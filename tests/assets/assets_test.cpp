@@ -4,6 +4,10 @@
 
 #include "assets_info.h"
 #include "calc_fault.h"
+#include "calc_record.h"
+#include "calculate_command.h"
+#include "case_runner.h"
+#include "recording_page.h"
 #include "regime1_normflux.h"
 #include "regime2_condensation.h"
 #include "regime5_channel.h"
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -117,6 +122,71 @@ double CellOf(const double* table, int rows, int cols, double rowKey, double col
 
 QString HelpHtml() {
     return ReadResource(HelpResourcePath());
+}
+
+// The help as a reader sees it: one blank between words, whatever the lines and spaces of the source.
+QString HelpReadingText() {
+    QTextDocument document;
+    document.setHtml(HelpHtml());
+    QString text = document.toPlainText();
+    text.replace(QChar::Nbsp, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' '));
+    return text.simplified();
+}
+
+// The sizes table of the technical-characteristics page: the thicknesses offered, by inner diameter.
+std::map<int, std::vector<int>> SizeTable() {
+    static const QRegularExpression rowRe(QStringLiteral("^\\s+\\d+(\\s+\\d+)+$"));
+    static const QRegularExpression numberRe(QStringLiteral("\\d+"));
+    std::map<int, std::vector<int>> rows;
+    for (const QString& line : MemoLines(3)) {
+        if (!rowRe.match(line).hasMatch())
+            continue;
+        std::vector<int> numbers;
+        for (auto number = numberRe.globalMatch(line); number.hasNext();)
+            numbers.push_back(number.next().captured().toInt());
+        rows[numbers.front()] = std::vector<int>(numbers.begin() + 1, numbers.end());
+    }
+    return rows;
+}
+
+// "20, 30, 40" as numbers.
+std::vector<int> NumberList(const QString& cell) {
+    std::vector<int> numbers;
+    for (const QString& part : cell.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        numbers.push_back(part.trimmed().toInt());
+    return numbers;
+}
+
+// A figure as the help prints it: a decimal comma and the given number of decimals.
+QString HelpFigure(double value, int decimals) {
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A worked example of the help and the case of the program that it describes.
+struct WorkedExample {
+    // The words of the help; {t} stands for the thickness the result line shows, {Name} for the figure
+    // of record field Name with one decimal and {Name:0} for it without decimals.
+    const char* phrase;
+    int regime;
+    std::vector<std::pair<const char*, const char*>> fields;
+    std::vector<std::pair<const char*, int>> flags;
+    std::vector<const char*> messages = {}; // the information boxes the program shows, in order
+};
+
+// The phrase with the program's figures put in.
+QString FilledPhrase(const WorkedExample& example, const CaseResult& result) {
+    static const QRegularExpression lineRe(QStringLiteral("= (-?[0-9]+,[0-9]) мм$"));
+    static const QRegularExpression slotRe(QStringLiteral("\\{([A-Za-z]+)(?::([0-9]))?\\}"));
+    QString phrase = QString::fromUtf8(example.phrase);
+    const auto line = lineRe.match(QString::fromStdString(result.resultLine));
+    phrase.replace(QStringLiteral("{t}"), line.hasMatch() ? line.captured(1) : QStringLiteral("?"));
+    for (auto slot = slotRe.match(phrase); slot.hasMatch(); slot = slotRe.match(phrase)) {
+        const int field = FieldByName(slot.captured(1).toStdString());
+        const int decimals = slot.captured(2).isEmpty() ? 1 : slot.captured(2).toInt();
+        const QString figure = field > 0 ? HelpFigure(result.record[field], decimals) : QStringLiteral("?");
+        phrase.replace(slot.capturedStart(), slot.capturedLength(), figure);
+    }
+    return phrase.simplified();
 }
 
 } // namespace
@@ -452,6 +522,166 @@ TEST(Help, VapourTableAndDiameterRowsAreThoseTheCalculationUses) {
         }
     }
     EXPECT_EQ(mapped, PickDiameterCount);
+}
+
+// Every figure of a worked example is the one the program shows for the inputs the example names.
+TEST(Help, WorkedExamplesAreWhatTheProgramShows) {
+    const char* const widthWarning = "Ширина канала недостаточна";
+    const char* const impossible = "Заданы невыполнимые условия";
+    const std::vector<std::pair<const char*, const char*>> regime1 = {
+        {"AirTemp", "20"}, {"PipeDiameter", "108"}, {"CoolantTemp", "350"}};
+    const std::vector<std::pair<const char*, const char*>> regime2 = {
+        {"AirTemp", "20"}, {"PipeDiameter", "25"}, {"CoolantTemp", "-20"}, {"RelHumidity", "60"}};
+    const std::vector<std::pair<const char*, const char*>> regime4 = {{"AirTemp", "-20"},
+                                                                      {"PipeDiameter", "57"},
+                                                                      {"WallThickness", "3,5"},
+                                                                      {"WaterStartTemp", "5"},
+                                                                      {"StandstillHours", "8"}};
+    auto with = [](std::vector<std::pair<const char*, const char*>> fields, const char* name,
+                   const char* text) {
+        for (auto& field : fields)
+            if (std::string(field.first) == name)
+                field.second = text;
+        return fields;
+    };
+    const std::vector<std::pair<const char*, const char*>> regime3 = {
+        {"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "40"}};
+    const std::vector<std::pair<const char*, const char*>> hotIndoors = {
+        {"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "300"}, {"SurfaceTemp", "45"}};
+    const std::vector<std::pair<const char*, int>> outdoorShort = {{"Indoor", 0}, {"LongService", 0}};
+    const std::vector<std::pair<const char*, int>> indoorMetalShort = {
+        {"Indoor", 1}, {"MetalCover", 1}, {"LongService", 0}};
+    const std::vector<std::pair<const char*, int>> nonMetal = {{"MetalCover", 0}};
+    const std::vector<std::pair<const char*, int>> shortService = {{"LongService", 0}};
+
+    const WorkedExample examples[] = {
+        {"норма {NormHeatFlux:0} Вт/м, λ = 0,067 Вт/(м·°С), толщина изоляции {t} мм", 1, regime1,
+         outdoorShort},
+        {"(например, {t} мм для трубопровода 108 мм в примере режима 1 при наибольшей толщине 80 мм)", 1,
+         regime1, outdoorShort},
+        {"свыше 5000 часов в год норма {NormHeatFlux:0} Вт/м и толщина {t} мм",
+         1,
+         regime1,
+         {{"Indoor", 0}, {"LongService", 1}}},
+        {"по нормам толщина {t} мм", 1, with(hotIndoors, "SurfaceTemp", nullptr), indoorMetalShort},
+        {"по температуре поверхности 45 °С — {t} мм", 3, hotIndoors, {{"Indoor", 1}, {"MetalCover", 1}}},
+        {"толщина изоляции {t} мм при неметаллическом", 2, regime2, nonMetal},
+        {"и {t} мм при металлическом покровном слое", 2, regime2, {{"MetalCover", 1}}},
+        {"{t} мм при влажности 50 %", 2, with(regime2, "RelHumidity", "50"), nonMetal},
+        {"{t} мм при 70 %", 2, with(regime2, "RelHumidity", "70"), nonMetal},
+        {"λ = 0,0468 Вт/(м·°С), толщина изоляции {t} мм", 3, regime3, nonMetal},
+        {"разность 2 °С (поверхность 22 °С) уже требует {t} мм", 3, with(regime3, "SurfaceTemp", "22"),
+         nonMetal},
+        {"поверхность на 0,0001 °С теплее воздуха — {t} мм", 3, with(regime3, "SurfaceTemp", "20,0001"),
+         nonMetal},
+        {"время отсутствия движения 8 ч: толщина изоляции {t} мм", 4, regime4, {}},
+        {"воздух −1 °С, начальная температура воды 20 °С, 1 ч",
+         4,
+         with(with(with(regime4, "AirTemp", "-1"), "WaterStartTemp", "20"), "StandstillHours", "1"),
+         {},
+         {impossible}},
+        {"или время 0 ч", 4, with(regime4, "StandstillHours", "0"), {}, {impossible}},
+        {"тот же трубопровод, что в примере, при времени 100 ч",
+         4,
+         with(regime4, "StandstillHours", "100"),
+         {},
+         {impossible}},
+        {"начальная температура воды 1E308 °С",
+         4,
+         with(regime4, "WaterStartTemp", "1E308"),
+         {},
+         {CalcFaultMessage}},
+        {"q1 = {SupplyHeatLoss:0} Вт/м, толщина изоляции {t} мм, потери обратного трубопровода около "
+         "{ReturnHeatLoss} Вт/м; выводится предупреждение «Ширина канала недостаточна»",
+         5,
+         {},
+         shortService,
+         {widthWarning}},
+        {"канал шириной 0,555 м дает {t} мм", 5, {{"ChannelWidth", "0,555"}}, shortService, {widthWarning}},
+        {"шириной 0,7 м — {t} мм", 5, {{"ChannelWidth", "0,7"}}, shortService},
+        {"шириной 0,7 м при той же высоте дает толщину {t} мм и потери обратного трубопровода около "
+         "{ReturnHeatLoss} Вт/м, без предупреждения",
+         5,
+         {{"ChannelWidth", "0,7"}},
+         shortService},
+    };
+
+    const QString help = HelpReadingText();
+    for (const WorkedExample& example : examples) {
+        CaseInput input;
+        input.regime = example.regime;
+        for (const auto& [name, text] : example.fields) {
+            if (text != nullptr) {
+                ASSERT_EQ(SetCaseField(input, name, text), "") << example.phrase;
+            }
+        }
+        for (const auto& [name, value] : example.flags)
+            ASSERT_EQ(SetCaseFlag(input, name, value), "") << example.phrase;
+        const CaseResult result = RunCase(input);
+
+        const QString phrase = FilledPhrase(example, result);
+        EXPECT_TRUE(help.contains(phrase))
+            << "the help does not say: " << Utf8(phrase) << "\n  the program shows " << result.resultLine;
+        std::vector<std::string> expected(example.messages.begin(), example.messages.end());
+        EXPECT_EQ(result.messages, expected) << example.phrase;
+    }
+}
+
+// After a refusal the norm field of regime 1 shows what the help says it shows.
+TEST(Help, NormFieldAfterARefusalIsAsDescribed) {
+    RecordingPage page;
+    ResetCalculationState();
+    AttachPage(&page);
+    CurrentRegime = 1;
+    Indoor[1] = 0;
+    LongService[1] = 0;
+    auto calculate = [&](const char* air, const char* coolant) {
+        page.SetFieldText(AirTemp, air);
+        page.SetFieldText(PipeDiameter, "108");
+        page.SetFieldText(CoolantTemp, coolant);
+        page.ClearOutput();
+        CalculateCurrentRegime();
+        return page.FieldText(NormHeatFlux);
+    };
+    const std::string example = calculate("20", "350");
+    const std::string afterNoLoss = calculate("400", "350");
+    const std::string afterRange = calculate("20", "700");
+    const std::string afterFault = calculate("-1e300", "350");
+    AttachPage(nullptr);
+
+    const QString help = HelpReadingText();
+    EXPECT_EQ(afterNoLoss, example) << "the field keeps the norm of the calculation before";
+    EXPECT_TRUE(help.contains(QStringLiteral("(например, ") + QString::fromStdString(afterNoLoss) +
+                              QStringLiteral(" после примера этого раздела)")));
+    bool ok = false;
+    EXPECT_EQ(QString::fromStdString(afterRange).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok),
+              0.0);
+    EXPECT_TRUE(ok) << afterRange;
+    EXPECT_TRUE(help.contains(QStringLiteral("в поле нормы выводится 0;")));
+    EXPECT_EQ(afterFault, example) << "the norm of the table for the data";
+    EXPECT_TRUE(help.contains(
+        QStringLiteral("в поле нормы выводится норма, найденная по таблице для заданных данных")));
+}
+
+// The help's table of thicknesses by diameter says what the sizes table of the technical page says.
+TEST(Help, ThicknessesByDiameterAreThoseOfTheSizesTable) {
+    const std::vector<HtmlTable> tables = HelpTables(HelpHtml());
+    const HtmlTable* byDiameter = TableAfter(tables, QStringLiteral("«Технические характеристики»):"));
+    ASSERT_NE(byDiameter, nullptr);
+    const std::map<int, std::vector<int>> sizes = SizeTable();
+    ASSERT_EQ(sizes.size(), static_cast<size_t>(PickDiameterCount));
+    std::map<int, std::vector<int>> described;
+    for (size_t r = 0; r < byDiameter->rows.size(); ++r) {
+        if (byDiameter->headerRows[r])
+            continue;
+        const QStringList& row = byDiameter->rows[r];
+        ASSERT_EQ(row.size(), 2);
+        for (int diameter : NumberList(row[0])) {
+            EXPECT_EQ(described.count(diameter), 0u) << "diameter " << diameter << " twice";
+            described[diameter] = NumberList(row[1]);
+        }
+    }
+    EXPECT_EQ(described, sizes);
 }
 
 // The texts are laid out as the window lays them out, which needs a GUI application but no display.
