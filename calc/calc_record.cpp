@@ -1,5 +1,7 @@
 #include "calc_record.h"
 
+#include "run_conditions.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -89,6 +91,7 @@ void ResetCalculationState() {
     MessageText.clear();
     for (auto& format : FieldFormats)
         format.clear();
+    ResetRunConditions();
 }
 
 bool RegimeShowsField(int regime, int field) {

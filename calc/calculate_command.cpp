@@ -3,9 +3,11 @@
 #include "calc_record.h"
 #include "field_exchange.h"
 #include "regimes.h"
+#include "run_conditions.h"
 
 void CalculateCurrentRegime() {
     ReadInputs();
+    KeepRunOptions();
     Calculated[CurrentRegime] = 1;
     switch (CurrentRegime) {
     case 1:

@@ -3,6 +3,7 @@
 #include "calc_page.h"
 #include "calc_record.h"
 #include "number_text.h"
+#include "run_conditions.h"
 
 #include <charconv>
 #include <string_view>
@@ -79,6 +80,7 @@ void ReadInputs() {
             value *= 0.001;
         record[field] = value;
         MakeFieldFormat(field, text);
+        RunDecimals[CurrentRegime][field] = TypedDecimals(text);
     }
 }
 
@@ -106,7 +108,13 @@ void ShowInputs() {
 }
 
 void ShowThickness(double thickness) {
-    MessageText = "Толщина тепловой изоляции = " + FormatFixed(thickness * 1000.0, 3, 1) + " мм";
+    const double millimetres = thickness * 1000.0;
+    std::string number = FormatFixed(millimetres, 3, 1);
+    // A thickness longer than a field can hold is shown as a field would show it, so the line
+    // stays short enough to be read whole.
+    if (number.size() > static_cast<std::size_t>(FieldTextLimit))
+        number = CompactText(millimetres);
+    MessageText = "Толщина тепловой изоляции = " + number + " мм";
     ReplaceFirst(MessageText, '.', ',');
     if (Page != nullptr)
         Page->SetResultLine(MessageText);

@@ -4,8 +4,12 @@
 #include "calc_record.h"
 #include "number_text.h"
 #include "regime_headings.h"
+#include "run_conditions.h"
 
 #include <QString>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -20,7 +24,7 @@ void SetBlank(ReportElement* element) {
     element->caption = QStringLiteral(" ");
 }
 
-// Every number on the report: one decimal, a decimal comma, at least three characters.
+// A result: one decimal, a decimal comma, at least three characters.
 void SetValue(ReportElement* element, double value) {
     element->caption = QString::fromStdString(FormatReportValue("%3.1f", value));
 }
@@ -30,42 +34,58 @@ void SetRow(ReportElement* caption, const char* text, ReportElement* value, doub
     SetValue(value, number);
 }
 
+// An input is printed with the decimals it was typed with, at least one: a signed sheet must state
+// the 0,555 m that the calculation used, not 0,6.
+void SetInputRow(ReportElement* caption, const char* text, ReportElement* value, int regime, int field,
+                 double scale = 1.0) {
+    const int decimals = std::max(1, RunDecimals[regime][field]);
+    const std::string format = "%" + std::to_string(decimals + 2) + "." + std::to_string(decimals) + "f";
+    SetText(caption, text);
+    value->caption = QString::fromStdString(FormatReportValue(format, CalcRecord[regime][field] * scale));
+}
+
 void SetBlankRow(ReportElement* caption, ReportElement* value) {
     SetBlank(caption);
     SetBlank(value);
 }
 
+// The options the figures were computed under: those of the last calculation, or the page's own
+// while the regime has none.
+int OptionOf(int regime, const int* page, const int* run) {
+    return Calculated[regime] != 0 ? run[regime] : page[regime];
+}
+
 const char* HoursText(int regime) {
-    return LongService[regime] != 0 ? "свыше 5000 часов" : "не более 5000 часов";
+    return OptionOf(regime, LongService, RunLongService) != 0 ? "свыше 5000 часов" : "не более 5000 часов";
 }
 
 void FillPipeLayout(TForm2& form, int r) {
     const double* record = CalcRecord[r];
     SetText(form.QRCon, "Труба");
-    SetText(form.QRStat, Indoor[r] != 0 ? "В помещении" : "На открытом воздухе");
-    SetText(form.QRType, MetalCover[r] != 0 ? "Металл" : "Неметаллическое");
+    SetText(form.QRStat, OptionOf(r, Indoor, RunIndoor) != 0 ? "В помещении" : "На открытом воздухе");
+    SetText(form.QRType, OptionOf(r, MetalCover, RunMetalCover) != 0 ? "Металл" : "Неметаллическое");
 
-    SetRow(form.QRN1, "Диаметр трубопровода (мм)", form.QRD1, record[PipeDiameter] * 1000.0);
+    SetInputRow(form.QRN1, "Диаметр трубопровода (мм)", form.QRD1, r, PipeDiameter, 1000.0);
     if (r == 4) {
         // The wall thickness is typed and kept in millimetres.
-        SetRow(form.QRN2, "Толщина стенки трубы (мм)", form.QRD2, record[WallThickness]);
-        SetRow(form.QRN3, "Начальная температура воды (0С)", form.QRD3, record[WaterStartTemp]);
-        SetRow(form.QRN4, "Температура окружающего воздуха (0С)", form.QRD4, record[AirTemp]);
-        SetRow(form.QRN5, "Заданное время прекращения движения воды (час)", form.QRD5,
-               record[StandstillHours]);
+        SetInputRow(form.QRN2, "Толщина стенки трубы (мм)", form.QRD2, r, WallThickness);
+        SetInputRow(form.QRN3, "Начальная температура воды (0С)", form.QRD3, r, WaterStartTemp);
+        SetInputRow(form.QRN4, "Температура окружающего воздуха (0С)", form.QRD4, r, AirTemp);
+        SetInputRow(form.QRN5, "Заданное время прекращения движения воды (час)", form.QRD5, r,
+                    StandstillHours);
     } else {
-        SetRow(form.QRN2, "Температура теплоносителя (0С)", form.QRD2, record[CoolantTemp]);
-        SetRow(form.QRN3, "Температура окружающего воздуха (0С)", form.QRD3, record[AirTemp]);
+        SetInputRow(form.QRN2, "Температура теплоносителя (0С)", form.QRD2, r, CoolantTemp);
+        SetInputRow(form.QRN3, "Температура окружающего воздуха (0С)", form.QRD3, r, AirTemp);
         if (r == 1) {
             SetText(form.QRN4, "Число часов работы в год");
             SetText(form.QRD4, HoursText(r));
             SetRow(form.QRN5, "Плотность теплового потока (Вт/м)", form.QRD5, record[NormHeatFlux]);
         } else {
             if (r == 2)
-                SetRow(form.QRN4, "Относительная влажность окружающего воздуха (%)", form.QRD4,
-                       record[RelHumidity]);
+                SetInputRow(form.QRN4, "Относительная влажность окружающего воздуха (%)", form.QRD4, r,
+                            RelHumidity);
             else
-                SetRow(form.QRN4, "Заданная температура на поверхности (0С)", form.QRD4, record[SurfaceTemp]);
+                SetInputRow(form.QRN4, "Заданная температура на поверхности (0С)", form.QRD4, r, SurfaceTemp);
             SetBlankRow(form.QRN5, form.QRD5);
         }
     }
@@ -91,18 +111,18 @@ void FillChannelLayout(TForm2& form, int r) {
     // A heat network in a channel is always covered with a non-metal layer.
     SetText(form.QRType, "Неметаллическое");
 
-    SetRow(form.QRN1, "Диаметры подающего и обратного трубопроводов (мм)", form.QRD1,
-           record[NetworkDiameter] * 1000.0);
-    SetRow(form.QRN2, "Температура теплоносителя в подающем трубопроводе (0С)", form.QRD2,
-           record[SupplyTemp]);
-    SetRow(form.QRN3, "Температура теплоносителя в обратном трубопроводе (0С)", form.QRD3,
-           record[ReturnTemp]);
-    SetRow(form.QRN4, "Глубина заложения канала до оси канала (м)", form.QRD4, record[ChannelDepth]);
-    SetRow(form.QRN5, "Высота канала (м)", form.QRD5, record[ChannelHeight]);
-    SetRow(form.QRN6, "Ширина канала (м)", form.QRD6, record[ChannelWidth]);
-    SetRow(form.QRN7, "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)",
-           form.QRD7, record[GroundTemp]);
-    SetRow(form.QRN8, "Коэффициент теплопроводности грунта (Вт/м 0С)", form.QRD8, record[GroundConductivity]);
+    SetInputRow(form.QRN1, "Диаметры подающего и обратного трубопроводов (мм)", form.QRD1, r, NetworkDiameter,
+                1000.0);
+    SetInputRow(form.QRN2, "Температура теплоносителя в подающем трубопроводе (0С)", form.QRD2, r,
+                SupplyTemp);
+    SetInputRow(form.QRN3, "Температура теплоносителя в обратном трубопроводе (0С)", form.QRD3, r,
+                ReturnTemp);
+    SetInputRow(form.QRN4, "Глубина заложения канала до оси канала (м)", form.QRD4, r, ChannelDepth);
+    SetInputRow(form.QRN5, "Высота канала (м)", form.QRD5, r, ChannelHeight);
+    SetInputRow(form.QRN6, "Ширина канала (м)", form.QRD6, r, ChannelWidth);
+    SetInputRow(form.QRN7, "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)",
+                form.QRD7, r, GroundTemp);
+    SetInputRow(form.QRN8, "Коэффициент теплопроводности грунта (Вт/м 0С)", form.QRD8, r, GroundConductivity);
     SetText(form.QRN9, "Число часов работы в год");
     SetText(form.QRD9, HoursText(r));
 

@@ -1,6 +1,7 @@
 #include "application_setup.h"
 
 #include "assets_info.h"
+#include "qt_translations.h"
 #include "window_fonts.h"
 
 #include <QIcon>
@@ -26,12 +27,13 @@ bool KvarsetApplication::notify(QObject* receiver, QEvent* event) {
 void SetUpApplication(QApplication& app) {
     // Tool tips (the controls' hints) are on in Qt for every widget that has one.
     app.setApplicationName(QStringLiteral("kvarset"));
-    app.setApplicationDisplayName(QStringLiteral("Кварсет"));
+    // No display name: Qt would append it to every window's caption ("… — Кварсет").
     app.setDesktopFileName(QStringLiteral("kvarset"));
     app.setWindowIcon(QIcon(ImagePath("kvarset.png")));
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(style);
     InstallFontSubstitutions();
+    InstallQtTranslations(app);
 }
 
 void ShowFatalError(const QString& text) {

@@ -16,7 +16,8 @@ class KvarsetApplication : public QApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-/// Sets the application up before the windows are created: title "Кварсет", icon, style, faces.
+/// Sets the application up before the windows are created: name, icon, style, faces and the Russian
+/// texts of the standard dialogs.
 void SetUpApplication(QApplication& app);
 
 /// Shows an error that stops the program, in a modal box.

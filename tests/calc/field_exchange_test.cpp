@@ -1,6 +1,7 @@
 #include "calc_test_support.h"
 #include "field_exchange.h"
 #include "number_text.h"
+#include "run_conditions.h"
 
 #include <clocale>
 #include <string>
@@ -112,6 +113,61 @@ TEST_F(FieldExchange, ResultLineShowsMillimetresWithADecimalComma) {
     ShowThickness(0.0);
     EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
     EXPECT_EQ(MessageText, page.ResultLine());
+
+    // Up to the 19 characters of a field the number keeps its one decimal; beyond, the field's form.
+    const struct {
+        double metres;
+        const char* line;
+    } longCases[] = {
+        {2155148706.1e-3, "Толщина тепловой изоляции = 2155148706,1 мм"},
+        {1e13, "Толщина тепловой изоляции = 10000000000000000,0 мм"},
+        {1e14, "Толщина тепловой изоляции = 100000000000000000 мм"},
+        {-1e13, "Толщина тепловой изоляции = -10000000000000000 мм"},
+        {1e300, "Толщина тепловой изоляции = 1,000000e+303 мм"},
+    };
+    for (const auto& c : longCases) {
+        ShowThickness(c.metres);
+        EXPECT_EQ(page.ResultLine(), c.line) << c.metres;
+    }
+}
+
+TEST(TypedDecimals, CountsTheDigitsDirectlyAfterThePoint) {
+    const struct {
+        const char* text;
+        int decimals;
+    } cases[] = {
+        {"20", 0},        {"5.", 0},         {".5", 1},          {"0.555", 3},          {"1.74", 2},
+        {"12.5abc", 1},   {"1.5e2", 1},      {"-0.25", 2},       {"108 ", 0},           {"1.2.3", 1},
+        {"0.1234567", 7}, {"0.12345678", 7}, {"0.123456789", 7}, {"0.000000000001", 7}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedDecimals(c.text), c.decimals) << '"' << c.text << '"';
+}
+
+TEST_F(FieldExchange, CalculationKeepsItsOptionsAndTypedDecimalsPerRegime) {
+    Indoor[1] = 1;
+    LongService[1] = 1;
+    Calculate(1, {{AirTemp, "12,5abc"}, {PipeDiameter, "42 (1 1/4')"}, {CoolantTemp, "150,25"}});
+    Indoor[1] = 0;
+    LongService[1] = 0;
+    MetalCover[1] = 1;
+    EXPECT_EQ(RunIndoor[1], 1);
+    EXPECT_EQ(RunLongService[1], 1);
+    EXPECT_EQ(RunMetalCover[1], 0);
+    EXPECT_EQ(RunDecimals[1][AirTemp], 1);
+    EXPECT_EQ(RunDecimals[1][PipeDiameter], 0);
+    EXPECT_EQ(RunDecimals[1][CoolantTemp], 2);
+
+    // Another regime's calculation keeps its own.
+    Calculate(3, {{AirTemp, "20"}, {SurfaceTemp, "45,5"}});
+    EXPECT_EQ(RunDecimals[1][AirTemp], 1);
+    EXPECT_EQ(RunDecimals[3][AirTemp], 0);
+    EXPECT_EQ(RunDecimals[3][SurfaceTemp], 1);
+    EXPECT_EQ(RunIndoor[3], 0);
+
+    ResetCalculationState();
+    EXPECT_EQ(RunIndoor[1], 0);
+    EXPECT_EQ(RunDecimals[1][CoolantTemp], 0);
 }
 
 TEST_F(FieldExchange, CalculateMarksTheRegimeEvenWhenItIsRefused) {

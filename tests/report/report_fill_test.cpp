@@ -245,14 +245,84 @@ TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
     EXPECT_EQ(Caption(u"QRD3"_s), u"20,0"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"45,0"_s);
     EXPECT_EQ(Caption(u"QRRes"_s), u"88,1"_s);
-    EXPECT_EQ(Caption(u"QRType"_s), u"Неметаллическое"_s)
-        << "the cover text follows the flag, not the calculation";
+    EXPECT_EQ(Caption(u"QRType"_s), u"Металл"_s) << "the figures were computed with a metal cover";
 
     // A refused calculation leaves a thickness of 0 on the report.
     Calculate(3, {{SurfaceTemp, "10"}});
     FillReport();
     EXPECT_EQ(Caption(u"QRRes"_s), u"0,0"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"10,0"_s);
+}
+
+TEST_F(FillReportTest, OptionTextsAreThoseTheFiguresWereComputedUnder) {
+    Indoor[1] = 1;
+    LongService[1] = 1;
+    Calculate(1, {{AirTemp, "20"}, {PipeDiameter, "108"}, {CoolantTemp, "150"}});
+    const QString thickness = Caption(u"QRRes"_s);
+    // Toggled after the calculation, without a new one: the sheet keeps the calculation's options.
+    Indoor[1] = 0;
+    MetalCover[1] = 1;
+    LongService[1] = 0;
+    FillReport();
+    EXPECT_EQ(Caption(u"QRStat"_s), u"В помещении"_s);
+    EXPECT_EQ(Caption(u"QRType"_s), u"Неметаллическое"_s);
+    EXPECT_EQ(Caption(u"QRD4"_s), u"свыше 5000 часов"_s);
+
+    // The next calculation takes the new options.
+    Calculate(1, {});
+    FillReport();
+    EXPECT_EQ(Caption(u"QRStat"_s), u"На открытом воздухе"_s);
+    EXPECT_EQ(Caption(u"QRType"_s), u"Металл"_s);
+    EXPECT_EQ(Caption(u"QRD4"_s), u"не более 5000 часов"_s);
+
+    LongService[5] = 1;
+    Calculate(5, {});
+    LongService[5] = 0;
+    FillReport();
+    EXPECT_EQ(Caption(u"QRD9"_s), u"свыше 5000 часов"_s);
+}
+
+TEST_F(FillReportTest, InputsKeepTheDecimalsTheyWereTypedWith) {
+    Calculate(5, {{GroundTemp, "-5"},
+                  {GroundConductivity, "1,74"},
+                  {ChannelDepth, "2.0"},
+                  {ChannelHeight, "0,555"},
+                  {ChannelWidth, "1,2"},
+                  {NetworkDiameter, "108"},
+                  {SupplyTemp, "90"}});
+    ASSERT_TRUE(page.Messages().empty()) << page.Messages().front();
+    FillReport();
+    EXPECT_EQ(Caption(u"QRD1"_s), u"108,0"_s);
+    EXPECT_EQ(Caption(u"QRD2"_s), u"90,0"_s);
+    EXPECT_EQ(Caption(u"QRD4"_s), u"2,0"_s);
+    EXPECT_EQ(Caption(u"QRD5"_s), u"0,555"_s);
+    EXPECT_EQ(Caption(u"QRD6"_s), u"1,2"_s);
+    EXPECT_EQ(Caption(u"QRD7"_s), u"-5,0"_s);
+    EXPECT_EQ(Caption(u"QRD8"_s), u"1,74"_s);
+    // Results keep one decimal.
+    for (const QString& result : {u"QRRes"_s, u"QRResQDir"_s, u"QRResQReDir"_s}) {
+        const QString text = Caption(result);
+        EXPECT_EQ(text.size() - text.indexOf(u','), 2) << result.toStdString() << " " << text.toStdString();
+    }
+
+    // A remark after the number does not count as decimals; seven at most, as the field's format.
+    Calculate(4, {{AirTemp, "-12,5abc"},
+                  {PipeDiameter, "57,5"},
+                  {WallThickness, "3,25"},
+                  {WaterStartTemp, "5,123456789"},
+                  {StandstillHours, "8"}});
+    FillReport();
+    EXPECT_EQ(Caption(u"QRD1"_s), u"57,5"_s);
+    EXPECT_EQ(Caption(u"QRD2"_s), u"3,25"_s);
+    EXPECT_EQ(Caption(u"QRD3"_s), u"5,1234568"_s);
+    EXPECT_EQ(Caption(u"QRD4"_s), u"-12,5"_s);
+    EXPECT_EQ(Caption(u"QRD5"_s), u"8,0"_s);
+
+    // The regime printed is the one whose decimals count.
+    Calculate(3, {{AirTemp, "20,25"}, {SurfaceTemp, "45"}});
+    CurrentRegime = 4;
+    FillReport();
+    EXPECT_EQ(Caption(u"QRD4"_s), u"-12,5"_s);
 }
 
 TEST_F(FillReportTest, ARegimeOutsideTheRangePrintsTheEmptyPage) {

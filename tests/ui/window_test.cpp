@@ -7,10 +7,17 @@
 #include "page_tables.h"
 #include "vcl_layer.h"
 
+#include "report_printing.h"
+
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -80,6 +87,7 @@ class WindowTest : public QObject {
     void ownTilePutsStoredValuesBack();
     void typedTextsCarriedIntoAnUncalculatedRegime();
     void refusalIsCapturedAndKept();
+    void standardDialogsSpeakRussian();
 
   private:
     // A window past its splash, with the menu shown.
@@ -142,7 +150,8 @@ void WindowTest::windowFrame() {
     QCOMPARE(form->size(), QSize(792, 558));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QCOMPARE(form->windowTitle(), QStringLiteral("Программа тепловых расчетов"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Кварсет"));
+    // No display name of the application: Qt would append it to the caption of every window and box.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QVERIFY(!form->windowIcon().isNull());
     QCOMPARE(form->font().pixelSize(), 11);
     QCOMPARE(AttachedPage(), static_cast<CalcPage*>(form.get()));
@@ -715,6 +724,33 @@ void WindowTest::refusalIsCapturedAndKept() {
     QTest::mouseClick(form->Regim3, Qt::LeftButton);
     QCOMPARE(form->Res_Pan->text(), ZeroLine);
     QCOMPARE(informationBoxes.size(), 1);
+}
+
+void WindowTest::standardDialogsSpeakRussian() {
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    QStringList texts;
+    const ReportPrintDialog platformDialog =
+        SetReportPrintDialog([&texts](QPrinter& printer, QWidget* parent) {
+            QPrintDialog dialog(&printer, parent);
+            dialog.show();
+            texts << dialog.windowTitle();
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                texts << button->text();
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                texts << label->text();
+            for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+                texts << group->title();
+            return false;
+        });
+    form->Regim1Click();
+    QTest::mouseClick(form->RepButton, Qt::LeftButton);
+    SetReportPrintDialog(platformDialog);
+    texts.removeAll(QString());
+    for (const char* russian : {"Печать", "&Печать", "Отмена", "Принтер", "&Параметры >>", "&Название:"})
+        QVERIFY2(texts.contains(QString::fromUtf8(russian)), qPrintable(texts.join(u'|')));
+    for (const char* english :
+         {"Print", "&Print", "Cancel", "Printer", "&Options >>", "&Name:", "Print range"})
+        QVERIFY2(!texts.contains(QString::fromLatin1(english)), english);
 }
 
 QTEST_MAIN(WindowTest)
