@@ -5,6 +5,7 @@
 #include "options.h"
 #include "plain_output.h"
 #include "report_printing.h"
+#include "vector_state.h"
 
 #include <QApplication>
 #include <QString>
@@ -16,10 +17,6 @@
 #include <iostream>
 #include <memory>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 namespace {
 
 constexpr int ExitOk = 0;
@@ -27,23 +24,6 @@ constexpr int ExitWriteFailed = 1;
 constexpr int ExitUsage = 2;
 
 constexpr const char* Program = "kvarset-calc";
-
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"))) void ZeroUpperVectorHalves() {
-    _mm256_zeroupper();
-}
-#endif
-
-// Qt's text conversions run AVX code and may return with the upper halves of the vector registers in
-// use. Until they are cleared, every SSE instruction pays for the mixed state, and the SSE code of the
-// C library's exp() and log(), which the calculations call thousands of times a case, ran a batch
-// three times slower. Clearing them once after the command line is read is enough.
-void LeaveVectorStateClean() {
-#if defined(__x86_64__) || defined(__i386__)
-    if (__builtin_cpu_supports("avx"))
-        ZeroUpperVectorHalves();
-#endif
-}
 
 // The report paints with Qt's GUI classes, which need an application object and a platform; without a
 // display the offscreen platform draws just as well into a PDF.
