@@ -47,6 +47,16 @@ void ApplyReportSettings(QPrinter& printer) {
     printer.setFullPage(true);
 }
 
+// What the user is told of a print that did not start, naming the file or printer the dialog chose.
+// A machine without printers gives a PDF printer without a file, which cannot start either.
+QString PrintFailureText(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return u"Отчет не напечатан: не удалось записать файл\n«%1»."_s.arg(printer.outputFileName());
+    if (printer.printerName().isEmpty())
+        return u"Отчет не напечатан: не удалось начать печать."_s;
+    return u"Отчет не напечатан: не удалось начать печать на принтере\n«%1»."_s.arg(printer.printerName());
+}
+
 } // namespace
 
 ReportPrintDialog SetReportPrintDialog(ReportPrintDialog dialog) {
@@ -64,13 +74,13 @@ bool PrintReportPage(QPrinter& printer) {
     return painter.end();
 }
 
-void PrintReport(QWidget* parent) {
+QString PrintReport(QWidget* parent) {
     FillReport();
 
     QPrinter printer(QPrinter::HighResolution);
     ApplyReportSettings(printer);
     if (!CurrentPrintDialog()(printer, parent))
-        return;
+        return {};
 
     QProgressDialog progress(u"Печать отчета..."_s, QString(), 0, 1, parent);
     progress.setWindowTitle(u"Печать"_s);
@@ -80,9 +90,11 @@ void PrintReport(QWidget* parent) {
     progress.setValue(0);
     progress.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // Errors of the printer or the print job are the platform's to report.
-    PrintReportPage(printer);
+    // Qt reports a printer that does not start only as a warning on the standard error, which no
+    // user of the window sees.
+    const bool printed = PrintReportPage(printer);
     progress.setValue(1);
+    return printed ? QString() : PrintFailureText(printer);
 }
 
 bool WriteReportPdf(const QString& path, QString* error) {

@@ -7,7 +7,10 @@ class QString;
 class QWidget;
 
 /// Fills the report for the current regime, asks for a printer and prints the page when confirmed.
-void PrintReport(QWidget* parent);
+/// Returns what to tell the user when the confirmed print could not be done (the printer did not
+/// start, the file could not be written); an empty text when the page was printed or the dialog
+/// was cancelled.
+QString PrintReport(QWidget* parent);
 
 /// Fills the report for the current regime and writes its one A4 page to the PDF file `path`.
 /// Returns false with a readable reason in `error` when the file cannot be written.

@@ -444,7 +444,8 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::RepButtonClick() {
-    PrintReport(this);
+    if (const QString problem = PrintReport(this); !problem.isEmpty())
+        ShowInformation(problem.toStdString());
 }
 
 // ---- The page the calculation works with --------------------------------------------------

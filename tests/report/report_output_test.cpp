@@ -161,7 +161,7 @@ TEST_F(PrintDialogTest, CancelPrintsNothing) {
         return false;
     });
     CurrentRegime = 4;
-    PrintReport(nullptr);
+    EXPECT_EQ(PrintReport(nullptr), QString()) << "nothing to tell the user";
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(Caption(u"QRN7"_s), u"Примечание: расчет проводится для стальных трубопроводов"_s)
@@ -186,7 +186,7 @@ TEST_F(PrintDialogTest, ConfirmPrintsOneA4PageOnTheChosenPrinter) {
     CurrentRegime = 5;
     CalcRecord[5][ChannelHeight] = 0.555;
     CalcRecord[5][GroundTemp] = -5.0;
-    PrintReport(nullptr);
+    EXPECT_EQ(PrintReport(nullptr), QString()) << "nothing to tell the user";
     EXPECT_EQ(asked, 1);
     ExpectOneA4PageWithTheFilledTexts(path);
     EXPECT_TRUE(PdfText(path).contains(u"Неметаллическое"_s));

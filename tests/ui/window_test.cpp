@@ -5,6 +5,7 @@
 #include "calc_record.h"
 #include "help_window.h"
 #include "page_tables.h"
+#include "report_printing.h"
 #include "vcl_layer.h"
 
 #include "report_printing.h"
@@ -18,7 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -88,6 +91,9 @@ class WindowTest : public QObject {
     void typedTextsCarriedIntoAnUncalculatedRegime();
     void refusalIsCapturedAndKept();
     void standardDialogsSpeakRussian();
+    void printButtonPrintsOnePageOfTheCalculation();
+    void failedPrintIsToldInABox_data();
+    void failedPrintIsToldInABox();
 
   private:
     // A window past its splash, with the menu shown.
@@ -127,6 +133,7 @@ void WindowTest::init() {
 }
 
 void WindowTest::cleanup() {
+    SetReportPrintDialog({});
     form.reset();
 }
 
@@ -751,6 +758,92 @@ void WindowTest::standardDialogsSpeakRussian() {
     for (const char* english :
          {"Print", "&Print", "Cancel", "Printer", "&Options >>", "&Name:", "Print range"})
         QVERIFY2(!texts.contains(QString::fromLatin1(english)), english);
+}
+
+namespace {
+
+// Answers the print dialog as a user who picks "print to file" with `path` and confirms or cancels;
+// notes the window each dialog was asked over.
+ReportPrintDialog PrintToFile(const QString& path, bool confirm, QList<QWidget*>& askedOver) {
+    return [path, confirm, &askedOver](QPrinter& printer, QWidget* parent) {
+        askedOver << parent;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return confirm;
+    };
+}
+
+// What a poppler tool prints about `path`; the test fails when the tool cannot run.
+QString Poppler(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QStringLiteral("<%1 did not run: %2>").arg(program, process.errorString());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+void WindowTest::printButtonPrintsOnePageOfTheCalculation() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QTest::mouseClick(form->FieldEdit(3), Qt::LeftButton);
+    Pick(form->DiaList, QStringLiteral("57"));
+    Type(CoolantTemp, QStringLiteral("150"));
+    Type(SurfaceTemp, QStringLiteral("40"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+
+    QList<QWidget*> askedOver;
+    SetReportPrintDialog(PrintToFile(path, false, askedOver));
+    QTest::mouseClick(form->RepButton, Qt::LeftButton);
+    QCOMPARE(askedOver, QList<QWidget*>{form.get()});
+    QVERIFY2(!QFile::exists(path), "a cancelled dialog prints nothing");
+
+    SetReportPrintDialog(PrintToFile(path, true, askedOver));
+    QTest::mouseClick(form->RepButton, Qt::LeftButton);
+    QCOMPARE(askedOver.size(), 2);
+    QVERIFY(informationBoxes.isEmpty());
+    QVERIFY(QFile::exists(path));
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(
+        info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)),
+        qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("18,4")), qPrintable(text));
+}
+
+void WindowTest::failedPrintIsToldInABox_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("told");
+    const QString fileNotWritten = QStringLiteral("Отчет не напечатан: не удалось записать файл\n«%1».");
+    QTest::newRow("folder that does not exist")
+        << QStringLiteral("no-such-folder/report.pdf") << fileNotWritten;
+    QTest::newRow("a folder in the file's place") << QStringLiteral("folder.pdf") << fileNotWritten;
+    // What a machine without printers hands over: a PDF printer with no file.
+    QTest::newRow("printer that cannot start")
+        << QString() << QStringLiteral("Отчет не напечатан: не удалось начать печать.");
+}
+
+void WindowTest::failedPrintIsToldInABox() {
+    QFETCH(QString, file);
+    QFETCH(QString, told);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    const QString path = file.isEmpty() ? QString() : dir.filePath(file);
+    QList<QWidget*> askedOver;
+    SetReportPrintDialog(PrintToFile(path, true, askedOver));
+    QTest::mouseClick(form->Regim5, Qt::LeftButton);
+    // Qt's own word on it, which only the standard error gets.
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QTest::mouseClick(form->RepButton, Qt::LeftButton);
+    QCOMPARE(askedOver.size(), 1);
+    QCOMPARE(informationBoxes, QStringList{told.contains(QStringLiteral("%1")) ? told.arg(path) : told});
+    QVERIFY(path.isEmpty() || !QFileInfo(path).isFile());
 }
 
 QTEST_MAIN(WindowTest)
