@@ -13,6 +13,7 @@ int Indoor[RegimeCount];
 int MetalCover[RegimeCount];
 int LongService[RegimeCount];
 int Calculated[RegimeCount];
+int Refused[RegimeCount];
 
 int CurrentRegime;
 
@@ -87,6 +88,7 @@ void ResetCalculationState() {
     std::fill(std::begin(MetalCover), std::end(MetalCover), 0);
     std::fill(std::begin(LongService), std::end(LongService), 0);
     std::fill(std::begin(Calculated), std::end(Calculated), 0);
+    std::fill(std::begin(Refused), std::end(Refused), 0);
     CurrentRegime = 0;
     MessageText.clear();
     for (auto& format : FieldFormats)

@@ -43,6 +43,9 @@ extern int Indoor[RegimeCount];
 extern int MetalCover[RegimeCount];
 extern int LongService[RegimeCount];
 extern int Calculated[RegimeCount];
+/// 1 when the regime's last calculate command was refused (a message and a thickness of 0 instead of
+/// the thickness its heat balance gives), 0 after a run that ended with a thickness.
+extern int Refused[RegimeCount];
 
 extern int CurrentRegime;
 

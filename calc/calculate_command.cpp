@@ -9,6 +9,7 @@ void CalculateCurrentRegime() {
     ReadInputs();
     KeepRunOptions();
     Calculated[CurrentRegime] = 1;
+    Refused[CurrentRegime] = 0; // until the regime refuses
     switch (CurrentRegime) {
     case 1:
         CalcNormFlux();

@@ -157,6 +157,10 @@ const double* ChosenNormTable(int indoor, int longService) {
 
 } // namespace
 
+double NormFluxConductivity(double coolantTemp) {
+    return InsulationConductivity((coolantTemp + LayerReferenceTemp) * 0.5);
+}
+
 void CalcNormFlux() {
     double* record = CurrentRecord();
     const double airTemp = record[AirTemp];
@@ -184,7 +188,7 @@ void CalcNormFlux() {
     }
 
     // One metre of pipe loses exactly the norm: q = (t_w − t_a) / (ln(D/d) / 2πλ + 1 / απD).
-    const double lambda = InsulationConductivity((coolantTemp + LayerReferenceTemp) * 0.5);
+    const double lambda = NormFluxConductivity(coolantTemp);
     const double a = std::log(pipeDiameter) + TwoPi * lambda * (coolantTemp - airTemp) / normFlux;
     const double b = 2.0 * lambda / alpha;
     // A thickness below zero (the bare pipe already meets the norm) is kept with its sign.

@@ -15,3 +15,6 @@ extern const double NormTableOutdoorShort[NormTableRows * NormTableCols];
 extern const double NormTableIndoorLong[NormTableRows * NormTableCols];
 /// Pipelines indoors, not more than 5000 hours a year.
 extern const double NormTableIndoorShort[NormTableRows * NormTableCols];
+
+/// The conductivity of the layer, W/(m·°C), on a pipe whose coolant is at `coolantTemp`, °C.
+double NormFluxConductivity(double coolantTemp);

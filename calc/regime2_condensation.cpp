@@ -152,15 +152,24 @@ namespace {
 constexpr double AlphaMetalCover = 5.0;
 constexpr double AlphaNonMetalCover = 7.0;
 
-// Conductivity of the insulation on a cold pipe, W/(m·°C), whatever its temperature.
-constexpr double ColdInsulationConductivity = 0.04;
-
 constexpr double LowestAirTemp = -40.0;
 constexpr double HighestAirTemp = 50.0;
 constexpr double LowestHumidity = 10.0;
 constexpr double HighestHumidity = 95.0;
 
+// The partial pressure of the water vapour in the air, mm Hg.
+double PartialPressure(double airTemp, double humidity) {
+    const double saturation =
+        InterpolateTable(VapourPressureTable.data(), 1.0, airTemp, VapourTableRows, VapourTableCols);
+    return saturation * humidity * 0.01;
+}
+
 } // namespace
+
+double DewPointOf(double airTemp, double humidity) {
+    return InterpolateTable(DewPointTable.data(), 1.0, PartialPressure(airTemp, humidity), VapourTableRows,
+                            VapourTableCols);
+}
 
 void CalcCondensation() {
     double* record = CurrentRecord();
@@ -185,16 +194,13 @@ void CalcCondensation() {
     const double alpha = MetalCover[CurrentRegime] == 1 ? AlphaMetalCover : AlphaNonMetalCover;
     record[OuterAlpha] = alpha;
 
-    const double saturation =
-        InterpolateTable(VapourPressureTable.data(), 1.0, airTemp, VapourTableRows, VapourTableCols);
-    const double partialPressure = saturation * humidity * 0.01;
+    const double partialPressure = PartialPressure(airTemp, humidity);
     // Below the table's lowest pressure the lookup could only answer 0, which is a dew point too.
     if (partialPressure < DewPointTable[1]) {
         RefuseWithZeroLine("Точка росы воздуха ниже -40С\n Расчет невозможен");
         return;
     }
-    const double dewPoint =
-        InterpolateTable(DewPointTable.data(), 1.0, partialPressure, VapourTableRows, VapourTableCols);
+    const double dewPoint = DewPointOf(airTemp, humidity);
     // A pipe at or above the dew point keeps its surface dry without any insulation.
     if (coolantTemp >= dewPoint) {
         RefuseWithZeroLine("Температура теплоносителя не ниже точки росы\n конденсация исключена");

@@ -1,3 +1,5 @@
+#include "regime4_freezing.h"
+
 #include "calc_fault.h"
 #include "calc_record.h"
 #include "field_exchange.h"
@@ -25,7 +27,37 @@ constexpr double StandstillFactor = 1.15;
 // A layer thicker than ten pipe diameters is no practical answer.
 constexpr double LargestThicknessInDiameters = 10.0;
 
+// Hours per unit of resistance between the water and the air (m·°C/W) for the water and the wall
+// to cool to the freezing point, at the mean difference to the air, and for a quarter of the water
+// to freeze.
+struct FreezingHeats {
+    double cooling;
+    double freezing;
+};
+
+FreezingHeats FreezingHeatsOf(double pipeDiameter, double innerDiameter, double waterTemp, double airTemp) {
+    const double waterArea = Pi * innerDiameter * innerDiameter * 0.25;
+    const double steelArea = Pi * pipeDiameter * pipeDiameter * 0.25 - waterArea;
+    FreezingHeats heats;
+    heats.cooling =
+        (waterTemp - FreezeTemp) * 2.0 *
+        (waterArea * WaterDensity * WaterHeatCapacity + steelArea * SteelDensity * SteelHeatCapacity) /
+        ((waterTemp + FreezeTemp) - 2.0 * airTemp);
+    heats.freezing = FrozenShare * waterArea * WaterDensity * WaterLatentHeat / (FreezeTemp - airTemp);
+    return heats;
+}
+
 } // namespace
+
+double StandstillHoursOfLayer(const double* record, double outerDiameter) {
+    const double pipeDiameter = record[PipeDiameter];
+    const double innerDiameter = pipeDiameter - 2.0 * record[WallThickness] * 0.001;
+    const FreezingHeats heats =
+        FreezingHeatsOf(pipeDiameter, innerDiameter, record[WaterStartTemp], record[AirTemp]);
+    const double resistance = std::log(outerDiameter / pipeDiameter) / (TwoPi * WoolConductivity) +
+                              1.0 / (Pi * AlphaOutdoors * outerDiameter);
+    return resistance * (heats.cooling + heats.freezing) / StandstillFactor;
+}
 
 void CalcFreezing() {
     double* record = CurrentRecord();
@@ -50,17 +82,10 @@ void CalcFreezing() {
     record[OuterAlpha] = alpha;
     const double lambda = WoolConductivity;
 
-    const double waterArea = Pi * innerDiameter * innerDiameter * 0.25;
-    const double steelArea = Pi * pipeDiameter * pipeDiameter * 0.25 - waterArea;
     const double surfaceResistance = 1.0 / (Pi * alpha);
-    // Hours per unit of resistance for the water and the wall to cool to the freezing point, at the
-    // mean difference to the air, and for a quarter of the water to freeze.
-    const double coolingTime =
-        (waterTemp - FreezeTemp) * 2.0 *
-        (waterArea * WaterDensity * WaterHeatCapacity + steelArea * SteelDensity * SteelHeatCapacity) /
-        ((waterTemp + FreezeTemp) - 2.0 * airTemp);
-    const double freezingTime =
-        FrozenShare * waterArea * WaterDensity * WaterLatentHeat / (FreezeTemp - airTemp);
+    const FreezingHeats heats = FreezingHeatsOf(pipeDiameter, innerDiameter, waterTemp, airTemp);
+    const double coolingTime = heats.cooling;
+    const double freezingTime = heats.freezing;
     // The total resistance per metre between the water and the air that lasts the standstill.
     const double resistance = StandstillFactor * standstillHours / (coolingTime + freezingTime);
 
@@ -72,14 +97,15 @@ void CalcFreezing() {
         return;
     }
 
-    const double outerDiameter = SolveOuterDiameter(a, b);
-    double thickness = (outerDiameter - pipeDiameter) * 0.5;
+    const OuterDiameterSolution solution = SolveLayer(a, b, pipeDiameter);
+    double thickness = (solution.diameter - pipeDiameter) * 0.5;
     // No diameter within the range of numbers meets the balance (a very long standstill on a thin
     // pipe): the layer would be beyond any size, which the test of practicable thicknesses rejects.
-    const bool practicable = SolverFoundRoot && std::isfinite(thickness) && thickness >= 0.0 &&
+    const bool practicable = solution.foundRoot && std::isfinite(thickness) && thickness >= 0.0 &&
                              thickness <= LargestThicknessInDiameters * pipeDiameter;
     if (!practicable) {
         ShowInfo("Заданы невыполнимые условия");
+        Refused[CurrentRegime] = 1;
         thickness = 0.0;
     }
     record[Thickness] = thickness;

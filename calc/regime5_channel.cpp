@@ -1,6 +1,7 @@
 #include "regime5_channel.h"
 
 #include "calc_fault.h"
+#include "channel_balance.h"
 #include "calc_record.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
@@ -81,39 +82,39 @@ namespace {
 
 // Heat-transfer coefficient from the insulation surface to the channel air, W/(m²·°C).
 constexpr double AlphaInChannel = 11.0;
-// The loss of both pipes starts as one and a half times the supply pipe's.
-constexpr double StartLossRatio = 1.5;
-// Heat reaching the channel through supports and fittings adds 15 % to that of the pipes.
-constexpr double ChannelHeatFactor = 1.15;
-constexpr double IterationTolerance = 0.01;
-constexpr int MaxIterations = 30;
 // Clearances between the insulated pipes and the channel walls, m: across the width and the height.
 constexpr double WidthClearance = 0.3;
 constexpr double HeightClearance = 0.15;
 
 } // namespace
 
+ChannelConditions ChannelConditionsOf(const double* record) {
+    ChannelConditions channel;
+    channel.groundTemp = record[GroundTemp];
+    channel.groundConductivity = record[GroundConductivity];
+    channel.depth = record[ChannelDepth];
+    channel.height = record[ChannelHeight];
+    channel.width = record[ChannelWidth];
+    channel.pipeDiameter = record[NetworkDiameter];
+    channel.supplyTemp = record[SupplyTemp];
+    channel.returnTemp = record[ReturnTemp];
+    channel.alpha = record[ChannelAlpha];
+    return channel;
+}
+
 void CalcChannel() {
     double* record = CurrentRecord();
     ChannelIterations = 0;
     record[ChannelAlpha] = AlphaInChannel;
+    const ChannelConditions channel = ChannelConditionsOf(record);
 
-    const double groundTemp = record[GroundTemp];
-    const double groundConductivity = record[GroundConductivity];
-    const double depth = record[ChannelDepth];
-    const double height = record[ChannelHeight];
-    const double width = record[ChannelWidth];
-    const double pipeDiameter = record[NetworkDiameter];
-    const double supplyTemp = record[SupplyTemp];
-    const double returnTemp = record[ReturnTemp];
-    const double alpha = record[ChannelAlpha];
-
-    if (height * 0.5 >= depth) {
+    if (channel.height * 0.5 >= channel.depth) {
         RefuseWithBoxFirst("Ошибка в исходных данных\nКанал выходит на поверхность земли");
         return;
     }
     // Without positive sizes and conductivity the resistances below have no meaning.
-    if (!(height > 0.0) || !(width > 0.0) || !(depth > 0.0) || !(groundConductivity > 0.0)) {
+    if (!(channel.height > 0.0) || !(channel.width > 0.0) || !(channel.depth > 0.0) ||
+        !(channel.groundConductivity > 0.0)) {
         RefuseWithBoxFirst(
             "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\n"
             "должны быть больше нуля");
@@ -121,80 +122,35 @@ void CalcChannel() {
     }
 
     const double* normTable = LongService[CurrentRegime] != 0 ? ChannelNormTableLong : ChannelNormTableShort;
-    const double supplyLoss =
-        InterpolateNormTable(normTable, pipeDiameter, supplyTemp, ChannelNormTableRows, ChannelNormTableCols);
+    const double supplyLoss = InterpolateNormTable(normTable, channel.pipeDiameter, channel.supplyTemp,
+                                                   ChannelNormTableRows, ChannelNormTableCols);
     if (supplyLoss == 0.0) {
         RefuseWithBoxFirst(MessageText);
         return;
     }
 
-    // Linear resistances, m·°C/W, from the channel air to the channel wall and through the ground.
-    const double channelResistance = (width + height) / (TwoPi * alpha * width * height);
-    const double groundResistance = (std::log(3.5 * depth / height) + 0.25 * std::log(height / width)) /
-                                    ((5.7 + 0.5 * width / height) * groundConductivity);
-    if (!AllFinite({channelResistance, groundResistance})) {
+    const double airResistance = ChannelAirResistance(channel);
+    const double groundResistance = ChannelGroundResistance(channel);
+    if (!AllFinite({airResistance, groundResistance})) {
         ShowCalcFault();
         return;
     }
 
-    // The two losses warm the channel air, which in turn sets both losses: iterate on the ratio of
-    // the total loss to the supply loss and on the surface temperatures of the two layers.
-    double lossRatio = StartLossRatio;
-    double change = 1.0;
-    double supplySurface = (groundTemp + returnTemp) * 0.5;
-    double returnSurface = supplySurface;
-    double outerDiameter = 0.0;
-    double returnLoss = 0.0;
-    bool lastSolveFoundRoot = true;
-    int iteration = 0;
-    while (change > IterationTolerance) {
-        ++iteration;
-        if (iteration > MaxIterations)
-            break;
-        ChannelIterations = iteration;
+    const ChannelSizing sizing = SizeChannelLayer(channel, supplyLoss, airResistance, groundResistance);
+    ChannelIterations = sizing.iterations;
+    // The iteration leaves the return pipe's figures in the record's coolant and pipe fields.
+    record[CoolantTemp] = channel.returnTemp;
+    record[PipeDiameter] = channel.pipeDiameter;
 
-        const double channelTemp =
-            groundTemp + ChannelHeatFactor * supplyLoss * lossRatio * (channelResistance + groundResistance);
-        record[CoolantTemp] = supplyTemp;
-        const double supplyLambda = InsulationConductivity((record[CoolantTemp] + supplySurface) * 0.5);
-        record[CoolantTemp] = returnTemp;
-        const double returnLambda = InsulationConductivity((record[CoolantTemp] + returnSurface) * 0.5);
-
-        // The supply pipe loses exactly its norm through its layer, its surface and the channel air.
-        const double totalResistance = (supplyTemp - channelTemp) / supplyLoss;
-        record[PipeDiameter] = pipeDiameter;
-        outerDiameter = SolveOuterDiameter(std::log(pipeDiameter) + TwoPi * supplyLambda * totalResistance,
-                                           2.0 * supplyLambda / alpha);
-        // A solve without a root may be followed by one with a root as the channel air settles.
-        lastSolveFoundRoot = SolverFoundRoot;
-
-        const double supplyLayer = std::log(outerDiameter / pipeDiameter) / (TwoPi * supplyLambda);
-        const double returnLayer = std::log(outerDiameter / pipeDiameter) / (TwoPi * returnLambda);
-        const double surfaceResistance = 1.0 / (Pi * alpha * outerDiameter);
-        returnLoss = (returnTemp - channelTemp) / (returnLayer + surfaceResistance);
-
-        const double newSupplySurface = supplyTemp - supplyLoss * supplyLayer;
-        const double newReturnSurface = returnTemp - returnLoss * returnLayer;
-        supplySurface = (supplySurface + newSupplySurface) * 0.5;
-        returnSurface = (returnSurface + newReturnSurface) * 0.5;
-        change = std::fabs(supplySurface - newSupplySurface);
-        if (std::fabs(returnSurface - newReturnSurface) > change)
-            change = std::fabs(returnSurface - newReturnSurface);
-
-        const double ratio = (supplyLoss + returnLoss) / supplyLoss;
-        lossRatio = (lossRatio + ratio) * 0.5;
-        if (std::fabs(lossRatio - ratio) > change)
-            change = std::fabs(lossRatio - ratio);
-    }
-
-    const double thickness = (outerDiameter - pipeDiameter) * 0.5;
+    const double outerDiameter = sizing.outerDiameter;
+    const double thickness = (outerDiameter - channel.pipeDiameter) * 0.5;
     // The results of the last complete run stay when this one has no meaningful answer.
-    if (!lastSolveFoundRoot || !AllFinite({outerDiameter, returnLoss, thickness})) {
+    if (!sizing.lastSolveFoundRoot || !AllFinite({outerDiameter, sizing.returnLoss, thickness})) {
         ShowCalcFault();
         return;
     }
     record[SupplyHeatLoss] = supplyLoss;
-    record[ReturnHeatLoss] = returnLoss;
+    record[ReturnHeatLoss] = sizing.returnLoss;
     record[SupplyThickness] = thickness;
     record[Thickness] = thickness;
 
@@ -204,9 +160,9 @@ void CalcChannel() {
         RefuseWithBoxFirst(message);
         return;
     }
-    if (2.0 * outerDiameter + WidthClearance > width)
+    if (2.0 * outerDiameter + WidthClearance > channel.width)
         ShowInfo("Ширина канала недостаточна");
-    if (outerDiameter + HeightClearance > height)
+    if (outerDiameter + HeightClearance > channel.height)
         ShowInfo("Высота канала недостаточна");
     ShowThickness(record[Thickness]);
 }

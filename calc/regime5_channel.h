@@ -12,6 +12,11 @@ extern const double ChannelNormTableLong[ChannelNormTableRows * ChannelNormTable
 /// Operation of not more than 5000 hours a year.
 extern const double ChannelNormTableShort[ChannelNormTableRows * ChannelNormTableCols];
 
+struct ChannelConditions;
+
+/// The channel conditions that the current record of regime 5 holds after ReadInputs.
+ChannelConditions ChannelConditionsOf(const double* record);
+
 /// How many iterations of the channel heat balance the last run of CalcChannel made (0 when it
 /// stopped before the iteration).
 extern int ChannelIterations;

@@ -6,12 +6,14 @@
 #include "solver.h"
 
 void RefuseWithZeroLine(const char* message) {
+    Refused[CurrentRegime] = 1;
     ShowThickness(0.0);
     CurrentRecord()[Thickness] = 0.0;
     ShowInfo(message);
 }
 
 void RefuseWithBoxFirst(std::string message) {
+    Refused[CurrentRegime] = 1;
     ShowInfo(message);
     CurrentRecord()[Thickness] = 0.0;
     ShowThickness(0.0);
@@ -23,9 +25,9 @@ void ShowThicknessOfBalance(double a, double b) {
         return;
     }
     double* record = CurrentRecord();
-    const double outerDiameter = SolveOuterDiameter(a, b);
-    const double thickness = (outerDiameter - record[PipeDiameter]) * 0.5;
-    if (!SolverFoundRoot || !AllFinite({thickness})) {
+    const OuterDiameterSolution solution = SolveLayer(a, b, record[PipeDiameter]);
+    const double thickness = (solution.diameter - record[PipeDiameter]) * 0.5;
+    if (!solution.foundRoot || !AllFinite({thickness})) {
         ShowCalcFault();
         return;
     }

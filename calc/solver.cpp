@@ -88,8 +88,8 @@ bool SafeguardedRoot(double a, double b, double& diameter) {
 
 } // namespace
 
-double SolveOuterDiameter(double a, double b) {
-    double diameter = 3.0 * CurrentRecord()[PipeDiameter];
+OuterDiameterSolution SolveLayer(double a, double b, double pipeDiameter) {
+    double diameter = 3.0 * pipeDiameter;
     double rhs = 0.0;
     int updates = 0;
     while (!(std::fabs(diameter - rhs) <= Tolerance) && updates < MaxUpdates) {
@@ -103,14 +103,19 @@ double SolveOuterDiameter(double a, double b) {
     // has F within a thousandth of D, which every diameter above 1 cm meets with the 0.00001 m test.
     const double gap = std::fabs(diameter - rhs);
     const bool converged = gap <= Tolerance && gap <= RelativeTolerance * diameter && std::isfinite(diameter);
-    if (converged && std::isfinite(a) && std::isfinite(b)) {
-        SolverFoundRoot = true;
-        return diameter;
-    }
+    if (converged && std::isfinite(a) && std::isfinite(b))
+        return {diameter, true};
 
     // The damped iteration diverges, oscillates or overflows when the root lies far from 3·d or the
     // surface term is large; the same equation then still has its root, found by bisection.
     double root = 0.0;
-    SolverFoundRoot = SafeguardedRoot(a, b, root);
-    return SolverFoundRoot ? root : diameter;
+    if (SafeguardedRoot(a, b, root))
+        return {root, true};
+    return {diameter, false};
+}
+
+double SolveOuterDiameter(double a, double b) {
+    const OuterDiameterSolution solution = SolveLayer(a, b, CurrentRecord()[PipeDiameter]);
+    SolverFoundRoot = solution.foundRoot;
+    return solution.diameter;
 }

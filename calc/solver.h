@@ -9,9 +9,20 @@ constexpr double TwoPi = 6.28318530718;
 /// Thermal conductivity of the mineral-wool insulation, W/(m·°C), at the mean layer temperature `t`, °C.
 double InsulationConductivity(double t);
 
-/// Solves ln D = a − b / D for the outer diameter D of the insulation, in metres, starting from three
-/// times the current record's PipeDiameter. Sets SolverFoundRoot to false when no root was found;
-/// the result is then the last estimate and must not be taken as an answer.
+/// An outer diameter of the insulation, m, and whether it meets the heat balance. Without a root the
+/// diameter is the last estimate and must not be taken as an answer.
+struct OuterDiameterSolution {
+    double diameter = 0;
+    bool foundRoot = false;
+};
+
+/// Solves ln D = a − b / D for the outer diameter D of the insulation, in metres, on a pipe of outer
+/// diameter `pipeDiameter`, m: a damped iteration from three times the pipe's diameter, and where that
+/// does not meet the balance, a bracketed search for the same root.
+OuterDiameterSolution SolveLayer(double a, double b, double pipeDiameter);
+
+/// SolveLayer on the current record's PipeDiameter, as the regimes' own descriptions state it. Sets
+/// SolverFoundRoot to whether the returned diameter meets the balance.
 double SolveOuterDiameter(double a, double b);
 
 /// Whether the last SolveOuterDiameter met the heat balance.

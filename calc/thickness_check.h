@@ -12,11 +12,11 @@ struct ThicknessCheck {
     /// Not below the computed thickness less 0.001 mm (for a catalogue choice: the largest offered
     /// was thick enough).
     bool sufficient = false;
-    double volumeM3PerM = 0; ///< π/4·(D² − d²)
-    double coverM2PerM = 0;  ///< π·D
-    double heatFlux = 0;     ///< W/m, regimes 1, 2 (into the pipe) and 3
-    double surfaceTemp = 0;  ///< °C, regimes 1, 2 and 3
-    double dewPoint = 0;     ///< °C, regime 2
+    double volumeM3PerM = 0;    ///< π/4·(D² − d²)
+    double coverM2PerM = 0;     ///< π·D
+    double heatFlux = 0;        ///< W/m, regimes 1, 2 (into the pipe) and 3
+    double surfaceTemp = 0;     ///< °C, regimes 1, 2 and 3
+    double dewPoint = 0;        ///< °C, regime 2
     double standstillHours = 0; ///< h, regime 4
     double supplyHeatLoss = 0;  ///< W/m, regime 5
     double returnHeatLoss = 0;  ///< W/m, regime 5

@@ -8,6 +8,7 @@
 #include "calculate_command.h"
 #include "case_runner.h"
 #include "recording_page.h"
+#include "cylinder_catalogue.h"
 #include "regime1_normflux.h"
 #include "regime2_condensation.h"
 #include "regime5_channel.h"
@@ -293,7 +294,7 @@ TEST(ReferencePages, EveryLineFitsItsMemoWithoutWrapping) {
 
 // In Arial a blank is half a digit wide, so two blanks stand for one missing digit. Every number of
 // the size table must end where the numbers of its column end, and the table must offer exactly the
-// diameters of the pick list in the thicknesses made.
+// diameters of the pick list in the thicknesses of the catalogue that the cylinder choice reads.
 TEST(ReferencePages, SizeTableColumnsStayAligned) {
     const QFontMetricsF metrics(MemoFont());
     static const QRegularExpression rowRe(QStringLiteral("^\\s+\\d+(\\s+\\d+)+$"));
@@ -334,26 +335,14 @@ TEST(ReferencePages, SizeTableColumnsStayAligned) {
         pickList.push_back(static_cast<int>(std::lround(d * 1000)));
     EXPECT_EQ(diameters, pickList);
 
-    auto range = [](int from, int to) {
-        std::vector<int> values;
-        for (int t = from; t <= to; t += 10)
-            values.push_back(t);
-        return values;
-    };
-    for (int d : diameters) {
-        std::vector<int> expected;
-        if (d <= 38)
-            expected = range(20, 60);
-        else if (d <= 54)
-            expected = range(20, 50);
-        else if (d <= 159)
-            expected = range(20, 80);
-        else if (d == 219)
-            expected = range(20, 60);
-        else
-            expected = range(30, 40);
-        EXPECT_EQ(thicknesses.value(d), expected) << "diameter " << d;
+    // Every row of the page is the catalogue row the cylinder choice reads, in the catalogue's order.
+    std::vector<int> catalogueDiameters;
+    for (const CylinderSizes& row : CylinderCatalogue) {
+        catalogueDiameters.push_back(row.innerDiameterMm);
+        const std::vector<int> offered(row.thicknessesMm, row.thicknessesMm + row.thicknessCount);
+        EXPECT_EQ(thicknesses.value(row.innerDiameterMm), offered) << "diameter " << row.innerDiameterMm;
     }
+    EXPECT_EQ(diameters, catalogueDiameters);
 }
 
 TEST(Help, OpensInATextBrowserAtItsContents) {

@@ -37,6 +37,18 @@ TEST_F(Solver, DampedIterationStopsWithinTheTolerance) {
     EXPECT_TRUE(SolverFoundRoot);
 }
 
+// The full form takes the pipe from its argument and leaves the thin form's flag alone.
+TEST_F(Solver, TheFullFormAnswersWithItsOwnFlag) {
+    SetPipe(0.0);
+    SolverFoundRoot = true;
+    const OuterDiameterSolution found = SolveLayer(std::log(0.5), 0.0, 0.108);
+    EXPECT_EQ(found.diameter, 0.49999462890625);
+    EXPECT_TRUE(found.foundRoot);
+    const OuterDiameterSolution none = SolveLayer(std::log(0.0), 0.01, 0.108);
+    EXPECT_FALSE(none.foundRoot);
+    EXPECT_TRUE(SolverFoundRoot);
+}
+
 TEST_F(Solver, ZeroPipeDiameterHasNoAnswer) {
     SetPipe(0.0);
     EXPECT_EQ(SolveOuterDiameter(1.0, 0.01), 0.0);

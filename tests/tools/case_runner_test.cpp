@@ -119,3 +119,35 @@ TEST(CaseRunner, EveryCaseStartsFromTheProgramsStartState) {
 }
 
 } // namespace
+
+namespace {
+
+// Each case carries the catalogue cylinder of its computed thickness, and a check only when asked and
+// the calculation was not refused.
+TEST(CaseRunner, CarriesTheCylinderAndTheAskedCheck) {
+    CaseInput worked = Case(3, {{"SurfaceTemp", "45"}});
+    worked.checkThicknessMm = 100.0;
+    const CaseResult result = RunCase(worked);
+    ASSERT_TRUE(result.cylinder.found);
+    EXPECT_EQ(result.cylinder.innerDiameterMm, 108);
+    EXPECT_EQ(result.cylinder.check.thicknessMm, 60.0);
+    EXPECT_TRUE(result.checkAsked);
+    ASSERT_TRUE(result.check.has_value());
+    EXPECT_EQ(result.check->thicknessMm, 100.0);
+    EXPECT_TRUE(result.check->sufficient);
+    EXPECT_LT(result.check->surfaceTemp, result.cylinder.check.surfaceTemp);
+
+    CaseInput refused = Case(3); // the surface at the air's temperature
+    refused.checkThicknessMm = 50.0;
+    const CaseResult none = RunCase(refused);
+    EXPECT_FALSE(none.cylinder.found);
+    EXPECT_EQ(none.cylinder.reason, "");
+    EXPECT_TRUE(none.checkAsked);
+    EXPECT_FALSE(none.check.has_value());
+
+    const CaseResult unasked = RunCase(Case(3, {{"SurfaceTemp", "45"}}));
+    EXPECT_FALSE(unasked.checkAsked);
+    EXPECT_FALSE(unasked.check.has_value());
+}
+
+} // namespace

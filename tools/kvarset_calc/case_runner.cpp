@@ -4,6 +4,7 @@
 #include "calculate_command.h"
 #include "number_text.h"
 #include "recording_page.h"
+#include "thickness_check.h"
 
 #include <algorithm>
 
@@ -133,6 +134,10 @@ CaseResult RunCase(const CaseInput& input) {
         page.SetFieldText(field, text);
 
     CalculateCurrentRegime();
+    result.cylinder = ChooseCylinder();
+    result.checkAsked = input.checkThicknessMm.has_value();
+    if (result.checkAsked && CheckPossible())
+        result.check = CheckThickness(*input.checkThicknessMm);
 
     result.resultLine = page.ResultLine();
     result.messages = page.Messages();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "calc_record.h"
+#include "thickness_check.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,8 @@ struct CaseInput {
     std::vector<std::pair<int, std::string>> texts;
     /// 0 or 1 per flag, or -1 when the case leaves the flag at its start value.
     std::array<int, CaseFlagCount> flags = {-1, -1, -1};
+    /// A thickness of the user's own to check, mm (≥ 0), when one is asked for.
+    std::optional<double> checkThicknessMm;
 };
 
 struct CaseResult {
@@ -37,6 +41,13 @@ struct CaseResult {
     std::array<double, RecordSize> record{};
     /// The texts of the regime's fields after the calculate command, by field number (empty elsewhere).
     std::array<std::string, LastField + 1> fields;
+    /// The catalogue cylinder for the computed thickness (not found after a refusal, for a thickness of
+    /// 0 or below, or for a diameter the catalogue lacks; its reason says why where a user should know).
+    CylinderChoice cylinder;
+    /// Whether the case asked for a check of its own thickness.
+    bool checkAsked = false;
+    /// That check, when asked for and the calculation was not refused.
+    std::optional<ThicknessCheck> check;
 };
 
 /// A text of the input as a message quotes it: at most 40 characters with "..." where it was cut, and

@@ -1,0 +1,175 @@
+#include "thickness_check.h"
+
+#include "calc_record.h"
+#include "channel_balance.h"
+#include "cylinder_catalogue.h"
+#include "number_text.h"
+#include "regime1_normflux.h"
+#include "regime2_condensation.h"
+#include "regime4_freezing.h"
+#include "regime5_channel.h"
+#include "solver.h"
+
+#include <cmath>
+
+namespace {
+
+// A catalogue thickness counts as enough when it is not below the computed one by more than this, mm:
+// the computed figure carries the solver's rounding, and the page shows tenths of a millimetre.
+constexpr double ThicknessAllowanceMm = 0.001;
+
+// Regime 3's surface temperature is found to within this, °C.
+constexpr double SurfaceTempTolerance = 1e-6;
+
+struct Layer {
+    double pipeDiameter;  // d, m
+    double outerDiameter; // D, m
+    double logRatio;      // ln(D/d)
+};
+
+// q = Δt / (ln(D/d) / 2πλ + 1 / παD), W/m, for the layers of regimes 1 and 2.
+double FluxThroughLayer(const Layer& layer, double difference, double lambda, double alpha) {
+    return difference / (layer.logRatio / (TwoPi * lambda) + 1.0 / (Pi * alpha * layer.outerDiameter));
+}
+
+// The surface temperature at which the layer passes what the surface gives to the air, with the
+// conductivity at the mean of the coolant and the surface; bisection between the air and the coolant.
+double SurfaceTempOfHotLayer(const Layer& layer, double coolantTemp, double airTemp, double alpha) {
+    if (!(layer.logRatio > 0.0))
+        return coolantTemp; // a bare pipe's surface is at the coolant's temperature
+    auto excess = [&](double surface) {
+        const double lambda = InsulationConductivity((coolantTemp + surface) * 0.5);
+        return TwoPi * lambda * (coolantTemp - surface) / layer.logRatio -
+               alpha * Pi * layer.outerDiameter * (surface - airTemp);
+    };
+    double lo = airTemp; // the layer passes more than the surface gives
+    double hi = coolantTemp;
+    while (hi - lo > SurfaceTempTolerance) {
+        const double mid = 0.5 * (lo + hi);
+        if (excess(mid) > 0.0)
+            lo = mid;
+        else
+            hi = mid;
+        if (mid == lo && mid == hi)
+            break;
+    }
+    return 0.5 * (lo + hi);
+}
+
+void CheckNormFlux(const double* record, const Layer& layer, ThicknessCheck& check) {
+    const double alpha = record[OuterAlpha];
+    const double airTemp = record[AirTemp];
+    check.heatFlux = FluxThroughLayer(layer, record[CoolantTemp] - airTemp,
+                                      NormFluxConductivity(record[CoolantTemp]), alpha);
+    check.surfaceTemp = airTemp + check.heatFlux / (Pi * alpha * layer.outerDiameter);
+}
+
+void CheckCondensation(const double* record, const Layer& layer, ThicknessCheck& check) {
+    const double alpha = record[OuterAlpha];
+    const double airTemp = record[AirTemp];
+    check.heatFlux =
+        FluxThroughLayer(layer, airTemp - record[CoolantTemp], ColdInsulationConductivity, alpha);
+    check.surfaceTemp = airTemp - check.heatFlux / (Pi * alpha * layer.outerDiameter);
+    check.dewPoint = DewPointOf(airTemp, record[RelHumidity]);
+}
+
+void CheckSurfaceTemp(const double* record, const Layer& layer, ThicknessCheck& check) {
+    const double alpha = record[OuterAlpha];
+    const double airTemp = record[AirTemp];
+    check.surfaceTemp = SurfaceTempOfHotLayer(layer, record[CoolantTemp], airTemp, alpha);
+    check.heatFlux = alpha * Pi * layer.outerDiameter * (check.surfaceTemp - airTemp);
+}
+
+void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& check) {
+    const ChannelHeat heat = ChannelHeatAtDiameter(ChannelConditionsOf(record), layer.outerDiameter);
+    check.supplyHeatLoss = heat.supplyLoss;
+    check.returnHeatLoss = heat.returnLoss;
+    check.channelTemp = heat.channelTemp;
+}
+
+double PipeDiameterOf(int regime, const double* record) {
+    return regime == 5 ? record[NetworkDiameter] : record[PipeDiameter];
+}
+
+// The diameter in millimetres as a message names it: whole millimetres, or tenths where there are any.
+std::string MillimetreText(double metres) {
+    const double mm = metres * 1000.0;
+    const bool whole = std::fabs(mm - std::round(mm)) < 0.05;
+    std::string text = FormatFixed(mm, 1, whole ? 0 : 1);
+    ReplaceFirst(text, '.', ',');
+    return text;
+}
+
+} // namespace
+
+bool CheckPossible() {
+    return CurrentRegime >= 1 && CurrentRegime < RegimeCount && Calculated[CurrentRegime] == 1 &&
+           Refused[CurrentRegime] == 0;
+}
+
+ThicknessCheck CheckThickness(double thicknessMm) {
+    ThicknessCheck check;
+    check.thicknessMm = thicknessMm;
+    if (!CheckPossible())
+        return check;
+    const double* record = CurrentRecord();
+    Layer layer;
+    layer.pipeDiameter = PipeDiameterOf(CurrentRegime, record);
+    layer.outerDiameter = layer.pipeDiameter + 2.0 * thicknessMm * 0.001;
+    layer.logRatio = std::log(layer.outerDiameter / layer.pipeDiameter);
+
+    check.sufficient = thicknessMm >= record[Thickness] * 1000.0 - ThicknessAllowanceMm;
+    check.volumeM3PerM =
+        Pi * 0.25 * (layer.outerDiameter * layer.outerDiameter - layer.pipeDiameter * layer.pipeDiameter);
+    check.coverM2PerM = Pi * layer.outerDiameter;
+    switch (CurrentRegime) {
+    case 1:
+        CheckNormFlux(record, layer, check);
+        break;
+    case 2:
+        CheckCondensation(record, layer, check);
+        break;
+    case 3:
+        CheckSurfaceTemp(record, layer, check);
+        break;
+    case 4:
+        check.standstillHours = StandstillHoursOfLayer(record, layer.outerDiameter);
+        break;
+    case 5:
+        CheckChannel(record, layer, check);
+        break;
+    default:
+        break;
+    }
+    return check;
+}
+
+CylinderChoice ChooseCylinder() {
+    CylinderChoice choice;
+    // A refused run has told the user why already.
+    if (!CheckPossible())
+        return choice;
+    const double* record = CurrentRecord();
+    const double thicknessMm = record[Thickness] * 1000.0;
+    if (!(thicknessMm > 0.0)) {
+        choice.reason = "Цилиндр не нужен: расчетная толщина не больше 0";
+        return choice;
+    }
+    const double pipeDiameter = PipeDiameterOf(CurrentRegime, record);
+    const CylinderSizes* sizes = FindCylinderSizes(pipeDiameter);
+    if (sizes == nullptr) {
+        choice.reason = "Цилиндры на диаметр " + MillimetreText(pipeDiameter) + " мм не выпускаются";
+        return choice;
+    }
+    int chosen = sizes->thicknessesMm[sizes->thicknessCount - 1];
+    for (int k = 0; k < sizes->thicknessCount; ++k) {
+        if (sizes->thicknessesMm[k] >= thicknessMm - ThicknessAllowanceMm) {
+            chosen = sizes->thicknessesMm[k];
+            break;
+        }
+    }
+    choice.found = true;
+    choice.innerDiameterMm = sizes->innerDiameterMm;
+    choice.check = CheckThickness(chosen);
+    return choice;
+}

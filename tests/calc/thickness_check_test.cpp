@@ -1,0 +1,253 @@
+#include "calc_test_support.h"
+#include "cylinder_catalogue.h"
+#include "thickness_check.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class ThicknessCheckTest : public CalcTest {
+  protected:
+    // Each case of a table starts from the program's start state and the page's default texts.
+    void CalculateAfresh(int regime, std::initializer_list<std::pair<int, const char*>> texts) {
+        ResetCalculationState();
+        page = RecordingPage();
+        Calculate(regime, texts);
+    }
+};
+
+double Computed(const CalcTest&) {
+    return CurrentRecord()[Thickness] * 1000.0;
+}
+
+struct TargetCase {
+    const char* what;
+    int regime;
+    std::initializer_list<std::pair<int, const char*>> texts;
+    double (*figure)(const ThicknessCheck&);
+    double (*target)();
+    double tolerance; // in the figure's own unit
+};
+
+// At the thickness a regime computed, its own balance at a fixed thickness gives back the figure the
+// regime sized the layer for, within what its solver's stop test leaves.
+TEST_F(ThicknessCheckTest, TheComputedThicknessGivesBackTheRegimesTarget) {
+    const TargetCase cases[] = {
+        {"regime 1: the norm",
+         1,
+         {},
+         [](const ThicknessCheck& c) { return c.heatFlux; },
+         [] { return CurrentRecord()[NormHeatFlux]; },
+         0.01},
+        {"regime 1: 57 mm at 150 °C",
+         1,
+         {{CoolantTemp, "150"}, {PipeDiameter, "57"}},
+         [](const ThicknessCheck& c) { return c.heatFlux; },
+         [] { return CurrentRecord()[NormHeatFlux]; },
+         0.005},
+        {"regime 2: the surface at the dew point",
+         2,
+         {{RelHumidity, "80"}, {CoolantTemp, "-20"}, {PipeDiameter, "57"}},
+         [](const ThicknessCheck& c) { return c.surfaceTemp - c.dewPoint; },
+         [] { return 0.0; },
+         0.001},
+        {"regime 3: the given surface temperature",
+         3,
+         {{SurfaceTemp, "45"}},
+         [](const ThicknessCheck& c) { return c.surfaceTemp; },
+         [] { return CurrentRecord()[SurfaceTemp]; },
+         0.001},
+        {"regime 4: the standstill hours",
+         4,
+         {{AirTemp, "-30"}, {WallThickness, "4"}, {StandstillHours, "6"}},
+         [](const ThicknessCheck& c) { return c.standstillHours; },
+         [] { return CurrentRecord()[StandstillHours]; },
+         0.005},
+        {"regime 5: the supply norm",
+         5,
+         {},
+         [](const ThicknessCheck& c) { return c.supplyHeatLoss; },
+         [] { return CurrentRecord()[SupplyHeatLoss]; },
+         0.01},
+        {"regime 5: 273 mm at 110 °C",
+         5,
+         {{NetworkDiameter, "273"}, {SupplyTemp, "110"}, {ChannelWidth, "1,2"}},
+         [](const ThicknessCheck& c) { return c.supplyHeatLoss; },
+         [] { return CurrentRecord()[SupplyHeatLoss]; },
+         0.01},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalculateAfresh(c.regime, c.texts);
+        ASSERT_TRUE(CheckPossible());
+        const ThicknessCheck check = CheckThickness(Computed(*this));
+        const double target = c.target();
+        EXPECT_NEAR(c.figure(check), target, c.tolerance);
+        EXPECT_TRUE(check.sufficient);
+    }
+}
+
+// Regime 5's other figures at its own thickness are those it computed: the return loss within the
+// regime's stop test, and the channel air between the ground and the return water.
+TEST_F(ThicknessCheckTest, RegimeFiveGivesBothLossesAndTheChannelAir) {
+    Calculate(5, {});
+    const ThicknessCheck check = CheckThickness(Computed(*this));
+    EXPECT_NEAR(check.returnHeatLoss, Record(ReturnHeatLoss), 0.05 * Record(ReturnHeatLoss));
+    EXPECT_GT(check.channelTemp, Record(GroundTemp));
+    EXPECT_LT(check.channelTemp, Record(ReturnTemp));
+}
+
+// A thicker layer passes less heat and keeps the surface nearer the air, in every regime.
+TEST_F(ThicknessCheckTest, AThickerLayerHoldsBetter) {
+    Calculate(1, {});
+    EXPECT_GT(CheckThickness(40).heatFlux, CheckThickness(80).heatFlux);
+    EXPECT_GT(CheckThickness(40).surfaceTemp, CheckThickness(80).surfaceTemp);
+    Calculate(3, {{SurfaceTemp, "45"}});
+    EXPECT_GT(CheckThickness(40).surfaceTemp, CheckThickness(80).surfaceTemp);
+    Calculate(4, {{AirTemp, "-20"}});
+    EXPECT_LT(CheckThickness(40).standstillHours, CheckThickness(80).standstillHours);
+    Calculate(5, {});
+    EXPECT_GT(CheckThickness(20).supplyHeatLoss, CheckThickness(40).supplyHeatLoss);
+}
+
+// A bare pipe: no volume, its own cover, and for regime 3 the surface at the coolant's temperature.
+TEST_F(ThicknessCheckTest, ZeroThicknessIsTheBarePipe) {
+    Calculate(3, {{SurfaceTemp, "45"}});
+    const ThicknessCheck bare = CheckThickness(0);
+    EXPECT_EQ(bare.volumeM3PerM, 0.0);
+    EXPECT_NEAR(bare.coverM2PerM, 3.14159265359 * 0.108, 1e-12);
+    EXPECT_EQ(bare.surfaceTemp, 350.0);
+    EXPECT_NEAR(bare.heatFlux, 11.0 * 3.14159265359 * 0.108 * 330.0, 1e-9);
+    EXPECT_FALSE(bare.sufficient);
+
+    const ThicknessCheck layer = CheckThickness(50);
+    EXPECT_NEAR(layer.volumeM3PerM, 3.14159265359 / 4 * (0.208 * 0.208 - 0.108 * 0.108), 1e-12);
+    EXPECT_NEAR(layer.coverM2PerM, 3.14159265359 * 0.208, 1e-12);
+}
+
+struct ChoiceCase {
+    const char* what;
+    int regime;
+    std::initializer_list<std::pair<int, const char*>> texts;
+    bool found;
+    int innerDiameterMm;
+    double thicknessMm;
+    bool sufficient;
+    const char* reason;
+};
+
+TEST_F(ThicknessCheckTest, ChoosesTheNextThicknessMadeForThePipe) {
+    const ChoiceCase cases[] = {
+        // 83,5 mm on a 108 mm pipe: the thickest cylinder made for it, 80 mm, is not enough.
+        {"above the largest offered", 1, {}, true, 108, 80, false, ""},
+        {"regime 3: 54,1 mm takes 60", 3, {{SurfaceTemp, "45"}}, true, 108, 60, true, ""},
+        {"regime 4: 7,5 mm takes 20",
+         4,
+         {{AirTemp, "-30"}, {WallThickness, "4"}, {StandstillHours, "6"}},
+         true,
+         108,
+         20,
+         true,
+         ""},
+        {"regime 5: 23,1 mm takes 30", 5, {}, true, 108, 30, true, ""},
+        {"273 mm offers 30 and 40 only",
+         5,
+         {{NetworkDiameter, "273"}, {SupplyTemp, "110"}, {ChannelWidth, "1,2"}},
+         true,
+         273,
+         40,
+         true,
+         ""},
+        {"regime 2: 39,2 mm takes 40",
+         2,
+         {{RelHumidity, "80"}, {CoolantTemp, "-20"}, {PipeDiameter, "57"}},
+         true,
+         57,
+         40,
+         true,
+         ""},
+        // Regime 3 reads any diameter; half a millimetre off a catalogue row still fits it.
+        {"108,5 mm fits the 108 row",
+         3,
+         {{PipeDiameter, "108,5"}, {SurfaceTemp, "45"}},
+         true,
+         108,
+         60,
+         true,
+         ""},
+        {"108,6 mm has no row",
+         3,
+         {{PipeDiameter, "108,6"}, {SurfaceTemp, "45"}},
+         false,
+         0,
+         0,
+         false,
+         "Цилиндры на диаметр 108,6 мм не выпускаются"},
+        {"325 mm is beyond the catalogue",
+         3,
+         {{PipeDiameter, "325"}, {SurfaceTemp, "45"}},
+         false,
+         0,
+         0,
+         false,
+         "Цилиндры на диаметр 325 мм не выпускаются"},
+        // The bare pipe already meets the norm: the thickness comes out below 0.
+        {"regime 1, negative thickness",
+         1,
+         {{PipeDiameter, "15 (1/2')"}, {CoolantTemp, "20,5"}},
+         false,
+         0,
+         0,
+         false,
+         "Цилиндр не нужен: расчетная толщина не больше 0"},
+        {"refused", 1, {{AirTemp, "400"}}, false, 0, 0, false, ""},
+        {"regime 4 impracticable", 4, {{AirTemp, "-20"}, {StandstillHours, "0"}}, false, 0, 0, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalculateAfresh(c.regime, c.texts);
+        const CylinderChoice choice = ChooseCylinder();
+        EXPECT_EQ(choice.found, c.found);
+        EXPECT_EQ(choice.innerDiameterMm, c.innerDiameterMm);
+        EXPECT_EQ(choice.reason, c.reason);
+        if (c.found) {
+            EXPECT_EQ(choice.check.thicknessMm, c.thicknessMm);
+            EXPECT_EQ(choice.check.sufficient, c.sufficient);
+            // The chosen cylinder's figures are those of a check of its thickness.
+            EXPECT_EQ(choice.check.volumeM3PerM, CheckThickness(c.thicknessMm).volumeM3PerM);
+        }
+    }
+}
+
+// A catalogue thickness counts when it is short of the computed one by 0.001 mm or less.
+TEST_F(ThicknessCheckTest, AThousandthOfAMillimetreShortStillCounts) {
+    Calculate(3, {{SurfaceTemp, "45"}});
+    const double computed = Computed(*this);
+    EXPECT_TRUE(CheckThickness(computed - 0.0009).sufficient);
+    EXPECT_FALSE(CheckThickness(computed - 0.0011).sufficient);
+
+    struct {
+        double computedMm;
+        int chosen;
+    } cases[] = {{30.0009, 30}, {30.0011, 40}, {19.0, 20}, {79.9995, 80}};
+    for (const auto& c : cases) {
+        CalcRecord[3][Thickness] = c.computedMm * 0.001;
+        EXPECT_EQ(ChooseCylinder().check.thicknessMm, c.chosen) << c.computedMm;
+    }
+}
+
+TEST(CylinderCatalogueTest, FindsTheRowWithinHalfAMillimetre) {
+    EXPECT_EQ(FindCylinderSizes(0.015)->innerDiameterMm, 15);
+    EXPECT_EQ(FindCylinderSizes(0.2735)->innerDiameterMm, 273);
+    EXPECT_EQ(FindCylinderSizes(0.0885)->innerDiameterMm, 89);
+    EXPECT_EQ(FindCylinderSizes(0.0145)->innerDiameterMm, 15);
+    EXPECT_EQ(FindCylinderSizes(0.0144), nullptr);
+    EXPECT_EQ(FindCylinderSizes(0.2736), nullptr);
+    EXPECT_EQ(FindCylinderSizes(0.1), nullptr);
+    for (const CylinderSizes& row : CylinderCatalogue)
+        for (int k = 1; k < row.thicknessCount; ++k)
+            EXPECT_GT(row.thicknessesMm[k], row.thicknessesMm[k - 1]) << row.innerDiameterMm;
+}
+
+} // namespace
