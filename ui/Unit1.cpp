@@ -7,6 +7,8 @@
 #include "help_window.h"
 #include "page_tables.h"
 #include "report_printing.h"
+#include "result_line.h"
+#include "run_conditions.h"
 #include "surface_temp_hint.h"
 
 #include <QCloseEvent>
@@ -77,6 +79,8 @@ void TForm1::ConnectHandlers() {
     connect(Stat_Lab, &TLabel::Click, this, &TForm1::Stat_LabClick);
     connect(Type_Lab, &TLabel::Click, this, &TForm1::Type_LabClick);
     connect(TimeLab, &TLabel::Click, this, &TForm1::TimeLabClick);
+    for (const FieldControl& control : FieldControls)
+        connect(FieldEdit(control.field), &QLineEdit::textEdited, this, &TForm1::FieldEdited);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
 }
@@ -344,10 +348,13 @@ void TForm1::ShowCalculationPage() {
     for (int i = r == 5 ? ChannelFirstDiameter : 0; i < DiameterCount; ++i)
         DiaList->addItem(Utf8(DiameterNames[i]));
 
-    if (Calculated[r] == 1)
+    if (Calculated[r] == 1) {
         ShowInputs();
-    else
+        fieldsEdited_[r] = false; // the fields hold the calculation's values again
+    } else {
         ShowThickness(0.0);
+    }
+    ShowResultState();
 }
 
 void TForm1::HideCalculationPage() {
@@ -388,8 +395,13 @@ void TForm1::Edit23Click() {
 }
 
 void TForm1::DiaListClick() {
-    if (TEdit* edit = FieldEdit(DiameterTarget))
+    if (TEdit* edit = FieldEdit(DiameterTarget)) {
+        const bool changed = edit->text() != DiaList->currentText();
         edit->setText(DiaList->currentText());
+        edit->setCursorPosition(0);
+        if (changed)
+            FieldEdited();
+    }
     DiaList->hide();
 }
 
@@ -398,7 +410,12 @@ void TForm1::Edit24Click() {
 }
 
 void TForm1::TempListClick() {
-    FieldEdit(SupplyTemp)->setText(TempList->currentText());
+    TEdit* edit = FieldEdit(SupplyTemp);
+    const bool changed = edit->text() != TempList->currentText();
+    edit->setText(TempList->currentText());
+    edit->setCursorPosition(0);
+    if (changed)
+        FieldEdited();
     TempList->hide();
 }
 
@@ -406,6 +423,7 @@ void TForm1::TimeLabClick() {
     TimeLab->Tag = TimeLab->Tag == 1 ? 0 : 1;
     TimeLab->setText(Utf8(ServiceHoursCaption(TimeLab->Tag)));
     LongService[CurrentRegime] = TimeLab->Tag;
+    ShowResultState();
 }
 
 void TForm1::Type_LabClick() {
@@ -415,6 +433,7 @@ void TForm1::Type_LabClick() {
     if (Indoor[3] == 0)
         SetSurfaceTempHint(OutdoorSurfaceTempHint(Type_Lab->Tag == 1));
     MetalCover[CurrentRegime] = Type_Lab->Tag;
+    ShowResultState();
 }
 
 void TForm1::Stat_LabClick() {
@@ -432,6 +451,7 @@ void TForm1::Stat_LabClick() {
     }
     Stat_Lab->setText(Utf8(LocationCaption(Stat_Lab->Tag)));
     Indoor[CurrentRegime] = Stat_Lab->Tag;
+    ShowResultState();
 }
 
 void TForm1::Edit4KeyUp() {
@@ -441,6 +461,28 @@ void TForm1::Edit4KeyUp() {
 
 void TForm1::Button2Click() {
     CalculateCurrentRegime();
+    if (CurrentRegime >= 1 && CurrentRegime < RegimeCount)
+        fieldsEdited_[CurrentRegime] = false;
+    ShowResultState();
+}
+
+void TForm1::FieldEdited() {
+    if (CurrentRegime >= 1 && CurrentRegime < RegimeCount)
+        fieldsEdited_[CurrentRegime] = true;
+    ShowResultState();
+}
+
+bool TForm1::ResultOutOfDate() const {
+    const int r = CurrentRegime;
+    if (r < 1 || r >= RegimeCount || Calculated[r] == 0)
+        return false;
+    // Options toggled back to those of the calculation agree with its result again.
+    return fieldsEdited_[r] || Indoor[r] != RunIndoor[r] || MetalCover[r] != RunMetalCover[r] ||
+           LongService[r] != RunLongService[r];
+}
+
+void TForm1::ShowResultState() {
+    SetResultOutOfDate(Res_Pan, ResultOutOfDate());
 }
 
 void TForm1::RepButtonClick() {
@@ -456,12 +498,15 @@ std::string TForm1::FieldText(int field) const {
 }
 
 void TForm1::SetFieldText(int field, const std::string& text) {
-    if (TEdit* edit = FieldEdit(field))
+    if (TEdit* edit = FieldEdit(field)) {
         edit->setText(QString::fromStdString(text));
+        // A filled field shows where its number begins: «12,5000», not the «5000» of its end.
+        edit->setCursorPosition(0);
+    }
 }
 
 void TForm1::SetResultLine(const std::string& text) {
-    Res_Pan->setText(QString::fromStdString(text));
+    SetResultText(Res_Pan, QString::fromStdString(text));
 }
 
 void TForm1::ShowInformation(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc_page.h"
+#include "calc_record.h"
 #include "help_window.h"
 #include "vcl_layer.h"
 
@@ -123,6 +124,10 @@ class TForm1 : public QWidget, public CalcPage {
     void Button2Click();
     void RepButtonClick();
 
+    /// Whether the result line shows a calculation of the current regime whose fields or options the
+    /// user has changed since.
+    bool ResultOutOfDate() const;
+
     /// Lays the page out for the current regime and fills it.
     void ShowCalculationPage();
     /// Hides the field panels and the page's plates, buttons and result line.
@@ -161,8 +166,12 @@ class TForm1 : public QWidget, public CalcPage {
     void SetSurfaceTempHint(const std::string& hint);
     void DropListOver(QComboBox* list, int field);
     void ShowWarning(const QString& text);
+    void FieldEdited();
+    void ShowResultState();
 
     QPointer<HelpWindow> helpWindow_;
+    /// Per regime: a field was typed into or picked since the page last showed its calculation.
+    bool fieldsEdited_[RegimeCount] = {};
 };
 
 /// The main window of the running program.

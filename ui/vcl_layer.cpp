@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
 
 namespace {
@@ -12,7 +14,11 @@ constexpr const char* ShowHintProperty = "kvarsetShowHint";
 
 void UpdateToolTip(QWidget* control) {
     const bool show = control->property(ShowHintProperty).toBool();
-    control->setToolTip(show ? control->property(HintProperty).toString() : QString());
+    QString tip = show ? control->property(HintProperty).toString() : QString();
+    // An edit too narrow for its text offers the whole text, above the hint it may carry.
+    if (const auto* edit = qobject_cast<const TEdit*>(control); edit != nullptr && edit->TextOverflows())
+        tip = tip.isEmpty() ? edit->text() : edit->text() + QLatin1Char('\n') + tip;
+    control->setToolTip(tip);
 }
 
 // A click is a release of the left button over the control that was pressed.
@@ -57,7 +63,24 @@ TPanel::TPanel(QWidget* parent) : QLabel(parent) {
     setIndent(0);
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { UpdateToolTip(this); });
+}
+
+bool TEdit::TextOverflows() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    // QLineEdit keeps two pixels free at each side of its text.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
+    return QFontMetrics(font()).horizontalAdvance(text()) > room;
+}
+
+void TEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    UpdateToolTip(this);
+}
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);

@@ -38,11 +38,15 @@ class TPanel : public QLabel {
     explicit TPanel(QWidget* parent);
 };
 
-/// A one-line edit that reports clicks and released keys.
+/// A one-line edit that reports clicks and released keys. A text wider than the edit is offered
+/// whole as its tool tip.
 class TEdit : public QLineEdit {
     Q_OBJECT
   public:
     explicit TEdit(QWidget* parent);
+
+    /// Whether the text is wider than the room the edit shows it in.
+    bool TextOverflows() const;
 
   signals:
     void Click();
@@ -51,6 +55,7 @@ class TEdit : public QLineEdit {
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 /// A picture; a picture larger than the control is centred and its edges cut off.

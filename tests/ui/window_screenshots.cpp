@@ -1,14 +1,18 @@
 // Takes pictures of the main window as a user goes through it: the splash, the menu with a raised
-// item, each regime's page after a calculation, a reference page and the help window. Run by CTest
+// item, each regime's page after a calculation, a reference page, the help window, a long result
+// line, a filled field, an out-of-date result line and the print dialog. Run by CTest
 // as a smoke check (every picture must be drawn); the pictures are there to be looked at.
 //   window_screenshots <folder>
 #include "Unit1.h"
 #include "application_setup.h"
 #include "calc_record.h"
+#include "report_printing.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -96,6 +100,34 @@ int main(int argc, char* argv[]) {
         ok = Save(form.Help_Window(), folder, "12_help.png") && ok;
     else
         ok = false;
+
+    // A thickness too long for the designed face of the result line.
+    form.Regim3Click();
+    Type(form, 3, "273");
+    Type(form, 4, "500");
+    Type(form, 7, "20.0000001");
+    form.Button2Click();
+    ok = Save(&form, folder, "13_long_result.png") && ok;
+
+    // A field the calculation filled: regime 1 reads «12.5abc» and writes back «12,5000».
+    form.Regim1Click();
+    Type(form, 1, "12.5abc");
+    form.Button2Click();
+    ok = Save(&form, folder, "14_filled_field.png") && ok;
+
+    // Changed after the calculation: the result line is out of date until the next one.
+    form.Stat_LabClick();
+    ok = Save(&form, folder, "15_out_of_date.png") && ok;
+
+    // The platform's print dialog, in Russian.
+    const ReportPrintDialog platformDialog = SetReportPrintDialog([&](QPrinter& printer, QWidget* parent) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.show();
+        ok = Save(&dialog, folder, "16_print_dialog.png") && ok;
+        return false;
+    });
+    form.RepButtonClick();
+    SetReportPrintDialog(platformDialog);
 
     for (const QString& message : messages)
         std::printf("information box: %s\n", qPrintable(message));

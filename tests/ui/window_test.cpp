@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "application_setup.h"
 #include "calc_record.h"
+#include "field_exchange.h"
 #include "help_window.h"
 #include "page_tables.h"
 #include "report_printing.h"
@@ -94,6 +95,9 @@ class WindowTest : public QObject {
     void printButtonPrintsOnePageOfTheCalculation();
     void failedPrintIsToldInABox_data();
     void failedPrintIsToldInABox();
+    void longResultLineIsReadWhole();
+    void filledFieldsShowTheirBeginning();
+    void resultLineOutOfDateUntilTheNextCalculation();
 
   private:
     // A window past its splash, with the menu shown.
@@ -844,6 +848,110 @@ void WindowTest::failedPrintIsToldInABox() {
     QCOMPARE(askedOver.size(), 1);
     QCOMPARE(informationBoxes, QStringList{told.contains(QStringLiteral("%1")) ? told.arg(path) : told});
     QVERIFY(path.isEmpty() || !QFileInfo(path).isFile());
+}
+
+void WindowTest::longResultLineIsReadWhole() {
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    form->FieldEdit(PipeDiameter)->setText(QStringLiteral("273"));
+    Type(CoolantTemp, QStringLiteral("500"));
+    Type(SurfaceTemp, QStringLiteral("20.0000001"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(form->Res_Pan->text(), QStringLiteral("Толщина тепловой изоляции = 2155148706,1 мм"));
+
+    const auto fitsWhole = [this] {
+        const double room = form->Res_Pan->contentsRect().width();
+        return QFontMetricsF(form->Res_Pan->font()).horizontalAdvance(form->Res_Pan->text()) <= room;
+    };
+    QVERIFY(fitsWhole());
+    QVERIFY(form->Res_Pan->font().bold());
+    // The longest lines the core writes: 19 characters of number, with a sign or an exponent.
+    for (double metres : {1e13, -1e13, 1e14, -1.234567e300, 0.0412}) {
+        ShowThickness(metres);
+        QVERIFY2(fitsWhole(), qPrintable(form->Res_Pan->text()));
+        QVERIFY2(form->Res_Pan->font().pixelSize() >= 10, qPrintable(form->Res_Pan->text()));
+    }
+    // A usual thickness keeps the designed face.
+    QCOMPARE(form->Res_Pan->font().pixelSize(), 16);
+}
+
+void WindowTest::filledFieldsShowTheirBeginning() {
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    Type(AirTemp, QStringLiteral("12.5abc"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    const TEdit* air = form->FieldEdit(AirTemp);
+    QCOMPARE(air->text(), QStringLiteral("12,5000"));
+    QCOMPARE(air->cursorPosition(), 0);
+    QVERIFY(!air->hasSelectedText());
+    QVERIFY(air->TextOverflows());
+    QCOMPARE(air->toolTip(), QStringLiteral("12,5000"));
+    // A text that fits needs no tool tip; the norm field keeps its hint on the panel.
+    for (int field : {PipeDiameter, CoolantTemp, NormHeatFlux}) {
+        QCOMPARE(form->FieldEdit(field)->cursorPosition(), 0);
+        QVERIFY2(form->FieldEdit(field)->toolTip().isEmpty(), qPrintable(form->FieldEdit(field)->text()));
+    }
+
+    // A picked diameter shows its beginning too.
+    QTest::mouseClick(form->Regim5, Qt::LeftButton);
+    QTest::mouseClick(form->FieldEdit(NetworkDiameter), Qt::LeftButton);
+    Pick(form->DiaList, QStringLiteral("76 (2 1/2')"));
+    QCOMPARE(form->FieldEdit(NetworkDiameter)->cursorPosition(), 0);
+
+    // A long text in a field with a hint shows the whole text over the hint.
+    form->FieldEdit(ChannelDepth)->setText(QStringLiteral("2,000000000"));
+    QCOMPARE(form->FieldEdit(ChannelDepth)->toolTip(), QStringLiteral("2,000000000\nДо оси канала"));
+    form->FieldEdit(ChannelDepth)->setText(QStringLiteral("2,0"));
+    QCOMPARE(form->FieldEdit(ChannelDepth)->toolTip(), QStringLiteral("До оси канала"));
+}
+
+void WindowTest::resultLineOutOfDateUntilTheNextCalculation() {
+    const auto textColour = [this] { return form->Res_Pan->palette().color(QPalette::WindowText); };
+    const QColor red(0xff, 0x00, 0x00);
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    Type(AirTemp, QStringLiteral("25")); // not calculated yet: nothing to be out of date
+    QVERIFY(!form->ResultOutOfDate());
+    QCOMPARE(textColour(), red);
+
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    const QString result = form->Res_Pan->text();
+    QVERIFY(!form->ResultOutOfDate());
+    QVERIFY(form->Res_Pan->toolTip().isEmpty());
+
+    QTest::keyClick(form->FieldEdit(CoolantTemp), Qt::Key_0);
+    QVERIFY(form->ResultOutOfDate());
+    QVERIFY(textColour() != red);
+    QVERIFY(!form->Res_Pan->toolTip().isEmpty());
+    QCOMPARE(form->Res_Pan->text(), result);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY(!form->ResultOutOfDate());
+    QCOMPARE(textColour(), red);
+
+    // A toggle makes it out of date; toggled back, the options agree with the result again.
+    for (TLabel* toggle : {form->Stat_Lab, form->Type_Lab, form->TimeLab}) {
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY2(form->ResultOutOfDate(), qPrintable(toggle->objectName()));
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY2(!form->ResultOutOfDate(), qPrintable(toggle->objectName()));
+    }
+
+    // A picked diameter other than the one calculated.
+    QTest::mouseClick(form->FieldEdit(PipeDiameter), Qt::LeftButton);
+    Pick(form->DiaList, QStringLiteral("108"));
+    QVERIFY(!form->ResultOutOfDate());
+    QTest::mouseClick(form->FieldEdit(PipeDiameter), Qt::LeftButton);
+    Pick(form->DiaList, QStringLiteral("57"));
+    QVERIFY(form->ResultOutOfDate());
+
+    // Shown again, the page holds the calculation's values, but a toggled option stays toggled.
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    QVERIFY(!form->ResultOutOfDate());
+    QTest::mouseClick(form->Type_Lab, Qt::LeftButton);
+    QTest::mouseClick(form->Regim2, Qt::LeftButton);
+    QVERIFY(!form->ResultOutOfDate());
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    QVERIFY(form->ResultOutOfDate());
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY(!form->ResultOutOfDate());
+    QCOMPARE(textColour(), red);
 }
 
 QTEST_MAIN(WindowTest)
