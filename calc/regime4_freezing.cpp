@@ -77,6 +77,12 @@ void CalcFreezing() {
         RefuseWithZeroLine("Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы");
         return;
     }
+    // The model cools the water to the freezing point before a quarter of it freezes: water already
+    // below it would enter the balance with a negative store of heat and ask for a thicker layer.
+    if (waterTemp < FreezeTemp) {
+        RefuseWithZeroLine("Начальная температура воды должна быть не ниже 0С");
+        return;
+    }
 
     const double alpha = AlphaOutdoors;
     record[OuterAlpha] = alpha;

@@ -232,9 +232,10 @@ void TForm1::Label4Click() {
 
 void TForm1::Label5Click() {
     if (helpWindow_ == nullptr)
-        helpWindow_ = new HelpWindow(this);
+        helpWindow_ = std::make_unique<HelpWindow>(this);
     if (!helpWindow_->OpenContents(HelpSource)) {
-        delete helpWindow_;
+        // No window is kept that shows nothing; the next click tries again with a new one.
+        helpWindow_.reset();
         ShowWarning(QStringLiteral("Не удалось открыть методические указания: файл справки «%1» не найден "
                                    "или пуст.\nПереустановите программу.")
                         .arg(HelpSource));

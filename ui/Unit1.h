@@ -5,11 +5,11 @@
 #include "help_window.h"
 #include "vcl_layer.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QComboBox;
@@ -134,7 +134,7 @@ class TForm1 : public QWidget, public CalcPage {
     void HideCalculationPage();
 
     /// The help window, once the help item has opened it.
-    HelpWindow* Help_Window() const { return helpWindow_; }
+    HelpWindow* Help_Window() const { return helpWindow_.get(); }
     /// Where the help's contents page is read from.
     QString HelpSource;
 
@@ -169,7 +169,8 @@ class TForm1 : public QWidget, public CalcPage {
     void FieldEdited();
     void ShowResultState();
 
-    QPointer<HelpWindow> helpWindow_;
+    // Deleted with the main window, or as soon as the help cannot be opened: never a dangling pointer.
+    std::unique_ptr<HelpWindow> helpWindow_;
     /// Per regime: a field was typed into or picked since the page last showed its calculation.
     bool fieldsEdited_[RegimeCount] = {};
 };

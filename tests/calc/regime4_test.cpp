@@ -133,13 +133,51 @@ TEST_F(Regime4, RefusesAWallThatLeavesNoSteelOrNoWater) {
     EXPECT_EQ(page.Messages(), (std::vector<std::string>{FreezingExcluded}));
 }
 
-// Water at twice the air temperature makes the mean temperature difference of the cooling zero: the
-// arithmetic has no answer, which the user is told instead of seeing inf or nan.
-TEST_F(Regime4, AZeroCoolingDifferenceIsReportedNotShownAsANumber) {
-    Calculate(4, {{AirTemp, "-5"},
-                  {PipeDiameter, "57"},
+// The water cools to 0 °C before a quarter of it freezes; water that starts below 0 °C is outside the
+// model, whose cooling term would credit it with a negative store of heat. Refused after the wall check,
+// with the zero line first as the other early exits.
+TEST_F(Regime4, RefusesWaterThatStartsBelowFreezing) {
+    const std::string WaterBelowFreezing = "Начальная температура воды должна быть не ниже 0С";
+    const struct {
+        const char* water;
+        const char* wall;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"-1", "3,5", {"line: " + ZeroLine, "info: " + WaterBelowFreezing}},
+        {"-0,001", "3,5", {"line: " + ZeroLine, "info: " + WaterBelowFreezing}},
+        {"-1000", "3,5", {"line: " + ZeroLine, "info: " + WaterBelowFreezing}},
+        // The water then only has to freeze a quarter.
+        {"0", "3,5", {"line: Толщина тепловой изоляции = 48,8 мм"}},
+        {"0,001", "3,5", {"line: Толщина тепловой изоляции = 48,8 мм"}},
+        {"5", "3,5", {"line: Толщина тепловой изоляции = 33,0 мм"}},
+        // The wall is checked first.
+        {"-1", "0", {"line: " + ZeroLine, "info: " + WallOutOfRange}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("water ") + c.water + ", wall " + c.wall);
+        CalcRecord[4][Thickness] = 0.05;
+        CalcRecord[4][OuterAlpha] = 1.0;
+        Calculate(4, {{AirTemp, "-20"},
+                      {PipeDiameter, "57"},
+                      {WallThickness, c.wall},
+                      {WaterStartTemp, c.water},
+                      {StandstillHours, "8"}});
+        EXPECT_EQ(page.Events(), c.events);
+        if (c.events.size() > 1) {
+            EXPECT_EQ(Record(Thickness), 0.0);
+            EXPECT_EQ(Record(OuterAlpha), 1.0) << "refused before anything is computed";
+        }
+    }
+}
+
+// A pipe whose cross-section is beyond the range of numbers: the arithmetic has no answer, which the
+// user is told instead of seeing inf or nan. (Water at twice the air temperature, which once made the
+// cooling's temperature difference zero, is below 0 °C and refused before any arithmetic.)
+TEST_F(Regime4, ArithmeticWithoutAnAnswerIsReportedNotShownAsANumber) {
+    Calculate(4, {{AirTemp, "-20"},
+                  {PipeDiameter, "1e308"},
                   {WallThickness, "3,5"},
-                  {WaterStartTemp, "-10"},
+                  {WaterStartTemp, "5"},
                   {StandstillHours, "8"}});
     EXPECT_EQ(page.Events(),
               (std::vector<std::string>{"info: " + std::string(CalcFaultMessage), "line: " + ZeroLine}));

@@ -250,6 +250,34 @@ TEST(CsvBatch, AHeaderWithoutRegimeOrWithATwiceNamedColumnReadsNothing) {
     }
 }
 
+// A NUL byte ends no text: the line or row that holds one is named, not cut short and calculated.
+TEST(Batches, ALineWithANulByteIsNamedAndTheBatchGoesOn) {
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        bool csv;
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"JSON after the object", false, "{\"regime\":1}\0 anything here is ignored\n{\"regime\":1}\n"s,
+         "cases.jsonl, line 1: a NUL byte at column 13 (a case is a line of text)"},
+        {"JSON inside a field text", false,
+         "{\"regime\":1,\"fields\":{\"AirTemp\":\"5\0\"}}\n{\"regime\":1}\n"s,
+         "cases.jsonl, line 1: a NUL byte at column 35 (a case is a line of text)"},
+        {"CSV field cell", true, "regime,AirTemp\n1,5\0 anything\n1,\n"s,
+         "cases.csv, line 2: malformed CSV: a NUL byte in cell 2 (a row is text)"},
+        {"CSV quoted cell of two lines", true, "regime,AirTemp\n1,\"5\n\0\"\n1,\n"s,
+         "cases.csv, line 2: malformed CSV: a NUL byte in cell 2 (a row is text)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun run = c.csv ? RunCsv(c.input) : RunJsonLines(c.input);
+        EXPECT_EQ(run.summary.unreadable, 1);
+        EXPECT_EQ(run.summary.cases, 1) << "the case after it is still calculated";
+        EXPECT_EQ(run.diagnostics, std::vector<std::string>{c.message});
+    }
+}
+
 // A line of a megabyte (a binary file given by mistake, a string whose quote was lost) is named in a
 // message of a line, not copied to the standard error.
 TEST(Batches, AnUnreadableHugeLineIsNamedInAShortMessage) {

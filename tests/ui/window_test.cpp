@@ -2,6 +2,7 @@
 // and typed keys, under the offscreen platform. Information boxes are captured, not shown.
 #include "Unit1.h"
 #include "application_setup.h"
+#include "assets_info.h"
 #include "calc_record.h"
 #include "field_exchange.h"
 #include "help_window.h"
@@ -376,6 +377,16 @@ void WindowTest::missingHelpSaysSo() {
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.first().contains(QStringLiteral("no_such_file.html")), qPrintable(warnings.first()));
     QVERIFY(form->Help_Window() == nullptr);
+
+    // Another failed click starts afresh, and once the help is there it opens.
+    QTest::mouseClick(form->Label5, Qt::LeftButton);
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY(form->Help_Window() == nullptr);
+    form->HelpSource = HelpResourcePath();
+    QTest::mouseClick(form->Label5, Qt::LeftButton);
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY(form->Help_Window() != nullptr);
+    QVERIFY(form->Help_Window()->isVisible());
 }
 
 void WindowTest::regimeLayouts_data() {

@@ -115,6 +115,17 @@ std::string MalformedJsonMessage(const std::string& line) {
     return "malformed JSON";
 }
 
+// Reads the case of one line; returns what is wrong, or an empty text.
+std::string CaseFromLine(const std::string& line, CaseInput& input) {
+    // The JSON parser takes a NUL byte for the end of its input and would drop the rest of the line.
+    if (const std::size_t nul = line.find('\0'); nul != std::string::npos)
+        return "a NUL byte at column " + std::to_string(nul + 1) + " (a case is a line of text)";
+    const json value = json::parse(line, nullptr, false);
+    if (value.is_discarded())
+        return MalformedJsonMessage(line);
+    return CaseFromJson(value, input);
+}
+
 } // namespace
 
 BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
@@ -131,13 +142,8 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
             line.erase(0, 3);
         if (IsBlankLine(line))
             continue;
-        const json value = json::parse(line, nullptr, false);
-        std::string problem;
         CaseInput input;
-        if (value.is_discarded())
-            problem = MalformedJsonMessage(line);
-        else
-            problem = CaseFromJson(value, input);
+        const std::string problem = CaseFromLine(line, input);
         if (!problem.empty()) {
             diagnostics << source << ", line " << lineNumber << ": " << problem << '\n';
             ++summary.unreadable;

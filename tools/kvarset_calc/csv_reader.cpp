@@ -21,6 +21,17 @@ char PickDelimiter(std::string_view header) {
     return semicolons > commas ? ';' : ',';
 }
 
+// A NUL byte is no part of a text; taken as one, it would cut a field's text short without a word.
+CsvReader::Status CheckedRecord(const std::vector<std::string>& cells, std::string* error) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].find('\0') != std::string::npos) {
+            *error = "a NUL byte in cell " + std::to_string(i + 1) + " (a row is text)";
+            return CsvReader::Status::Malformed;
+        }
+    }
+    return CsvReader::Status::Record;
+}
+
 } // namespace
 
 CsvReader::CsvReader(std::istream& in) : in_(in) {}
@@ -102,7 +113,7 @@ CsvReader::Status CsvReader::ParseRecord(std::vector<std::string>& cells, std::s
             pos = end;
         }
         if (pos >= line_.size())
-            return Status::Record;
+            return CheckedRecord(cells, error);
         ++pos; // the separator
         cells.emplace_back();
     }
