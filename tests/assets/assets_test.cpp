@@ -9,6 +9,8 @@
 #include "case_runner.h"
 #include "recording_page.h"
 #include "cylinder_catalogue.h"
+#include "report_fill.h"
+#include "Unit2.h"
 #include "regime1_normflux.h"
 #include "regime2_condensation.h"
 #include "regime5_channel.h"
@@ -651,6 +653,25 @@ TEST(Help, NormFieldAfterARefusalIsAsDescribed) {
     EXPECT_EQ(afterFault, example) << "the norm of the table for the data";
     EXPECT_TRUE(help.contains(
         QStringLiteral("в поле нормы выводится норма, найденная по таблице для заданных данных")));
+}
+
+// The report of regime 5's worked example prints its inputs as the help says.
+TEST(Help, ReportExampleIsWhatTheReportPrints) {
+    CaseInput input;
+    input.regime = 5;
+    ASSERT_EQ(SetCaseFlag(input, "LongService", 0), "");
+    const CaseResult result = RunCase(input);
+    ASSERT_EQ(result.resultLine, "Толщина тепловой изоляции = 23,1 мм") << "the example of regime 5";
+    FillReport();
+    auto printed = [](const char* element) {
+        const ReportElement* found = ReportForm().QuickRep1.Find(QString::fromUtf8(element));
+        return found != nullptr ? found->caption : QStringLiteral("?");
+    };
+    const QString phrase = QStringLiteral("высота канала печатается как ") + printed("QRD5") +
+                           QStringLiteral(", коэффициент теплопроводности грунта — как ") + printed("QRD8") +
+                           QStringLiteral(", диаметр трубопроводов — как ") + printed("QRD1") +
+                           QLatin1Char('.');
+    EXPECT_TRUE(HelpReadingText().contains(phrase)) << "the help does not say: " << Utf8(phrase);
 }
 
 // The help's table of thicknesses by diameter says what the sizes table of the technical page says.
