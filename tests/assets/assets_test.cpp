@@ -136,22 +136,6 @@ QString HelpReadingText() {
     return text.simplified();
 }
 
-// The sizes table of the technical-characteristics page: the thicknesses offered, by inner diameter.
-std::map<int, std::vector<int>> SizeTable() {
-    static const QRegularExpression rowRe(QStringLiteral("^\\s+\\d+(\\s+\\d+)+$"));
-    static const QRegularExpression numberRe(QStringLiteral("\\d+"));
-    std::map<int, std::vector<int>> rows;
-    for (const QString& line : MemoLines(3)) {
-        if (!rowRe.match(line).hasMatch())
-            continue;
-        std::vector<int> numbers;
-        for (auto number = numberRe.globalMatch(line); number.hasNext();)
-            numbers.push_back(number.next().captured().toInt());
-        rows[numbers.front()] = std::vector<int>(numbers.begin() + 1, numbers.end());
-    }
-    return rows;
-}
-
 // "20, 30, 40" as numbers.
 std::vector<int> NumberList(const QString& cell) {
     std::vector<int> numbers;
@@ -674,13 +658,15 @@ TEST(Help, ReportExampleIsWhatTheReportPrints) {
     EXPECT_TRUE(HelpReadingText().contains(phrase)) << "the help does not say: " << Utf8(phrase);
 }
 
-// The help's table of thicknesses by diameter says what the sizes table of the technical page says.
-TEST(Help, ThicknessesByDiameterAreThoseOfTheSizesTable) {
+// The help's table of thicknesses by diameter is the catalogue the cylinder choice reads.
+TEST(Help, ThicknessesByDiameterAreThoseOfTheCatalogue) {
     const std::vector<HtmlTable> tables = HelpTables(HelpHtml());
     const HtmlTable* byDiameter = TableAfter(tables, QStringLiteral("«Технические характеристики»):"));
     ASSERT_NE(byDiameter, nullptr);
-    const std::map<int, std::vector<int>> sizes = SizeTable();
-    ASSERT_EQ(sizes.size(), static_cast<size_t>(PickDiameterCount));
+    std::map<int, std::vector<int>> catalogue;
+    for (const CylinderSizes& row : CylinderCatalogue)
+        catalogue[row.innerDiameterMm] =
+            std::vector<int>(row.thicknessesMm, row.thicknessesMm + row.thicknessCount);
     std::map<int, std::vector<int>> described;
     for (size_t r = 0; r < byDiameter->rows.size(); ++r) {
         if (byDiameter->headerRows[r])
@@ -692,7 +678,7 @@ TEST(Help, ThicknessesByDiameterAreThoseOfTheSizesTable) {
             described[diameter] = NumberList(row[1]);
         }
     }
-    EXPECT_EQ(described, sizes);
+    EXPECT_EQ(described, catalogue);
 }
 
 // The texts are laid out as the window lays them out, which needs a GUI application but no display.
