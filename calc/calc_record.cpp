@@ -1,11 +1,14 @@
 #include "calc_record.h"
 
+#include "number_text.h"
+#include "regime_traits.h"
 #include "run_conditions.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 double CalcRecord[RegimeCount][RecordSize];
 
@@ -21,20 +24,6 @@ std::string MessageText;
 std::string FieldFormats[LastField + 1];
 
 namespace {
-
-// Regime 2 (condensation on a cold pipe) always works indoors.
-constexpr int StartIndoor[RegimeCount] = {0, 0, 1, 0, 0, 0};
-
-// The fields each regime's page shows, from the top of the page down.
-constexpr std::array<std::array<int, 8>, RegimeCount> ShownFields = {{
-    {},
-    {AirTemp, PipeDiameter, CoolantTemp, NormHeatFlux},
-    {AirTemp, PipeDiameter, CoolantTemp, RelHumidity},
-    {AirTemp, PipeDiameter, CoolantTemp, SurfaceTemp},
-    {AirTemp, PipeDiameter, WallThickness, WaterStartTemp, StandstillHours},
-    {GroundTemp, GroundConductivity, ChannelDepth, ChannelHeight, ChannelWidth, NetworkDiameter, SupplyTemp,
-     ReturnTemp},
-}};
 
 struct CatalogueEntry {
     int field;
@@ -77,6 +66,11 @@ const CatalogueEntry* FindEntry(int field) {
 
 } // namespace
 
+void SetMessageText(std::string text) {
+    LimitCharacters(text, MessageTextLimit);
+    MessageText = std::move(text);
+}
+
 double* CurrentRecord() {
     return CalcRecord[CurrentRegime];
 }
@@ -84,7 +78,8 @@ double* CurrentRecord() {
 void ResetCalculationState() {
     for (auto& record : CalcRecord)
         std::fill(std::begin(record), std::end(record), 0.0);
-    std::copy(std::begin(StartIndoor), std::end(StartIndoor), Indoor);
+    for (int regime = 0; regime < RegimeCount; ++regime)
+        Indoor[regime] = TraitsOf(regime).alwaysIndoors ? 1 : 0;
     std::fill(std::begin(MetalCover), std::end(MetalCover), 0);
     std::fill(std::begin(LongService), std::end(LongService), 0);
     std::fill(std::begin(Calculated), std::end(Calculated), 0);
@@ -97,9 +92,9 @@ void ResetCalculationState() {
 }
 
 bool RegimeShowsField(int regime, int field) {
-    if (regime < 1 || regime >= RegimeCount || field < 1)
+    if (field < 1)
         return false;
-    const auto& shown = ShownFields[regime];
+    const auto& shown = TraitsOf(regime).fields;
     return std::find(shown.begin(), shown.end(), field) != shown.end();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Program-wide state of the calculator: one record of numbers per regime, the per-regime
@@ -51,6 +52,12 @@ extern int CurrentRegime;
 
 // The shared message text: range messages, error texts, the result line and report numbers.
 extern std::string MessageText;
+
+/// Characters the shared message text holds: its buffer has room for 255 and the terminator.
+constexpr std::size_t MessageTextLimit = 255;
+
+/// Every writer of the message text goes through here, so none can exceed its buffer.
+void SetMessageText(std::string text);
 
 // Per field number, the printf-style format ("%1.0f" or "%W.Pf") derived from the text last read.
 extern std::string FieldFormats[LastField + 1];

@@ -4,13 +4,14 @@
 #include "calc_record.h"
 #include "number_text.h"
 #include "run_conditions.h"
+#include "units.h"
+#include "utf8_text.h"
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace {
-
-CalcPage* Page = nullptr;
 
 // Diameters are shown and picked in millimetres but kept in metres.
 bool IsDiameterField(int field) {
@@ -36,14 +37,6 @@ std::string CompactText(double value) {
 
 } // namespace
 
-void AttachPage(CalcPage* page) {
-    Page = page;
-}
-
-CalcPage* AttachedPage() {
-    return Page;
-}
-
 void MakeFieldFormat(int field, const std::string& text) {
     if (field < 1 || field > LastField)
         return;
@@ -55,7 +48,7 @@ void MakeFieldFormat(int field, const std::string& text) {
     // Every character after the point counts, digit or not; a character of several UTF-8 bytes once.
     int decimals = 0;
     for (std::size_t pos = point + 1; pos < text.size(); ++pos)
-        if ((static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80)
+        if (!IsUtf8Continuation(text[pos]))
             ++decimals;
     if (decimals > MaxPrecision)
         decimals = MaxPrecision;
@@ -63,13 +56,14 @@ void MakeFieldFormat(int field, const std::string& text) {
 }
 
 void ReadInputs() {
-    if (Page == nullptr)
+    CalcPage* page = AttachedPage();
+    if (page == nullptr)
         return;
     double* record = CurrentRecord();
     for (int field = 1; field <= LastField; ++field) {
         if (!RegimeShowsField(CurrentRegime, field))
             continue;
-        std::string text = Page->FieldText(field);
+        std::string text = page->FieldText(field);
         LimitCharacters(text, FieldTextLimit);
         ReplaceFirst(text, ',', '.');
         const std::size_t bracket = text.find('(');
@@ -77,7 +71,7 @@ void ReadInputs() {
             text.resize(bracket); // the inch remark of a picked diameter, "15 (1/4')"
         double value = ParseLeadingNumber(text);
         if (IsDiameterField(field))
-            value *= 0.001;
+            value /= MillimetresPerMetre;
         record[field] = value;
         MakeFieldFormat(field, text);
         RunDecimals[CurrentRegime][field] = TypedDecimals(text);
@@ -93,34 +87,35 @@ std::string FieldTextOf(const std::string& format, double value) {
 }
 
 void ShowInputs() {
-    if (Page != nullptr) {
+    if (CalcPage* page = AttachedPage()) {
         const double* record = CurrentRecord();
         for (int field = 1; field <= LastField; ++field) {
             if (!RegimeShowsField(CurrentRegime, field))
                 continue;
             double value = record[field];
             if (IsDiameterField(field))
-                value *= 1000.0;
-            Page->SetFieldText(field, FieldTextOf(FieldFormats[field], value));
+                value *= MillimetresPerMetre;
+            page->SetFieldText(field, FieldTextOf(FieldFormats[field], value));
         }
     }
     ShowThickness(CurrentRecord()[Thickness]);
 }
 
 void ShowThickness(double thickness) {
-    const double millimetres = thickness * 1000.0;
+    const double millimetres = thickness * MillimetresPerMetre;
     std::string number = FormatFixed(millimetres, 3, 1);
     // A thickness longer than a field can hold is shown as a field would show it, so the line
     // stays short enough to be read whole.
     if (number.size() > static_cast<std::size_t>(FieldTextLimit))
         number = CompactText(millimetres);
-    MessageText = "Толщина тепловой изоляции = " + number + " мм";
-    ReplaceFirst(MessageText, '.', ',');
-    if (Page != nullptr)
-        Page->SetResultLine(MessageText);
+    std::string line = "Толщина тепловой изоляции = " + number + " мм";
+    ReplaceFirst(line, '.', ',');
+    SetMessageText(std::move(line));
+    if (CalcPage* page = AttachedPage())
+        page->SetResultLine(MessageText);
 }
 
 void ShowInfo(const std::string& text) {
-    if (Page != nullptr)
-        Page->ShowInformation(text);
+    if (CalcPage* page = AttachedPage())
+        page->ShowInformation(text);
 }

@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include "utf8_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -105,8 +107,7 @@ bool ReplaceFirst(std::string& text, char from, char to) {
 void LimitCharacters(std::string& text, std::size_t limit) {
     std::size_t characters = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        const bool continuation = (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80;
-        if (continuation)
+        if (IsUtf8Continuation(text[pos]))
             continue;
         if (characters == limit) {
             text.resize(pos);

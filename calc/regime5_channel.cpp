@@ -155,7 +155,7 @@ void CalcChannel() {
     record[Thickness] = thickness;
 
     if (thickness < 0.0) {
-        MessageText = "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
+        SetMessageText("Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала");
         const std::string message = MessageText;
         RefuseWithBoxFirst(message);
         return;

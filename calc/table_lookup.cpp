@@ -5,11 +5,6 @@
 
 #include <cmath>
 
-const double PickDiameters[PickDiameterCount] = {
-    0.015, 0.018, 0.021, 0.025, 0.028, 0.032, 0.035, 0.038, 0.042, 0.045, 0.048, 0.054,
-    0.057, 0.06,  0.064, 0.07,  0.076, 0.089, 0.108, 0.114, 0.133, 0.159, 0.219, 0.273,
-};
-
 // Each pick-list diameter maps to the nearest diameter row of the norm tables, written with the
 // same literals as those row keys so that the lookup meets the row exactly.
 const double TableDiameters[PickDiameterCount] = {
@@ -34,13 +29,13 @@ double InterpolateTable(const double* table, double rowKey, double columnKey, in
     const double columnDirection = cols > 2 && cell(0, 2) < cell(0, 1) ? -1.0 : 1.0;
 
     if (columnKey < cell(0, 1) || columnKey > cell(0, cols - 1)) {
-        MessageText = "Температура теплоносителя\nдолжна быть от " + FormatFixed(cell(0, 1), 1, 0) + "C до " +
-                      FormatFixed(cell(0, cols - 1), 1, 0) + "C";
+        SetMessageText("Температура теплоносителя\nдолжна быть от " + FormatFixed(cell(0, 1), 1, 0) +
+                       "C до " + FormatFixed(cell(0, cols - 1), 1, 0) + "C");
         return 0.0;
     }
     if (rowKey < cell(1, 0) || rowKey > cell(rows - 1, 0)) {
-        MessageText = "Диаметр трубы должен быть от " + FormatFixed(cell(1, 0), 5, 3) + "м до " +
-                      FormatFixed(cell(rows - 1, 0), 5, 3) + "м";
+        SetMessageText("Диаметр трубы должен быть от " + FormatFixed(cell(1, 0), 5, 3) + "м до " +
+                       FormatFixed(cell(rows - 1, 0), 5, 3) + "м");
         return 0.0;
     }
 
@@ -61,7 +56,7 @@ double InterpolateTable(const double* table, double rowKey, double columnKey, in
 double InterpolateNormTable(const double* table, double diameter, double columnKey, int rows, int cols) {
     double rowKey = UnknownDiameterKey;
     for (int k = 0; k < PickDiameterCount; ++k) {
-        if (std::fabs(diameter - PickDiameters[k]) < 0.001) {
+        if (std::fabs(diameter - PickDiameters[k].metres) < PickDiameterTolerance) {
             rowKey = TableDiameters[k];
             break;
         }

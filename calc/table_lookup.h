@@ -1,12 +1,10 @@
 #pragma once
 
+#include "pick_lists.h"
+
 // Two-dimensional linear interpolation in the built-in tables. Every table is a row-major array of
 // doubles: row 0 holds the column keys, column 0 the row keys, cell [0][0] is 0.
 
-constexpr int PickDiameterCount = 24;
-
-/// Outer diameters of the diameter pick list, m, in the order of the list.
-extern const double PickDiameters[PickDiameterCount];
 /// The row key of the norm tables that each pick-list diameter is looked up under, m.
 extern const double TableDiameters[PickDiameterCount];
 

@@ -4,17 +4,17 @@
 #include "calc_record.h"
 #include "number_text.h"
 #include "regime_headings.h"
+#include "regime_traits.h"
 #include "run_conditions.h"
+#include "units.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
-
-// The buffer holds 255 characters and its terminator.
-constexpr std::size_t MessageTextLimit = 255;
 
 void SetText(ReportElement* element, const char* text) {
     element->caption = QString::fromUtf8(text);
@@ -65,7 +65,7 @@ void FillPipeLayout(TForm2& form, int r) {
     SetText(form.QRStat, OptionOf(r, Indoor, RunIndoor) != 0 ? "В помещении" : "На открытом воздухе");
     SetText(form.QRType, OptionOf(r, MetalCover, RunMetalCover) != 0 ? "Металл" : "Неметаллическое");
 
-    SetInputRow(form.QRN1, "Диаметр трубопровода (мм)", form.QRD1, r, PipeDiameter, 1000.0);
+    SetInputRow(form.QRN1, "Диаметр трубопровода (мм)", form.QRD1, r, PipeDiameter, MillimetresPerMetre);
     if (r == 4) {
         // The wall thickness is typed and kept in millimetres.
         SetInputRow(form.QRN2, "Толщина стенки трубы (мм)", form.QRD2, r, WallThickness);
@@ -76,7 +76,7 @@ void FillPipeLayout(TForm2& form, int r) {
     } else {
         SetInputRow(form.QRN2, "Температура теплоносителя (0С)", form.QRD2, r, CoolantTemp);
         SetInputRow(form.QRN3, "Температура окружающего воздуха (0С)", form.QRD3, r, AirTemp);
-        if (r == 1) {
+        if (TraitsOf(r).serviceHours) {
             SetText(form.QRN4, "Число часов работы в год");
             SetText(form.QRD4, HoursText(r));
             SetRow(form.QRN5, "Плотность теплового потока (Вт/м)", form.QRD5, record[NormHeatFlux]);
@@ -99,7 +99,7 @@ void FillPipeLayout(TForm2& form, int r) {
     SetBlankRow(form.QRN9, form.QRD9);
 
     SetRow(form.QRResName, "Расчетная толщина тепловой изоляции (мм)", form.QRRes,
-           record[Thickness] * 1000.0);
+           record[Thickness] * MillimetresPerMetre);
     SetBlankRow(form.QRQDir, form.QRResQDir);
     SetBlankRow(form.QRQReDir, form.QRResQReDir);
 }
@@ -112,7 +112,7 @@ void FillChannelLayout(TForm2& form, int r) {
     SetText(form.QRType, "Неметаллическое");
 
     SetInputRow(form.QRN1, "Диаметры подающего и обратного трубопроводов (мм)", form.QRD1, r, NetworkDiameter,
-                1000.0);
+                MillimetresPerMetre);
     SetInputRow(form.QRN2, "Температура теплоносителя в подающем трубопроводе (0С)", form.QRD2, r,
                 SupplyTemp);
     SetInputRow(form.QRN3, "Температура теплоносителя в обратном трубопроводе (0С)", form.QRD3, r,
@@ -131,15 +131,15 @@ void FillChannelLayout(TForm2& form, int r) {
     SetRow(form.QRQReDir, "Тепловые потери обратного трубопровода (Вт/м)", form.QRResQReDir,
            record[ReturnHeatLoss]);
     SetRow(form.QRResName, "Расчетная толщина для подающего и обратного трубопроводов (мм)", form.QRRes,
-           record[Thickness] * 1000.0);
+           record[Thickness] * MillimetresPerMetre);
 }
 
 } // namespace
 
 const std::string& FormatReportValue(const std::string& format, double value) {
-    MessageText = FormatWithFieldFormat(format, value);
-    ReplaceFirst(MessageText, '.', ',');
-    LimitCharacters(MessageText, MessageTextLimit);
+    std::string text = FormatWithFieldFormat(format, value);
+    ReplaceFirst(text, '.', ',');
+    SetMessageText(std::move(text));
     return MessageText;
 }
 

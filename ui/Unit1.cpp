@@ -6,6 +6,8 @@
 #include "field_exchange.h"
 #include "help_window.h"
 #include "page_tables.h"
+#include "pick_lists.h"
+#include "regime_traits.h"
 #include "report_printing.h"
 #include "result_line.h"
 #include "run_conditions.h"
@@ -23,8 +25,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-constexpr int EditOffset = 35; // ControlTable: entry k is Panel k, entry k + 35 is Edit k
 
 const char16_t SplashText[] =
     u"ПРОГРАММА РАСЧЕТОВ\n\nТЕПЛОВОЙ ИЗОЛЯЦИИ\n\nС ПРИМЕНЕНИЕМ\n\nМИНЕРАЛОВАТНЫХ\n\nЦИЛИНДРОВ";
@@ -92,8 +92,8 @@ TPanel* TForm1::FieldPanel(int field) const {
 TEdit* TForm1::FieldEdit(int field) const {
     if (field < 1 || field > LastField)
         return nullptr;
-    if (ControlTable[field + EditOffset] != nullptr)
-        return static_cast<TEdit*>(ControlTable[field + EditOffset]);
+    if (ControlTable[field + RecordSize] != nullptr)
+        return static_cast<TEdit*>(ControlTable[field + RecordSize]);
     // Before the table is filled, the edit is found by its name.
     return findChild<TEdit*>(QStringLiteral("Edit%1").arg(field));
 }
@@ -103,7 +103,7 @@ TEdit* TForm1::FieldEdit(int field) const {
 void TForm1::FormCreate() {
     for (const FieldControl& control : FieldControls) {
         ControlTable[control.field] = findChild<TPanel*>(QStringLiteral("Panel%1").arg(control.field));
-        ControlTable[control.field + EditOffset] =
+        ControlTable[control.field + RecordSize] =
             findChild<TEdit*>(QStringLiteral("Edit%1").arg(control.field));
     }
     for (TImage* lamp : {Image1, Image2, Image3, Image4, Image5})
@@ -310,8 +310,9 @@ void TForm1::ShowCalculationPage() {
         TPanel* panel = FieldPanel(k);
         if (panel == nullptr)
             continue;
-        if (FieldLeft[r][k] != 0) {
-            panel->move(FieldLeft[r][k], FieldTop[r][k] + PageTopOffset);
+        const int top = FieldTop(r, k);
+        if (top >= 0) {
+            panel->move(FieldLeft, top + PageTopOffset);
             panel->show();
             TEdit* edit = FieldEdit(k);
             edit->resize(edit->width(), 18);
@@ -326,18 +327,15 @@ void TForm1::ShowCalculationPage() {
 
     Stat_Lab->Tag = Indoor[r];
     Type_Lab->Tag = MetalCover[r];
-    if (r == 4 || r == 5) {
-        Stat_Pan->hide();
-        Con_Panel->hide();
-        Type_Panel->hide();
-    } else {
-        Stat_Pan->show();
-        Con_Panel->show();
-        Type_Panel->show();
+    const RegimeTraits& traits = TraitsOf(r);
+    Stat_Pan->setVisible(traits.locationAndCover);
+    Con_Panel->setVisible(traits.locationAndCover);
+    Type_Panel->setVisible(traits.locationAndCover);
+    if (traits.locationAndCover) {
         Stat_Lab->setText(Utf8(LocationCaption(Indoor[r])));
         Type_Lab->setText(Utf8(CoverCaption(MetalCover[r])));
     }
-    if (r == 1 || r == 5) {
+    if (traits.serviceHours) {
         TimePan->show();
         TimeLab->setText(Utf8(ServiceHoursCaption(LongService[r])));
         TimeLab->Tag = LongService[r];
@@ -346,8 +344,9 @@ void TForm1::ShowCalculationPage() {
     }
 
     DiaList->clear();
-    for (int i = r == 5 ? ChannelFirstDiameter : 0; i < DiameterCount; ++i)
-        DiaList->addItem(Utf8(DiameterNames[i]));
+    // The channel page offers only the diameters its norm tables hold.
+    for (int i = r == 5 ? ChannelFirstDiameter() : 0; i < PickDiameterCount; ++i)
+        DiaList->addItem(QString::fromStdString(DiameterName(i)));
 
     if (Calculated[r] == 1) {
         ShowInputs();
@@ -438,8 +437,7 @@ void TForm1::Type_LabClick() {
 }
 
 void TForm1::Stat_LabClick() {
-    if (CurrentRegime == 2) {
-        // Condensation is calculated for pipes indoors only.
+    if (TraitsOf(CurrentRegime).alwaysIndoors) {
         Stat_Lab->Tag = 1;
         return;
     }

@@ -77,9 +77,9 @@ class TForm1 : public QWidget, public CalcPage {
     QComboBox* DiaList = nullptr;
     QComboBox* TempList = nullptr;
 
-    /// The page's field controls by field number: entry k is Panel k, entry k + 35 is Edit k; the
+    /// The page's field controls by field number: entry k is Panel k, entry k + RecordSize is Edit k; the
     /// entries of fields without controls stay empty.
-    static constexpr int ControlTableSize = 70;
+    static constexpr int ControlTableSize = 2 * RecordSize;
     QWidget* ControlTable[ControlTableSize] = {};
     /// The panel and the edit of field k, or nullptr when the field has none.
     TPanel* FieldPanel(int field) const;

@@ -4,6 +4,7 @@
 
 #include "assets_info.h"
 #include "page_tables.h"
+#include "pick_lists.h"
 #include "reference_text.h"
 #include "splash_label.h"
 #include "window_fonts.h"
@@ -236,7 +237,7 @@ void TForm1::CreatePage() {
         const QByteArray panelName = "Panel" + QByteArray::number(control.field);
         const QByteArray editName = "Edit" + QByteArray::number(control.field);
         auto* panel =
-            Make<TPanel>(this, panelName.constData(), FieldLeft[1][1], PageTopOffset, control.panelWidth, 24);
+            Make<TPanel>(this, panelName.constData(), FieldLeft, PageTopOffset, control.panelWidth, 24);
         panel->setText(QString::fromUtf8(control.caption));
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         panel->setFont(CaptionFontFitting(panel->text(), control.editLeft - CaptionGap));
@@ -274,6 +275,6 @@ void TForm1::CreatePage() {
 
     DiaList = MakePickList(this, "DiaList", 80);
     TempList = MakePickList(this, "TempList", 57);
-    for (const char* temperature : SupplyTemperatures)
-        TempList->addItem(QString::fromLatin1(temperature));
+    for (int i = 0; i < SupplyTemperatureCount; ++i)
+        TempList->addItem(QString::fromStdString(SupplyTemperatureName(i)));
 }

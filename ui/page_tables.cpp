@@ -1,36 +1,21 @@
 #include "page_tables.h"
 
-// Every shown field stands in one column at x 416; the rows are 32 pixels apart. In regimes 1 to 3
-// the row at 104 stays empty, so the last field stands apart from the three above it.
-// One row per regime 0 to 5, one column per field number 0 to 32.
-// clang-format off
-const int FieldLeft[RegimeCount][LastField + 1] = {
-    {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}, // regime 0
-    {  0, 416,   0, 416, 416,   0, 416,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}, // regime 1
-    {  0, 416,   0, 416, 416,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 416}, // regime 2
-    {  0, 416,   0, 416, 416,   0,   0, 416,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}, // regime 3
-    {  0, 416,   0, 416,   0,   0,   0,   0, 416,   0,   0, 416,   0,   0,   0,   0, 416,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}, // regime 4
-    {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 416, 416, 416, 416, 416,   0, 416, 416,   0,   0, 416,   0,   0,   0,   0,   0}, // regime 5
-};
+#include "regime_traits.h"
 
-const int FieldTop[RegimeCount][LastField + 1] = {
-    {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}, // regime 0
-    {  0,   8,   0,  40,  72,   0, 136,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}, // regime 1
-    {  0,   8,   0,  40,  72,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 136}, // regime 2
-    {  0,   8,   0,  40,  72,   0,   0, 136,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}, // regime 3
-    {  0,   8,   0,  40,   0,   0,   0,   0,  72,   0,   0, 104,   0,   0,   0,   0, 136,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}, // regime 4
-    {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   8,  40,  72, 104, 136,   0, 168, 200,   0,   0, 232,   0,   0,   0,   0,   0}, // regime 5
-};
-// clang-format on
-
-// The inner diameters of the cylinders made, which are the outer diameters of the pipes they fit.
-const char* const DiameterNames[DiameterCount] = {
-    "15 (1/4')",   "18 (3/8')", "21 (1/2')",   "25",       "28 (3/4')", "32",      "35 (1')", "38",
-    "42 (1 1/4')", "45",        "48 (1 1/2')", "54",       "57",        "60 (2')", "64",      "70",
-    "76 (2 1/2')", "89 (3')",   "108",         "114 (4')", "133",       "159",     "219",     "273",
-};
-
-const char* const SupplyTemperatures[3] = {"65", "90", "110"};
+int FieldTop(int regime, int field) {
+    constexpr int FirstRow = 8;
+    constexpr int RowHeight = 32;
+    const auto& fields = TraitsOf(regime).fields;
+    for (int row = 0; row < static_cast<int>(fields.size()) && fields[row] != 0; ++row) {
+        if (fields[row] != field)
+            continue;
+        // Beside the location and cover plates the fourth field stands one row lower, apart from
+        // the three above it.
+        const int gap = TraitsOf(regime).locationAndCover && row >= 3 ? 1 : 0;
+        return FirstRow + (row + gap) * RowHeight;
+    }
+    return -1;
+}
 
 // clang-format off
 const FieldControl FieldControls[FieldControlCount] = {

@@ -3,24 +3,16 @@
 #include "calc_record.h"
 #include "regime_headings.h"
 
-// The tables the calculation page is laid out from: where each regime puts its fields, the
-// pick lists and the look of every field's panel and edit.
+// How the calculation page is laid out: where each regime puts its fields and the look of every
+// field's panel and edit.
 
-/// x of field k's panel on the window in regime r, 0 when the regime does not show the field.
-extern const int FieldLeft[RegimeCount][LastField + 1];
-/// y of field k's panel in regime r, less the 64 pixels of the heading above the page.
-extern const int FieldTop[RegimeCount][LastField + 1];
+/// Every shown field stands in this column of the window.
+constexpr int FieldLeft = 416;
+/// y of field `field`'s panel in regime `regime`, less the 64 pixels of the heading above the
+/// page; -1 when the regime does not show the field.
+int FieldTop(int regime, int field);
 /// Added to FieldTop when a panel is placed.
 constexpr int PageTopOffset = 64;
-
-constexpr int DiameterCount = 24;
-/// Pipe outer diameters of the pick list, in millimetres, some with the nominal inch size.
-extern const char* const DiameterNames[DiameterCount];
-/// Regime 5's list begins at the sixth name (32 mm), the smallest diameter of its norm tables.
-constexpr int ChannelFirstDiameter = 5;
-
-/// The items of the supply-temperature pick list.
-extern const char* const SupplyTemperatures[3];
 
 /// The look and behaviour of one field's panel and edit.
 struct FieldControl {

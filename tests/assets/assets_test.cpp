@@ -317,8 +317,8 @@ TEST(ReferencePages, SizeTableColumnsStayAligned) {
     }
 
     std::vector<int> pickList;
-    for (double d : PickDiameters)
-        pickList.push_back(static_cast<int>(std::lround(d * 1000)));
+    for (const PickDiameter& d : PickDiameters)
+        pickList.push_back(static_cast<int>(std::lround(d.metres * 1000)));
     EXPECT_EQ(diameters, pickList);
 
     // Every row of the page is the catalogue row the cylinder choice reads, in the catalogue's order.
@@ -491,7 +491,7 @@ TEST(Help, VapourTableAndDiameterRowsAreThoseTheCalculationUses) {
                 continue;
             ++mapped;
             for (int i = 0; i < PickDiameterCount; ++i)
-                if (std::lround(PickDiameters[i] * 1000) == pick) {
+                if (std::lround(PickDiameters[i].metres * 1000) == pick) {
                     EXPECT_EQ(tableRow, std::lround(TableDiameters[i] * 1000))
                         << "pick-list diameter " << pick;
                 }

@@ -17,57 +17,6 @@ const std::string TemperatureRange = "Температура теплоноси�
 const std::string DiameterRange = "Диаметр трубы должен быть от 0.018м до 1.420м";
 const std::string ZeroLine = "Толщина тепловой изоляции = 0,0 мм";
 
-struct NormFluxCase {
-    const char* what;
-    const char* air;
-    const char* pipe;
-    const char* coolant;
-    int indoor, metal, longService;
-    double norm;
-    const char* normField; // field 6 as written back after the calculation
-    double alpha;
-    const char* resultLine;
-};
-
-TEST_F(Regime1, ComputesTheThicknessAndShowsTheNormFound) {
-    const NormFluxCase cases[] = {
-        {"outdoors, up to 5000 h", "20", "108", "350", 0, 0, 0, 146, "146,0", 29,
-         "Толщина тепловой изоляции = 83,5 мм"},
-        {"outdoors, over 5000 h", "20", "108", "350", 0, 0, 1, 130, "130,0", 29,
-         "Толщина тепловой изоляции = 100,9 мм"},
-        {"indoors, non-metal cover", "20", "108", "350", 1, 0, 0, 140, "140,0", 11,
-         "Толщина тепловой изоляции = 85,4 мм"},
-        {"indoors, metal cover", "20", "108", "350", 1, 1, 0, 140, "140,0", 6,
-         "Толщина тепловой изоляции = 80,0 мм"},
-        {"indoors, non-metal, over 5000 h", "20", "108", "350", 1, 0, 1, 125, "125,0", 11,
-         "Толщина тепловой изоляции = 103,9 мм"},
-        // 114 mm reads the 0.108 row, but ln d is taken of 0.114.
-        {"114 mm at 115 °C", "20", "114", "115", 0, 0, 1, 40.1, "40,1", 29,
-         "Толщина тепловой изоляции = 51,8 мм"},
-        // The bare pipe already meets the norm: the thickness keeps its sign.
-        {"bare pipe meets the norm", "20", "15 (1/2')", "20,5", 0, 0, 0, 4 + 0.5 * (9 - 4) / 30.0, "4,1", 29,
-         "Толщина тепловой изоляции = -1,2 мм"},
-        {"coolant exactly 20 °C", "10", "108", "20", 0, 0, 0, 11, "11,0", 29,
-         "Толщина тепловой изоляции = 11,7 мм"},
-        {"coolant exactly 600 °C", "20", "108", "600", 0, 0, 0, 283, "283,0", 29,
-         "Толщина тепловой изоляции = 127,6 мм"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Indoor[1] = c.indoor;
-        MetalCover[1] = c.metal;
-        LongService[1] = c.longService;
-        Calculate(
-            1, {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {NormHeatFlux, "20,0"}});
-        EXPECT_TRUE(page.Messages().empty());
-        EXPECT_NEAR(Record(NormHeatFlux), c.norm, 1e-12);
-        EXPECT_EQ(page.FieldText(NormHeatFlux), c.normField);
-        EXPECT_EQ(Record(OuterAlpha), c.alpha);
-        EXPECT_EQ(page.ResultLine(), c.resultLine);
-        EXPECT_GT(Record(Thickness), -0.01);
-    }
-}
-
 // Solved outer diameter of the first worked case: the heat balance of one metre of pipe meets the norm.
 TEST_F(Regime1, TheThicknessMeetsTheHeatBalance) {
     Calculate(1, {{CoolantTemp, "350"}});

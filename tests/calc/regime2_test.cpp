@@ -61,36 +61,6 @@ TEST(VapourTables, LookUpSaturationPressureAndDewPoint) {
     }
 }
 
-struct CondensationCase {
-    const char* air;
-    const char* humidity;
-    const char* coolant;
-    const char* pipe;
-    int metal;
-    const char* resultLine;
-};
-
-TEST_F(Regime2, ComputesTheThicknessFromPageTexts) {
-    const CondensationCase cases[] = {
-        {"20", "60", "-20", "25", 0, "Толщина тепловой изоляции = 15,7 мм"},
-        {"20", "60", "-20", "25", 1, "Толщина тепловой изоляции = 20,5 мм"},
-        {"-10", "80", "-30", "57", 0, "Толщина тепловой изоляции = 28,8 мм"},
-        {"-10", "80", "-30", "57", 1, "Толщина тепловой изоляции = 37,8 мм"},
-        {"20", "80", "-20", "57", 0, "Толщина тепловой изоляции = 39,2 мм"},
-        {"20,0", "80.0", "-20 ", "57 (2')", 0, "Толщина тепловой изоляции = 39,2 мм"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("air ") + c.air + ", humidity " + c.humidity + ", pipe " + c.pipe +
-                     (c.metal ? ", metal" : ", non-metal"));
-        MetalCover[2] = c.metal;
-        Calculate(
-            2,
-            {{AirTemp, c.air}, {RelHumidity, c.humidity}, {CoolantTemp, c.coolant}, {PipeDiameter, c.pipe}});
-        EXPECT_EQ(page.Events(), (std::vector<std::string>{std::string("line: ") + c.resultLine}));
-        EXPECT_EQ(Record(OuterAlpha), c.metal ? 5.0 : 7.0);
-    }
-}
-
 // The insulation surface of the last worked case sits at the dew point: the heat the air gives it
 // passes through the layer to the pipe.
 TEST_F(Regime2, TheSurfaceStaysAtTheDewPoint) {

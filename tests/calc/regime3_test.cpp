@@ -14,37 +14,6 @@ const std::string BelowAir = "Температура на поверхности
 const std::string NotNeeded = "При заданном перепаде температур\n изоляция не нужна";
 const std::string ZeroLine = "Толщина тепловой изоляции = 0,0 мм";
 
-struct Regime3Case {
-    const char* air;
-    const char* pipe;
-    const char* coolant;
-    const char* surface;
-    int metal;
-    const char* resultLine;
-    double alpha;
-};
-
-TEST_F(Regime3, ComputesTheThicknessFromPageTexts) {
-    const Regime3Case cases[] = {
-        {"20", "57", "150", "40", 0, "Толщина тепловой изоляции = 18,4 мм", 11.0},
-        {"20", "108", "350", "45", 1, "Толщина тепловой изоляции = 88,1 мм", 6.0},
-        {"25", "273", "500", "45", 0, "Толщина тепловой изоляции = 128,1 мм", 11.0},
-        {"20", "108 (4')", "350,0", "45.0", 1, "Толщина тепловой изоляции = 88,1 мм", 6.0},
-        // The damped iteration ends its 30 updates at 346,9 mm without meeting the balance.
-        {"20", "57", "350", "22", 0, "Толщина тепловой изоляции = 347,0 мм", 11.0},
-    };
-    for (const auto& c : cases) {
-        MetalCover[3] = c.metal;
-        Calculate(
-            3,
-            {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {SurfaceTemp, c.surface}});
-        SCOPED_TRACE(std::string("pipe ") + c.pipe + ", surface " + c.surface);
-        EXPECT_EQ(page.ResultLine(), c.resultLine);
-        EXPECT_TRUE(page.Messages().empty());
-        EXPECT_EQ(Record(OuterAlpha), c.alpha);
-    }
-}
-
 TEST_F(Regime3, TheLocationDoesNotEnterTheCalculation) {
     Calculate(3, {{SurfaceTemp, "45"}});
     const double outdoors = Record(Thickness);

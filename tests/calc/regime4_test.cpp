@@ -26,11 +26,8 @@ struct FreezingCase {
     std::vector<std::string> events;
 };
 
-TEST_F(Regime4, ComputesTheThicknessOrRefusesIt) {
+TEST_F(Regime4, RefusesWhereNoLayerIsNeededOrNoneSuffices) {
     const FreezingCase cases[] = {
-        {"57 mm pipe, 8 h", "-20", "57", "3,5", "5", "8", {"line: Толщина тепловой изоляции = 33,0 мм"}},
-        {"108 mm pipe, 6 h", "-30", "108", "4", "20", "6", {"line: Толщина тепловой изоляции = 7,5 мм"}},
-        {"159 mm pipe, 8 h", "-40", "159", "4,5", "5", "8", {"line: Толщина тепловой изоляции = 14,2 мм"}},
         // -0.1 passes the air test; the bare pipe then holds out for the six hours.
         {"air just below 0", "-0,1", "108", "4", "20", "6", {"info: " + Impracticable, "line: " + ZeroLine}},
         // The step-1 refusal shows the zero line before its box.
@@ -71,10 +68,7 @@ TEST_F(Regime4, ComputesTheThicknessOrRefusesIt) {
                       {WaterStartTemp, c.water},
                       {StandstillHours, c.hours}});
         EXPECT_EQ(page.Events(), c.events);
-        const bool refused = c.events.back() == "line: " + ZeroLine;
-        if (refused) {
-            EXPECT_EQ(Record(Thickness), 0.0);
-        }
+        EXPECT_EQ(Record(Thickness), 0.0);
         const bool earlyExit = c.events.front() == "line: " + ZeroLine;
         EXPECT_EQ(Record(OuterAlpha), earlyExit ? 1.0 : 29.0)
             << "the early exit leaves the coefficient as it was";

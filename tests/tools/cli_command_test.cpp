@@ -1,5 +1,7 @@
 // kvarset-calc run as a user or a script runs it: arguments in, standard output, messages and exit status
 // out.
+#include "worked_cases.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
@@ -51,152 +53,57 @@ std::string Joined(const std::vector<std::string>& arguments) {
     return text;
 }
 
-std::string Line(const char* millimetres) {
-    return std::string("Толщина тепловой изоляции = ") + millimetres + " мм";
+using namespace worked;
+
+void AddFlag(std::vector<std::string>& arguments, int value, const char* on, const char* off) {
+    if (value >= 0)
+        arguments.push_back(value == 1 ? on : off);
 }
 
-// The figures of the regimes, through the command line: regime, flags and field texts, result line, boxes.
-struct CliCase {
-    std::vector<std::string> arguments;
-    std::string resultLine;
-    std::vector<std::string> messages;
-};
-
-const std::string HeatLossExcluded = "При заданных условиях тепловые потери исключены";
-const std::string CoolantOutOfNorms = "Температура теплоносителя\nдолжна быть от 20C до 600C";
-const std::string SurfaceBelowAir = "Температура на поверхности ниже температуры среды\n Расчет невозможен";
-const std::string InsulationNotNeeded = "При заданном перепаде температур\n изоляция не нужна";
-const std::string CondensationExcluded = "При заданном перепаде температур\n конденсация исключена";
-const std::string AirOutOfRange = "Диапазон температуры воздуха\n от -40С до +50С";
-const std::string HumidityOutOfRange = "Относительная влажность воздуха\n от 10% до 95%";
-const std::string FreezingExcluded = "При заданных условиях замерзание исключено";
-const std::string Unattainable = "Заданы невыполнимые условия";
-const std::string ChannelTooNarrow = "Ширина канала недостаточна";
-const std::string ChannelReachesSurface = "Ошибка в исходных данных\nКанал выходит на поверхность земли";
-const std::string PipesDoNotFitChannel =
-    "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
-
-const std::vector<CliCase>& Cases() {
-    static const std::vector<CliCase> cases = {
-        // Regime 1: the norm tables of SNiP 2.04.14-88 by location and hours of service.
-        {{"--regime", "1", "AirTemp=20", "PipeDiameter=108", "CoolantTemp=350"}, Line("83,5"), {}},
-        {{"--regime", "1", "--outdoor", "--short"}, Line("83,5"), {}},
-        {{"--regime", "1", "--long"}, Line("100,9"), {}},
-        {{"--regime", "1", "--indoor"}, Line("85,4"), {}},
-        {{"--regime", "1", "--indoor", "--metal"}, Line("80,0"), {}},
-        {{"--regime", "1", "--indoor", "--nonmetal", "--long"}, Line("103,9"), {}},
-        {{"--regime", "1", "--long", "PipeDiameter=114 (4')", "CoolantTemp=115"}, Line("51,8"), {}},
-        {{"--regime", "1", "PipeDiameter=15 (1/4')", "CoolantTemp=20,5"}, Line("-1,2"), {}},
-        {{"--regime", "1", "AirTemp=350"}, Line("0,0"), {HeatLossExcluded}},
-        {{"--regime", "1", "AirTemp=5", "CoolantTemp=15"}, Line("0,0"), {CoolantOutOfNorms}},
-        // Regime 2: condensation on a cold pipe, by the dew point of the air.
-        {{"--regime", "2", "AirTemp=20", "RelHumidity=60", "CoolantTemp=-20", "PipeDiameter=25"},
-         Line("15,7"),
-         {}},
-        {{"--regime", "2", "--metal", "AirTemp=20", "RelHumidity=60", "CoolantTemp=-20", "PipeDiameter=25"},
-         Line("20,5"),
-         {}},
-        {{"--regime", "2", "AirTemp=-10", "RelHumidity=80", "CoolantTemp=-30", "PipeDiameter=57"},
-         Line("28,8"),
-         {}},
-        {{"--regime", "2", "--indoor", "--metal", "AirTemp=-10,0", "RelHumidity=80", "CoolantTemp=-30",
-          "PipeDiameter=57"},
-         Line("37,8"),
-         {}},
-        {{"--regime", "2", "AirTemp=20", "RelHumidity=80", "CoolantTemp=-20", "PipeDiameter=57"},
-         Line("39,2"),
-         {}},
-        {{"--regime", "2", "AirTemp=60", "CoolantTemp=70"}, Line("0,0"), {CondensationExcluded}},
-        {{"--regime", "2", "AirTemp=50,5", "CoolantTemp=-50", "RelHumidity=60"},
-         Line("0,0"),
-         {AirOutOfRange}},
-        {{"--regime", "2", "AirTemp=-40.5", "CoolantTemp=-50", "RelHumidity=60"},
-         Line("0,0"),
-         {AirOutOfRange}},
-        {{"--regime", "2", "CoolantTemp=0", "RelHumidity=9,5"}, Line("0,0"), {HumidityOutOfRange}},
-        {{"--regime", "2", "CoolantTemp=0", "RelHumidity=95,5"}, Line("0,0"), {HumidityOutOfRange}},
-        // Regime 3: a given surface temperature.
-        {{"--regime", "3", "PipeDiameter=57", "CoolantTemp=150", "SurfaceTemp=40"}, Line("18,4"), {}},
-        {{"--regime", "3", "--metal", "SurfaceTemp=45"}, Line("88,1"), {}},
-        {{"--regime", "3", "--metal", "--indoor", "SurfaceTemp=45,0", "PipeDiameter=108 (4')"},
-         Line("88,1"),
-         {}},
-        {{"--regime", "3", "AirTemp=25", "PipeDiameter=273", "CoolantTemp=500", "SurfaceTemp=45"},
-         Line("128,1"),
-         {}},
-        {{"--regime", "3", "SurfaceTemp=20"}, Line("0,0"), {SurfaceBelowAir}},
-        {{"--regime", "3", "AirTemp=10", "CoolantTemp=20", "SurfaceTemp=20"},
-         Line("0,0"),
-         {InsulationNotNeeded}},
-        {{"--regime", "3", "AirTemp=30", "CoolantTemp=10", "SurfaceTemp=20"}, Line("0,0"), {SurfaceBelowAir}},
-        // Regime 4: the water of a stopped steel pipe must not freeze.
-        {{"--regime", "4", "AirTemp=-20", "PipeDiameter=57", "WallThickness=3,5", "WaterStartTemp=5",
-          "StandstillHours=8"},
-         Line("33,0"),
-         {}},
-        {{"--regime", "4", "AirTemp=-30", "PipeDiameter=108", "WallThickness=4", "WaterStartTemp=20",
-          "StandstillHours=6"},
-         Line("7,5"),
-         {}},
-        {{"--regime", "4", "AirTemp=-40", "PipeDiameter=159", "WallThickness=4,5", "WaterStartTemp=5",
-          "StandstillHours=8"},
-         Line("14,2"),
-         {}},
-        {{"--regime", "4", "AirTemp=0"}, Line("0,0"), {FreezingExcluded}},
-        {{"--regime", "4", "AirTemp=-20", "StandstillHours=0"}, Line("0,0"), {Unattainable}},
-        {{"--regime", "4", "AirTemp=-0,5", "PipeDiameter=108", "WallThickness=4", "WaterStartTemp=10",
-          "StandstillHours=2"},
-         Line("0,0"),
-         {Unattainable}},
-        {{"--regime", "4", "AirTemp=-40", "PipeDiameter=15 (1/4')", "WallThickness=2,5", "WaterStartTemp=2",
-          "StandstillHours=24"},
-         Line("0,0"),
-         {Unattainable}},
-        // Regime 5: supply and return pipes in one channel, the page's default channel first.
-        {{"--regime", "5"}, Line("23,1"), {ChannelTooNarrow}},
-        {{"--regime", "5", "--short", "GroundTemp=5", "GroundConductivity=1,8", "ChannelDepth=2,0",
-          "ChannelHeight=0,555", "ChannelWidth=0,555", "NetworkDiameter=108", "SupplyTemp=65",
-          "ReturnTemp=50"},
-         Line("23,1"),
-         {ChannelTooNarrow}},
-        {{"--regime", "5", "--long"}, Line("30,4"), {ChannelTooNarrow}},
-        {{"--regime", "5", "NetworkDiameter=273", "SupplyTemp=110", "ChannelWidth=1,2"}, Line("39,5"), {}},
-        {{"--regime", "5", "ChannelDepth=0,25"}, Line("0,0"), {ChannelReachesSurface}},
-        {{"--regime", "5", "ChannelDepth=0,2775"}, Line("0,0"), {ChannelReachesSurface}},
-        {{"--regime", "5", "GroundTemp=60"}, Line("0,0"), {PipesDoNotFitChannel}},
-    };
-    return cases;
+std::vector<std::string> Arguments(const WorkedCase& c) {
+    std::vector<std::string> arguments = {"--regime", std::to_string(c.regime)};
+    AddFlag(arguments, c.indoor, "--indoor", "--outdoor");
+    AddFlag(arguments, c.metal, "--metal", "--nonmetal");
+    AddFlag(arguments, c.longService, "--long", "--short");
+    for (const auto& [name, text] : c.texts)
+        arguments.push_back(std::string(name) + "=" + text);
+    return arguments;
 }
 
 TEST(CommandLine, GivesTheFiguresOfTheRegimes) {
-    for (const CliCase& c : Cases()) {
-        std::vector<std::string> arguments = c.arguments;
+    for (const WorkedCase& c : WorkedCases()) {
+        std::vector<std::string> arguments = Arguments(c);
         arguments.push_back("--json");
         const CliRun run = RunCli(arguments);
         SCOPED_TRACE(Joined(arguments));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "");
         const auto answer = nlohmann::json::parse(run.out);
-        EXPECT_EQ(answer["result_line"], c.resultLine);
+        EXPECT_EQ(answer["result_line"], ResultLine(c.millimetres));
         EXPECT_EQ(answer["messages"].get<std::vector<std::string>>(), c.messages);
+        for (const auto& [name, text] : c.fields)
+            EXPECT_EQ(answer["fields"][name], text) << name;
+        for (const auto& [name, value] : c.record)
+            EXPECT_NEAR(answer["record"][name].get<double>(), value, 1e-9) << name;
     }
 }
 
 TEST(CommandLine, PlainOutputShowsTheBoxesTheResultLineAndTheNorm) {
     const CliRun refused = RunCli({"--regime", "1", "AirTemp=5", "CoolantTemp=15"});
     EXPECT_EQ(refused.exitCode, 0) << "a refused calculation is an answer";
-    EXPECT_EQ(refused.out, CoolantOutOfNorms + "\n" + Line("0,0") + "\nНорма тепловых потерь (Вт/м) = 0,0\n");
+    EXPECT_EQ(refused.out,
+              CoolantOutOfNorms + "\n" + ResultLine("0,0") + "\nНорма тепловых потерь (Вт/м) = 0,0\n");
 
     const CliRun norm =
         RunCli({"--regime", "1", "--long", "PipeDiameter=114 (4')", "CoolantTemp=115", "NormHeatFlux=20"});
-    EXPECT_EQ(norm.out, Line("51,8") + "\nНорма тепловых потерь (Вт/м) = 40\n")
+    EXPECT_EQ(norm.out, ResultLine("51,8") + "\nНорма тепловых потерь (Вт/м) = 40\n")
         << "the norm is written back in the format of the text read from its field";
 
     const CliRun surface = RunCli({"--regime", "3", "--metal", "SurfaceTemp=45"});
-    EXPECT_EQ(surface.out, Line("88,1") + "\n");
+    EXPECT_EQ(surface.out, ResultLine("88,1") + "\n");
 
     const CliRun channel = RunCli({"--regime", "5"});
-    EXPECT_EQ(channel.out, ChannelTooNarrow + "\n" + Line("23,1") +
+    EXPECT_EQ(channel.out, ChannelTooNarrow + "\n" + ResultLine("23,1") +
                                "\nТепловые потери подающего трубопровода (Вт/м) = 28,0"
                                "\nТепловые потери обратного трубопровода (Вт/м) = 18,2\n");
 }
@@ -299,7 +206,7 @@ TEST(CommandLine, BatchFromStandardInputWritesTheOthersAndExits2) {
     ASSERT_EQ(answers.size(), 2u) << run.out;
     EXPECT_EQ(answers[0]["line"], 1);
     EXPECT_EQ(answers[1]["line"], 4);
-    EXPECT_EQ(answers[1]["result_line"], Line("83,5"));
+    EXPECT_EQ(answers[1]["result_line"], ResultLine("83,5"));
 
     const CliRun clean = RunCli({"--batch", "-"}, "{\"regime\": 3}\n");
     EXPECT_EQ(clean.exitCode, 0) << clean.err;
@@ -360,7 +267,7 @@ TEST(CommandLine, AReportThatCannotBeWrittenIsSaidAndFailsTheRun) {
     EXPECT_NE(run.exitCode, -1) << "the program must end normally";
     EXPECT_NE(run.err.find("kvarset-calc: cannot write the report to " + path + ": "), std::string::npos)
         << run.err;
-    EXPECT_EQ(run.out, Line("88,1") + "\n") << "the answer itself is still given";
+    EXPECT_EQ(run.out, ResultLine("88,1") + "\n") << "the answer itself is still given";
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 }
 

@@ -3,6 +3,7 @@
 #include "case_runner.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
+#include "units.h"
 
 #include <algorithm>
 #include <charconv>
@@ -156,7 +157,7 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
             messages += (messages.empty() ? "" : "\n") + message;
         cells.push_back(std::to_string(reader.RecordLine()));
         cells.push_back(result.resultLine);
-        cells.push_back(CsvNumber(result.record[Thickness] * 1000.0, decimalMark));
+        cells.push_back(CsvNumber(result.record[Thickness] * MillimetresPerMetre, decimalMark));
         cells.push_back(result.regime == 1 ? CsvNumber(result.record[NormHeatFlux], decimalMark)
                                            : std::string());
         cells.push_back(result.regime == 5 ? CsvNumber(result.record[SupplyHeatLoss], decimalMark)

@@ -1,6 +1,7 @@
 #include "case_json.h"
 
 #include "json_writer.h"
+#include "units.h"
 
 void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
     out += '{';
@@ -14,7 +15,7 @@ void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
     out += ",\"result_line\":";
     AppendJsonString(out, result.resultLine);
     out += ",\"thickness_mm\":";
-    AppendJsonNumber(out, result.record[Thickness] * 1000.0);
+    AppendJsonNumber(out, result.record[Thickness] * MillimetresPerMetre);
 
     out += ",\"messages\":[";
     for (std::size_t i = 0; i < result.messages.size(); ++i) {

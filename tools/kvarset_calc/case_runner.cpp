@@ -4,6 +4,7 @@
 #include "calculate_command.h"
 #include "number_text.h"
 #include "recording_page.h"
+#include "regime_traits.h"
 #include "thickness_check.h"
 
 #include <algorithm>
@@ -12,15 +13,14 @@ namespace {
 
 constexpr const char* FlagNames[CaseFlagCount] = {"Indoor", "MetalCover", "LongService"};
 
-// The regimes whose page offers each toggle: location and cover on the pages of the pipe regimes
-// 1 to 3, the hours of service where a norm table depends on them (regimes 1 and 5).
 bool RegimeOffersFlag(int regime, int flag) {
+    const RegimeTraits& traits = TraitsOf(regime);
     switch (flag) {
     case FlagIndoor:
     case FlagMetalCover:
-        return regime >= 1 && regime <= 3;
+        return traits.locationAndCover;
     case FlagLongService:
-        return regime == 1 || regime == 5;
+        return traits.serviceHours;
     default:
         return false;
     }
@@ -109,9 +109,8 @@ std::string SetCaseFlag(CaseInput& input, const std::string& name, int value) {
     const std::string regime = std::to_string(input.regime);
     if (!RegimeOffersFlag(input.regime, flag))
         return "regime " + regime + " has no " + ToggleName(flag) + " toggle (flag \"" + name + "\")";
-    // Regime 2 guards a cold pipe indoors: its location toggle never leaves "indoors".
-    if (flag == FlagIndoor && input.regime == 2 && value == 0)
-        return "regime 2 always works indoors; its location cannot be set to outdoors";
+    if (flag == FlagIndoor && TraitsOf(input.regime).alwaysIndoors && value == 0)
+        return "regime " + regime + " always works indoors; its location cannot be set to outdoors";
     input.flags[flag] = value;
     return {};
 }

@@ -1,5 +1,7 @@
 #include "json_writer.h"
 
+#include "utf8_text.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -7,10 +9,6 @@ namespace {
 
 constexpr char Hex[] = "0123456789abcdef";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
-
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
 
 // Length of the valid UTF-8 sequence that starts at text[pos], or 0 when it is not one.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
@@ -40,7 +38,7 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
     if (left < length || byte(1) < low || byte(1) > high)
         return 0;
     for (std::size_t i = 2; i < length; ++i)
-        if (!IsContinuation(byte(i)))
+        if (!IsUtf8Continuation(text[pos + i]))
             return 0;
     return length;
 }

@@ -1,0 +1,15 @@
+#include "calc_page.h"
+
+namespace {
+
+CalcPage* Page = nullptr;
+
+} // namespace
+
+void AttachPage(CalcPage* page) {
+    Page = page;
+}
+
+CalcPage* AttachedPage() {
+    return Page;
+}
