@@ -6,6 +6,7 @@
 #include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
+#include "units.h"
 
 #include <cmath>
 
@@ -71,7 +72,7 @@ void CalcFreezing() {
         RefuseWithZeroLine("При заданных условиях замерзание исключено");
         return;
     }
-    const double innerDiameter = pipeDiameter - 2.0 * wallThickness * 0.001;
+    const double innerDiameter = pipeDiameter - 2.0 * wallThickness / MillimetresPerMetre;
     // A wall of no thickness, or one that fills the pipe, leaves no steel section or no water.
     if (!(wallThickness > 0.0) || !(innerDiameter > 0.0)) {
         RefuseWithZeroLine("Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы");
