@@ -1,5 +1,7 @@
 #include "cylinder_catalogue.h"
 
+#include "units.h"
+
 #include <cmath>
 
 // clang-format off
@@ -40,7 +42,7 @@ constexpr double DiameterToleranceMm = 0.5;
 } // namespace
 
 const CylinderSizes* FindCylinderSizes(double pipeDiameter) {
-    const double diameterMm = pipeDiameter * 1000.0;
+    const double diameterMm = pipeDiameter * MillimetresPerMetre;
     for (const auto& row : CylinderCatalogue)
         if (std::fabs(diameterMm - row.innerDiameterMm) <= DiameterToleranceMm)
             return &row;

@@ -52,7 +52,7 @@ FreezingHeats FreezingHeatsOf(double pipeDiameter, double innerDiameter, double 
 
 double StandstillHoursOfLayer(const double* record, double outerDiameter) {
     const double pipeDiameter = record[PipeDiameter];
-    const double innerDiameter = pipeDiameter - 2.0 * record[WallThickness] * 0.001;
+    const double innerDiameter = pipeDiameter - 2.0 * record[WallThickness] / MillimetresPerMetre;
     const FreezingHeats heats =
         FreezingHeatsOf(pipeDiameter, innerDiameter, record[WaterStartTemp], record[AirTemp]);
     const double resistance = std::log(outerDiameter / pipeDiameter) / (TwoPi * WoolConductivity) +

@@ -9,6 +9,7 @@
 #include "regime4_freezing.h"
 #include "regime5_channel.h"
 #include "solver.h"
+#include "units.h"
 
 #include <cmath>
 
@@ -93,7 +94,7 @@ double PipeDiameterOf(int regime, const double* record) {
 
 // The diameter in millimetres as a message names it: whole millimetres, or tenths where there are any.
 std::string MillimetreText(double metres) {
-    const double mm = metres * 1000.0;
+    const double mm = metres * MillimetresPerMetre;
     const bool whole = std::fabs(mm - std::round(mm)) < 0.05;
     std::string text = FormatFixed(mm, 1, whole ? 0 : 1);
     ReplaceFirst(text, '.', ',');
@@ -115,10 +116,10 @@ ThicknessCheck CheckThickness(double thicknessMm) {
     const double* record = CurrentRecord();
     Layer layer;
     layer.pipeDiameter = PipeDiameterOf(CurrentRegime, record);
-    layer.outerDiameter = layer.pipeDiameter + 2.0 * thicknessMm * 0.001;
+    layer.outerDiameter = layer.pipeDiameter + 2.0 * thicknessMm / MillimetresPerMetre;
     layer.logRatio = std::log(layer.outerDiameter / layer.pipeDiameter);
 
-    check.sufficient = thicknessMm >= record[Thickness] * 1000.0 - ThicknessAllowanceMm;
+    check.sufficient = thicknessMm >= record[Thickness] * MillimetresPerMetre - ThicknessAllowanceMm;
     check.volumeM3PerM =
         Pi * 0.25 * (layer.outerDiameter * layer.outerDiameter - layer.pipeDiameter * layer.pipeDiameter);
     check.coverM2PerM = Pi * layer.outerDiameter;
@@ -150,7 +151,7 @@ CylinderChoice ChooseCylinder() {
     if (!CheckPossible())
         return choice;
     const double* record = CurrentRecord();
-    const double thicknessMm = record[Thickness] * 1000.0;
+    const double thicknessMm = record[Thickness] * MillimetresPerMetre;
     if (!(thicknessMm > 0.0)) {
         choice.reason = "Цилиндр не нужен: расчетная толщина не больше 0";
         return choice;
