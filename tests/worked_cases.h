@@ -37,6 +37,7 @@ inline const std::string HumidityOutOfRange = "Относительная вла
 inline const std::string FreezingExcluded = "При заданных условиях замерзание исключено";
 inline const std::string Unattainable = "Заданы невыполнимые условия";
 inline const std::string ChannelTooNarrow = "Ширина канала недостаточна";
+inline const std::string ChannelTooLow = "Высота канала недостаточна";
 inline const std::string ChannelReachesSurface =
     "Ошибка в исходных данных\nКанал выходит на поверхность земли";
 inline const std::string PipesDoNotFitChannel =
@@ -78,6 +79,7 @@ inline const std::vector<WorkedCase>& WorkedCases() {
         {"coolant exactly 600 °C", 1, 0, 0, 0, {{"CoolantTemp", "600"}}, "127,6", {}, {{"NormHeatFlux", "283,0"}},
          {{"NormHeatFlux", 283}}},
         {"air as hot as the coolant", 1, -1, -1, -1, {{"AirTemp", "350"}}, "0,0", {HeatLossExcluded}, {}, {}},
+        {"air just below the coolant", 1, -1, -1, -1, {{"AirTemp", "349,9"}}, "-2,3", {}, {}, {}},
         {"coolant below the norm tables", 1, -1, -1, -1, {{"AirTemp", "5"}, {"CoolantTemp", "15"}}, "0,0",
          {CoolantOutOfNorms}, {{"NormHeatFlux", "0,0"}}, {{"NormHeatFlux", 0}}},
 
@@ -134,6 +136,18 @@ inline const std::vector<WorkedCase>& WorkedCases() {
          {"WaterStartTemp", "20"}, {"StandstillHours", "6"}}, "7,5", {}, {}, {{"OuterAlpha", 29}}},
         {"159 mm pipe, 8 h", 4, -1, -1, -1, {{"AirTemp", "-40"}, {"PipeDiameter", "159"}, {"WallThickness", "4,5"},
          {"WaterStartTemp", "5"}, {"StandstillHours", "8"}}, "14,2", {}, {}, {{"OuterAlpha", 29}}},
+        // The layer may be ten pipe diameters thick, 570 mm on a 57 mm pipe, and no thicker.
+        {"just within ten diameters", 4, -1, -1, -1, {{"AirTemp", "-20"}, {"PipeDiameter", "57"},
+         {"WallThickness", "3,5"}, {"WaterStartTemp", "5"}, {"StandstillHours", "30,81"}}, "569,7", {}, {}, {}},
+        {"just beyond ten diameters", 4, -1, -1, -1, {{"AirTemp", "-20"}, {"PipeDiameter", "57"},
+         {"WallThickness", "3,5"}, {"WaterStartTemp", "5"}, {"StandstillHours", "30,82"}}, "0,0", {Unattainable},
+         {}, {}},
+        // A layer of a few thousandths of a millimetre is still a layer; below none the bare pipe holds out.
+        {"a layer just above none", 4, -1, -1, -1, {{"AirTemp", "-20"}, {"PipeDiameter", "57"},
+         {"WallThickness", "3,5"}, {"WaterStartTemp", "5"}, {"StandstillHours", "0,4885"}}, "0,0", {}, {}, {}},
+        {"a layer just below none", 4, -1, -1, -1, {{"AirTemp", "-20"}, {"PipeDiameter", "57"},
+         {"WallThickness", "3,5"}, {"WaterStartTemp", "5"}, {"StandstillHours", "0,4882"}}, "0,0", {Unattainable},
+         {}, {}},
         {"air at 0 °C", 4, -1, -1, -1, {{"AirTemp", "0"}}, "0,0", {FreezingExcluded}, {}, {}},
         {"no standstill", 4, -1, -1, -1, {{"AirTemp", "-20"}, {"StandstillHours", "0"}}, "0,0", {Unattainable}, {},
          {}},
@@ -152,6 +166,14 @@ inline const std::vector<WorkedCase>& WorkedCases() {
         {"over 5000 h", 5, -1, -1, 1, {}, "30,4", {ChannelTooNarrow}, {}, {}},
         {"273 mm at 110 °C, wide channel", 5, -1, -1, -1, {{"NetworkDiameter", "273"}, {"SupplyTemp", "110"},
          {"ChannelWidth", "1,2"}}, "39,5", {}, {}, {}},
+        // The channel needs 0,3 m beside the two insulated pipes and 0,15 m above one: 0,6094 m wide and
+        // 0,3084 m high here.
+        {"width just enough", 5, -1, -1, -1, {{"ChannelWidth", "0,6096"}}, "23,3", {}, {}, {}},
+        {"width just short", 5, -1, -1, -1, {{"ChannelWidth", "0,6092"}}, "23,3", {ChannelTooNarrow}, {}, {}},
+        {"height just enough", 5, -1, -1, -1, {{"ChannelWidth", "2"}, {"ChannelHeight", "0,3086"}}, "25,2", {}, {},
+         {}},
+        {"height just short", 5, -1, -1, -1, {{"ChannelWidth", "2"}, {"ChannelHeight", "0,3082"}}, "25,2",
+         {ChannelTooLow}, {}, {}},
         {"channel reaching the surface", 5, -1, -1, -1, {{"ChannelDepth", "0,25"}}, "0,0", {ChannelReachesSurface},
          {}, {}},
         {"channel top at the surface", 5, -1, -1, -1, {{"ChannelDepth", "0,2775"}}, "0,0", {ChannelReachesSurface},

@@ -37,6 +37,24 @@ TEST_F(Solver, DampedIterationStopsWithinTheTolerance) {
     EXPECT_TRUE(SolverFoundRoot);
 }
 
+// With b = 0 every update halves the distance to F = e^a = 1: from 3·d = 8001 the 30th update is the
+// first within 0.00001 and its estimate stands; from 16001 the 30 updates end short of it and the
+// bracketed search gives the root itself.
+TEST_F(Solver, TheDampedIterationHasThirtyUpdates) {
+    const struct {
+        double startDiameter;
+        double diameter;
+    } cases[] = {
+        {8001.0, 1.0 + 8000.0 / (1 << 30)},
+        {16001.0, 1.0},
+    };
+    for (const auto& c : cases) {
+        const OuterDiameterSolution solution = SolveLayer(0.0, 0.0, c.startDiameter / 3.0);
+        EXPECT_TRUE(solution.foundRoot) << c.startDiameter;
+        EXPECT_NEAR(solution.diameter, c.diameter, 1e-12) << c.startDiameter;
+    }
+}
+
 // The full form takes the pipe from its argument and leaves the thin form's flag alone.
 TEST_F(Solver, TheFullFormAnswersWithItsOwnFlag) {
     SetPipe(0.0);

@@ -41,6 +41,8 @@ TEST(InterpolateNormTable, LooksUpMapsAndRefuses) {
         {"below the first column", 0.108, 19.99, 0, &TemperatureMessage},
         {"beyond the last column", 0.108, 600.5, 0, &TemperatureMessage},
         {"on no pick-list diameter", 0.1, 350, 0, &DiameterMessage},
+        {"just within the pick-list tolerance", 0.108 + 0.00099, 350, 130, nullptr},
+        {"just beyond the pick-list tolerance", 0.108 + 0.00101, 350, 0, &DiameterMessage},
         {"both keys out: only the temperature", 0.1, 700, 0, &TemperatureMessage},
     };
     for (const auto& c : cases) {

@@ -38,7 +38,7 @@ TEST(FormatReportValue, OneDecimalWithACommaInTheSharedBuffer) {
 TEST(FormatReportValue, KeepsThePointUnderACommaLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") == nullptr)
-        GTEST_SKIP() << "the ru_RU.UTF-8 locale is not installed";
+        FAIL() << "ru_RU.UTF-8 is not installed (scripts/setup.sh generates it)";
     const std::string text = FormatReportValue("%3.1f", -5.25);
     std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_EQ(text, "-5,2");

@@ -52,7 +52,7 @@ class ReportOutputTest : public ReportTest {
         ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
         const QString info = RunTool(u"pdfinfo"_s, {path});
         if (info.isNull())
-            GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+            FAIL() << "pdfinfo is not installed (scripts/setup.sh installs poppler-utils)";
         EXPECT_EQ(PdfPageCount(info), 1) << info.toStdString();
         EXPECT_TRUE(info.contains(u"Page size:"_s) && info.contains(u"pts (A4)"_s) &&
                     !info.contains(u"842 x 595"_s))

@@ -60,7 +60,7 @@ TEST(CaseJson, GivesTheAnswerWithEveryNamedFieldAndThePageTexts) {
 
 TEST(CaseJson, NumbersReadBackExactlyUnderACommaLocale) {
     if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr)
-        GTEST_SKIP() << "the ru_RU.UTF-8 locale is not installed";
+        FAIL() << "ru_RU.UTF-8 is not installed (scripts/setup.sh generates it)";
     const std::locale previous = std::locale::global(std::locale("ru_RU.UTF-8"));
     const CaseResult result = Regime3Result();
     const std::string text = CaseJson(result);
