@@ -8,6 +8,7 @@
 #include "page_tables.h"
 #include "pick_lists.h"
 #include "regime_traits.h"
+#include "pick_list_box.h"
 #include "report_printing.h"
 #include "result_line.h"
 #include "run_conditions.h"
@@ -79,8 +80,14 @@ void TForm1::ConnectHandlers() {
     connect(Stat_Lab, &TLabel::Click, this, &TForm1::Stat_LabClick);
     connect(Type_Lab, &TLabel::Click, this, &TForm1::Type_LabClick);
     connect(TimeLab, &TLabel::Click, this, &TForm1::TimeLabClick);
-    for (const FieldControl& control : FieldControls)
+    for (const FieldControl& control : FieldControls) {
         connect(FieldEdit(control.field), &QLineEdit::textEdited, this, &TForm1::FieldEdited);
+        connect(FieldEdit(control.field), &QLineEdit::returnPressed, this, &TForm1::Button2Click);
+    }
+    for (int field : {PipeDiameter, NetworkDiameter, SupplyTemp})
+        connect(FieldEdit(field), &TEdit::DropDown, this, [this, field] { OpenPickList(field); });
+    connect(DiaList, &PickList::Closed, this, [this] { ReturnFromList(DiaList, DiameterTarget); });
+    connect(TempList, &PickList::Closed, this, [this] { ReturnFromList(TempList, SupplyTemp); });
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
 }
@@ -402,7 +409,29 @@ void TForm1::DiaListClick() {
         if (changed)
             FieldEdited();
     }
-    DiaList->hide();
+    ReturnFromList(DiaList, DiameterTarget);
+}
+
+void TForm1::OpenPickList(int field) {
+    PickList* list = field == SupplyTemp ? TempList : DiaList;
+    if (field == SupplyTemp)
+        Edit24Click();
+    else if (field == NetworkDiameter)
+        Edit23Click();
+    else
+        Edit3Click();
+    list->setFocus(Qt::OtherFocusReason);
+    list->showPopup();
+}
+
+void TForm1::ReturnFromList(QComboBox* list, int field) {
+    // The focus goes back to the field before the list hides: handed on by Qt, it would land in the
+    // page's first field with its text selected, and the next digits typed would replace it.
+    if (TEdit* edit = FieldEdit(field); edit != nullptr && edit->isVisible()) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->deselect();
+    }
+    list->hide();
 }
 
 void TForm1::Edit24Click() {
@@ -416,7 +445,7 @@ void TForm1::TempListClick() {
     edit->setCursorPosition(0);
     if (changed)
         FieldEdited();
-    TempList->hide();
+    ReturnFromList(TempList, SupplyTemp);
 }
 
 void TForm1::TimeLabClick() {

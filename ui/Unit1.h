@@ -3,6 +3,7 @@
 #include "calc_page.h"
 #include "calc_record.h"
 #include "help_window.h"
+#include "pick_list_box.h"
 #include "vcl_layer.h"
 
 #include <QString>
@@ -74,8 +75,8 @@ class TForm1 : public QWidget, public CalcPage {
     QPushButton* Button2 = nullptr;
     QPushButton* RepButton = nullptr;
     TPanel* Res_Pan = nullptr;
-    QComboBox* DiaList = nullptr;
-    QComboBox* TempList = nullptr;
+    PickList* DiaList = nullptr;
+    PickList* TempList = nullptr;
 
     /// The page's field controls by field number: entry k is Panel k, entry k + RecordSize is Edit k; the
     /// entries of fields without controls stay empty.
@@ -165,6 +166,8 @@ class TForm1 : public QWidget, public CalcPage {
     void ShowReferencePage(QPlainTextEdit* memo, const TLabel* item);
     void SetSurfaceTempHint(const std::string& hint);
     void DropListOver(QComboBox* list, int field);
+    void OpenPickList(int field);
+    void ReturnFromList(QComboBox* list, int field);
     void ShowWarning(const QString& text);
     void FieldEdited();
     void ShowResultState();

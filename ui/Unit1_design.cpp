@@ -5,6 +5,7 @@
 #include "assets_info.h"
 #include "page_tables.h"
 #include "pick_lists.h"
+#include "pick_list_box.h"
 #include "reference_text.h"
 #include "splash_label.h"
 #include "window_fonts.h"
@@ -102,8 +103,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, int wid
     return button;
 }
 
-QComboBox* MakePickList(QWidget* parent, const char* name, int width) {
-    auto* list = Make<QComboBox>(parent, name, 0, 0, width, 23);
+PickList* MakePickList(QWidget* parent, const char* name, int width) {
+    auto* list = Make<PickList>(parent, name, 0, 0, width, 23);
     list->setEditable(false);
     list->setFont(ArialFont(12, true));
     auto* view = new QListView(list);
@@ -263,10 +264,15 @@ void TForm1::CreatePage() {
     Stat_Pan = MakeOptionPlate(this, "Stat_Pan", "Stat_Lab", 524, 368, 152, 57, true, &Stat_Lab);
     Type_Panel = MakeOptionPlate(this, "Type_Panel", "Type_Lab", 685, 368, 98, 40, false, &Type_Lab);
     TimePan = MakeOptionPlate(this, "TimePan", "TimeLab", 517, 434, 164, 40, true, &TimeLab);
-    for (TLabel* toggle : {Stat_Lab, Type_Lab, TimeLab})
+    for (TLabel* toggle : {Stat_Lab, Type_Lab, TimeLab}) {
         toggle->setCursor(Qt::PointingHandCursor);
+        // Reached with Tab after the fields and switched with Space, like the buttons after them.
+        toggle->setFocusPolicy(Qt::TabFocus);
+    }
 
     Button2 = MakeButton(this, "Button2", 416, 485, 257, "Расчет толщины тепловой изоляции");
+    // Enter on the focused calculate button calculates, as it does in every field.
+    Button2->setAutoDefault(true);
     RepButton = MakeButton(this, "RepButton", 678, 485, 105, "Печать отчета");
     Res_Pan = Make<TPanel>(this, "Res_Pan", 416, 517, 365, 22);
     Res_Pan->setFont(ArialFont(16, true));

@@ -6,7 +6,8 @@ class QTextBrowser;
 class QPushButton;
 
 // The methodological instructions: the help document in a window of its own, with its internal
-// links, a way back and a way to the contents page.
+// links, a way back and a way to the contents page. It opens centred over the main window and
+// Escape closes it.
 class HelpWindow : public QWidget {
     Q_OBJECT
   public:
@@ -17,6 +18,9 @@ class HelpWindow : public QWidget {
     bool OpenContents(const QString& source);
 
     QTextBrowser* Browser() const { return browser_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     QTextBrowser* browser_;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QVariant>
 
@@ -42,6 +43,21 @@ void TLabel::paintEvent(QPaintEvent* /*event*/) {
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     painter.drawText(contentsRect(), flags, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void TLabel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            emit Click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void TLabel::mouseMoveEvent(QMouseEvent* event) {
@@ -86,6 +102,15 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (IsClick(this, event))
         emit Click();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier) != 0;
+    if (altDown || (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier)) {
+        emit DropDown();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent* event) {

@@ -13,6 +13,7 @@ class QString;
 // change the text of a hint that is switched off.
 
 /// A caption. Transparent; keeps blanks at the end of its caption when it aligns the text right.
+/// A caption that takes the keyboard focus (the page's toggles) shows it and clicks on Space.
 class TLabel : public QLabel {
     Q_OBJECT
   public:
@@ -29,6 +30,7 @@ class TLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 /// A plate with a lowered bevel and a caption; other controls may sit on it.
@@ -51,9 +53,12 @@ class TEdit : public QLineEdit {
   signals:
     void Click();
     void KeyUp();
+    /// Alt+Down or F4: the user asks for the field's pick list.
+    void DropDown();
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };

@@ -13,6 +13,8 @@
 #include "report_printing.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetricsF>
@@ -23,12 +25,16 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -99,6 +105,13 @@ class WindowTest : public QObject {
     void longResultLineIsReadWhole();
     void filledFieldsShowTheirBeginning();
     void resultLineOutOfDateUntilTheNextCalculation();
+    void enterCalculates();
+    void pickListsFromTheKeyboard_data();
+    void pickListsFromTheKeyboard();
+    void focusStaysWithTheUserAfterAPick();
+    void tabReachesTheTogglesAndSpaceSwitchesThem();
+    void wheelOverAClosedListChangesNothing();
+    void helpOpensOverTheWindowAndEscapeClosesIt();
 
   private:
     // A window past its splash, with the menu shown.
@@ -111,6 +124,9 @@ class WindowTest : public QObject {
     template <class T> T* Child(const QString& name) const { return form->findChild<T*>(name); }
     void Type(int field, const QString& text);
     void Pick(QComboBox* list, const QString& item);
+    void Activate();
+    // Presses `key` where the keyboard focus is, as a user's key press arrives.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 };
 
 void WindowTest::initTestCase() {
@@ -156,6 +172,17 @@ void WindowTest::Pick(QComboBox* list, const QString& item) {
     QVERIFY2(index >= 0, qPrintable(item));
     list->setCurrentIndex(index);
     emit list->activated(index);
+}
+
+void WindowTest::Activate() {
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void WindowTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QTest::keyClick(focus, key, modifiers);
 }
 
 void WindowTest::windowFrame() {
@@ -963,6 +990,181 @@ void WindowTest::resultLineOutOfDateUntilTheNextCalculation() {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     QVERIFY(!form->ResultOutOfDate());
     QCOMPARE(textColour(), red);
+}
+
+void WindowTest::enterCalculates() {
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    Activate();
+    Type(SurfaceTemp, QStringLiteral("45"));
+    const QString expected = QStringLiteral("Толщина тепловой изоляции = 54,1 мм");
+    const struct {
+        QWidget* control;
+        Qt::Key key;
+    } presses[] = {
+        {form->FieldEdit(SurfaceTemp), Qt::Key_Return},
+        {form->FieldEdit(AirTemp), Qt::Key_Enter},
+        {form->FieldEdit(PipeDiameter), Qt::Key_Return}, // read-only, still a field of the page
+        {form->Button2, Qt::Key_Return},
+        {form->Button2, Qt::Key_Enter},
+    };
+    for (const auto& press : presses) {
+        Calculated[3] = 0;
+        form->Res_Pan->setText(QStringLiteral("stale"));
+        press.control->setFocus(Qt::TabFocusReason);
+        Press(press.key);
+        QCOMPARE(Calculated[3], 1);
+        QCOMPARE(form->Res_Pan->text(), expected);
+    }
+    QVERIFY(informationBoxes.isEmpty());
+    // Space on the button calculates as before.
+    Calculated[3] = 0;
+    form->Button2->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Space);
+    QCOMPARE(Calculated[3], 1);
+}
+
+void WindowTest::pickListsFromTheKeyboard_data() {
+    QTest::addColumn<int>("regime");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("openKey");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("diameter, Alt+Down") << 1 << 3 << QStringLiteral("DiaList") << int(Qt::Key_Down)
+                                        << QStringLiteral("108") << QStringLiteral("114 (4')");
+    QTest::newRow("diameter, F4") << 4 << 3 << QStringLiteral("DiaList") << int(Qt::Key_F4)
+                                  << QStringLiteral("108") << QStringLiteral("114 (4')");
+    QTest::newRow("network diameter, F4") << 5 << 23 << QStringLiteral("DiaList") << int(Qt::Key_F4)
+                                          << QStringLiteral("108") << QStringLiteral("114 (4')");
+    QTest::newRow("supply temperature, Alt+Down")
+        << 5 << 24 << QStringLiteral("TempList") << int(Qt::Key_Down) << QStringLiteral("65")
+        << QStringLiteral("90");
+}
+
+void WindowTest::pickListsFromTheKeyboard() {
+    QFETCH(int, regime);
+    QFETCH(int, field);
+    QFETCH(QString, list);
+    QFETCH(int, openKey);
+    QFETCH(QString, start);
+    QFETCH(QString, next);
+    const Qt::KeyboardModifiers openModifiers = openKey == Qt::Key_Down ? Qt::AltModifier : Qt::NoModifier;
+    QTest::mouseClick(Child<TImage>(QStringLiteral("Regim%1").arg(regime)), Qt::LeftButton);
+    Activate();
+    PickList* pickList = Child<PickList>(list);
+    TEdit* edit = form->FieldEdit(field);
+    QCOMPARE(edit->text(), start);
+    edit->setFocus(Qt::TabFocusReason);
+
+    // Escape closes the list and leaves the field as it was, with the focus.
+    Press(Qt::Key(openKey), openModifiers);
+    QVERIFY(pickList->isVisible());
+    QTRY_VERIFY(pickList->view()->isVisible());
+    Press(Qt::Key_Escape);
+    QTRY_VERIFY(!pickList->view()->isVisible());
+    QVERIFY(pickList->isHidden());
+    QCOMPARE(edit->text(), start);
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    // Arrows move from the field's value, Enter picks.
+    Press(Qt::Key(openKey), openModifiers);
+    QTRY_VERIFY(pickList->view()->isVisible());
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    QTRY_VERIFY(!pickList->view()->isVisible());
+    QCOMPARE(edit->text(), next);
+    QVERIFY(pickList->isHidden());
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QVERIFY(!edit->hasSelectedText());
+    QVERIFY(informationBoxes.isEmpty());
+}
+
+void WindowTest::focusStaysWithTheUserAfterAPick() {
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    Activate();
+    TEdit* air = form->FieldEdit(AirTemp);
+    air->setFocus(Qt::TabFocusReason);
+    Type(AirTemp, QStringLiteral("25"));
+    QTest::mouseClick(form->FieldEdit(PipeDiameter), Qt::LeftButton);
+    form->DiaList->setFocus(Qt::MouseFocusReason); // the user clicks the list to open it
+    Pick(form->DiaList, QStringLiteral("57"));
+    QCOMPARE(QApplication::focusWidget(), form->FieldEdit(PipeDiameter));
+    QVERIFY(!air->hasSelectedText());
+    // The next digits typed do not land in the air temperature.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+    QCOMPARE(air->text(), QStringLiteral("25"));
+    QCOMPARE(form->FieldEdit(PipeDiameter)->text(), QStringLiteral("57"));
+}
+
+void WindowTest::tabReachesTheTogglesAndSpaceSwitchesThem() {
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    Activate();
+    form->FieldEdit(NormHeatFlux)->setFocus(Qt::TabFocusReason); // the last field of the page
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Stat_Lab);
+    Press(Qt::Key_Space);
+    QCOMPARE(Indoor[1], 1);
+    QCOMPARE(form->Stat_Lab->text(), QStringLiteral("Расположение\nв помещении"));
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Type_Lab);
+    Press(Qt::Key_Space);
+    QCOMPARE(MetalCover[1], 1);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->TimeLab);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Space);
+    QCOMPARE(LongService[1], 0);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button2);
+
+    // Regime 5 shows the hours plate only: from its last field straight there.
+    QTest::mouseClick(form->Regim5, Qt::LeftButton);
+    form->FieldEdit(ReturnTemp)->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->TimeLab);
+    Press(Qt::Key_Space);
+    QCOMPARE(LongService[5], 1);
+    // A click toggles without taking the focus from the field being typed in.
+    QTest::mouseClick(form->TimeLab, Qt::LeftButton);
+    QCOMPARE(LongService[5], 0);
+}
+
+void WindowTest::wheelOverAClosedListChangesNothing() {
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    QTest::mouseClick(form->FieldEdit(PipeDiameter), Qt::LeftButton);
+    QVERIFY(form->DiaList->isVisible());
+    QCOMPARE(form->DiaList->currentText(), QStringLiteral("108"));
+    QSignalSpy picks(form->DiaList, &QComboBox::activated);
+    for (int notch : {-120, 120}) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, form->DiaList->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->DiaList, &wheel);
+    }
+    QCOMPARE(form->DiaList->currentText(), QStringLiteral("108"));
+    QCOMPARE(picks.count(), 0);
+    QCOMPARE(form->FieldEdit(PipeDiameter)->text(), QStringLiteral("108"));
+}
+
+void WindowTest::helpOpensOverTheWindowAndEscapeClosesIt() {
+    QTest::mouseClick(form->Label5, Qt::LeftButton);
+    HelpWindow* help = form->Help_Window();
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    // Centred over the window, as far as the screen allows.
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect place = help->frameGeometry();
+    QVERIFY(screen.contains(place.topLeft()));
+    const QPoint offset = place.center() - form->frameGeometry().center();
+    QVERIFY2(std::abs(offset.x()) <= 2 && (std::abs(offset.y()) <= 2 || place.top() == screen.top()),
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    help->Browser()->setFocus();
+    QTest::keyClick(help->Browser(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
 }
 
 QTEST_MAIN(WindowTest)
