@@ -13,6 +13,10 @@ bool AllFinite(std::initializer_list<double> values) {
     return true;
 }
 
+bool ShowableThickness(double thickness) {
+    return std::isfinite(thickness) && std::isfinite(thickness * 1000.0);
+}
+
 void ShowCalcFault() {
     RefuseWithBoxFirst(CalcFaultMessage);
 }

@@ -11,5 +11,8 @@ extern const char* const CalcFaultMessage;
 /// True when every value is a finite number.
 bool AllFinite(std::initializer_list<double> values);
 
+/// True when a thickness in metres can be shown: finite in the millimetres of the result line too.
+bool ShowableThickness(double thickness);
+
 /// Shows CalcFaultMessage, sets the current record's Thickness to 0 and shows the zero result line.
 void ShowCalcFault();

@@ -2,14 +2,34 @@
 
 #include "calc_record.h"
 #include "field_exchange.h"
+#include "regime_outcome.h"
 #include "regimes.h"
 #include "run_conditions.h"
+
+namespace {
+
+constexpr double AbsoluteZero = -273.15; // °C
+
+// Whether a temperature the regime's page shows lies below absolute zero, where no balance of heat
+// means anything.
+bool HoldsTemperatureBelowAbsoluteZero() {
+    for (int field : {AirTemp, CoolantTemp, SurfaceTemp, WaterStartTemp, GroundTemp, SupplyTemp, ReturnTemp})
+        if (RegimeShowsField(CurrentRegime, field) && CurrentRecord()[field] < AbsoluteZero)
+            return true;
+    return false;
+}
+
+} // namespace
 
 void CalculateCurrentRegime() {
     ReadInputs();
     KeepRunOptions();
     Calculated[CurrentRegime] = 1;
     Refused[CurrentRegime] = 0; // until the regime refuses
+    if (HoldsTemperatureBelowAbsoluteZero()) {
+        RefuseWithBoxFirst("Температура ниже абсолютного нуля\n Проверьте исходные данные");
+        return;
+    }
     switch (CurrentRegime) {
     case 1:
         CalcNormFlux();

@@ -212,5 +212,5 @@ void CalcCondensation() {
     const double lambda = ColdInsulationConductivity;
     const double a = std::log(pipeDiameter);
     const double b = -2.0 * lambda * (dewPoint - coolantTemp) / ((airTemp - dewPoint) * alpha);
-    ShowThicknessOfBalance(a, b);
+    ShowThicknessOfBalance(a, b, LayerSign::Positive);
 }

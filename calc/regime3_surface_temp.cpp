@@ -38,5 +38,5 @@ void CalcSurfaceTemp() {
     const double lambda = InsulationConductivity((coolantTemp + surfaceTemp) * 0.5);
     const double a = std::log(pipeDiameter);
     const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
-    ShowThicknessOfBalance(a, b);
+    ShowThicknessOfBalance(a, b, LayerSign::Positive);
 }

@@ -106,6 +106,10 @@ void CalcFreezing() {
 
     const OuterDiameterSolution solution = SolveLayer(a, b, pipeDiameter);
     double thickness = (solution.diameter - pipeDiameter) * 0.5;
+    if (solution.foundRoot && std::isfinite(thickness) && !ShowableThickness(thickness)) {
+        ShowCalcFault();
+        return;
+    }
     // No diameter within the range of numbers meets the balance (a very long standstill on a thin
     // pipe): the layer would be beyond any size, which the test of practicable thicknesses rejects.
     const bool practicable = solution.foundRoot && std::isfinite(thickness) && thickness >= 0.0 &&

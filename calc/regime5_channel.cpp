@@ -145,7 +145,8 @@ void CalcChannel() {
     const double outerDiameter = sizing.outerDiameter;
     const double thickness = (outerDiameter - channel.pipeDiameter) * 0.5;
     // The results of the last complete run stay when this one has no meaningful answer.
-    if (!sizing.lastSolveFoundRoot || !AllFinite({outerDiameter, sizing.returnLoss, thickness})) {
+    if (!sizing.lastSolveFoundRoot || !AllFinite({outerDiameter, sizing.returnLoss}) ||
+        !ShowableThickness(thickness)) {
         ShowCalcFault();
         return;
     }

@@ -19,7 +19,7 @@ void RefuseWithBoxFirst(std::string message) {
     ShowThickness(0.0);
 }
 
-void ShowThicknessOfBalance(double a, double b) {
+void ShowThicknessOfBalance(double a, double b, LayerSign sign) {
     if (!AllFinite({a, b})) {
         ShowCalcFault();
         return;
@@ -27,7 +27,9 @@ void ShowThicknessOfBalance(double a, double b) {
     double* record = CurrentRecord();
     const OuterDiameterSolution solution = SolveLayer(a, b, record[PipeDiameter]);
     const double thickness = (solution.diameter - record[PipeDiameter]) * 0.5;
-    if (!solution.foundRoot || !AllFinite({thickness})) {
+    // A layer below zero where the balance forbids one comes of rounding at magnitudes beyond any pipe.
+    const bool signFits = sign == LayerSign::Any || solution.diameter > record[PipeDiameter];
+    if (!solution.foundRoot || !ShowableThickness(thickness) || !signFits) {
         ShowCalcFault();
         return;
     }

@@ -11,7 +11,11 @@ void RefuseWithZeroLine(const char* message);
 /// and the result line shows 0. The message is copied, so MessageText itself may be passed.
 void RefuseWithBoxFirst(std::string message);
 
+/// Whether a balance may give a layer below zero (the bare pipe already does what is asked) or, its
+/// surface lying between the pipe and the air, always gives one above zero.
+enum class LayerSign { Any, Positive };
+
 /// Solves ln D = a − b / D for the insulation's outer diameter on the current record's PipeDiameter and
 /// shows the thickness (D − d) / 2, kept with its sign. A balance that is not finite or has no root
 /// ends through ShowCalcFault instead.
-void ShowThicknessOfBalance(double a, double b);
+void ShowThicknessOfBalance(double a, double b, LayerSign sign = LayerSign::Any);

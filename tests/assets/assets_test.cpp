@@ -7,6 +7,7 @@
 #include "calc_record.h"
 #include "calculate_command.h"
 #include "case_runner.h"
+#include "field_exchange.h"
 #include "recording_page.h"
 #include "cylinder_catalogue.h"
 #include "report_fill.h"
@@ -14,6 +15,7 @@
 #include "regime1_normflux.h"
 #include "regime2_condensation.h"
 #include "regime5_channel.h"
+#include "regimes.h"
 #include "table_lookup.h"
 
 #include <QApplication>
@@ -403,6 +405,7 @@ TEST(Help, ExplainsEveryMessage) {
         "Ширина канала недостаточна",
         "Высота канала недостаточна",
         CalcFaultMessage,
+        "Температура ниже абсолютного нуля\n Проверьте исходные данные",
     };
     for (const char* message : messages)
         EXPECT_TRUE(text.contains(shown(QString::fromUtf8(message)))) << "not explained: " << message;
@@ -622,7 +625,14 @@ TEST(Help, NormFieldAfterARefusalIsAsDescribed) {
     const std::string example = calculate("20", "350");
     const std::string afterNoLoss = calculate("400", "350");
     const std::string afterRange = calculate("20", "700");
-    const std::string afterFault = calculate("-1e300", "350");
+    const std::string afterBelowZero = calculate("-1e300", "350");
+    // The regime's own arithmetic fault, which no temperature above absolute zero reaches from the page.
+    calculate("20", "350");
+    page.SetFieldText(AirTemp, "-1e300");
+    ReadInputs();
+    CalcNormFlux();
+    ShowInputs();
+    const std::string afterFault = page.FieldText(NormHeatFlux);
     AttachPage(nullptr);
 
     const QString help = HelpReadingText();
@@ -634,6 +644,9 @@ TEST(Help, NormFieldAfterARefusalIsAsDescribed) {
               0.0);
     EXPECT_TRUE(ok) << afterRange;
     EXPECT_TRUE(help.contains(QStringLiteral("в поле нормы выводится 0;")));
+    EXPECT_EQ(afterBelowZero, afterRange) << "the regime did not run: the field keeps what it showed";
+    EXPECT_TRUE(
+        help.contains(QStringLiteral("после «Температура ниже абсолютного нуля» поле нормы сохраняет")));
     EXPECT_EQ(afterFault, example) << "the norm of the table for the data";
     EXPECT_TRUE(help.contains(
         QStringLiteral("в поле нормы выводится норма, найденная по таблице для заданных данных")));

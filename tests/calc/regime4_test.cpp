@@ -139,7 +139,7 @@ TEST_F(Regime4, RefusesWaterThatStartsBelowFreezing) {
     } cases[] = {
         {"-1", "3,5", {"line: " + ZeroLine, "info: " + WaterBelowFreezing}},
         {"-0,001", "3,5", {"line: " + ZeroLine, "info: " + WaterBelowFreezing}},
-        {"-1000", "3,5", {"line: " + ZeroLine, "info: " + WaterBelowFreezing}},
+        {"-200", "3,5", {"line: " + ZeroLine, "info: " + WaterBelowFreezing}},
         // The water then only has to freeze a quarter.
         {"0", "3,5", {"line: Толщина тепловой изоляции = 48,8 мм"}},
         {"0,001", "3,5", {"line: Толщина тепловой изоляции = 48,8 мм"}},

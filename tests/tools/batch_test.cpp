@@ -250,6 +250,23 @@ TEST(CsvBatch, AHeaderWithoutRegimeOrWithATwiceNamedColumnReadsNothing) {
     }
 }
 
+// Whatever the JSON reader throws for a line (a number beyond the range of a double among them) makes
+// that line a named bad line; the lines after it are still answered.
+TEST(JsonLinesBatch, ALineTheReaderThrowsOnIsNamedAndTheBatchGoesOn) {
+    const BatchRun run = RunJsonLines("{\"regime\":61e308}\n"
+                                      "{\"regime\":1,\"fields\":{\"AirTemp\":-1e999}}\n"
+                                      "{\"regime\":1}\n");
+    EXPECT_EQ(run.summary.unreadable, 2);
+    EXPECT_EQ(run.summary.cases, 1);
+    ASSERT_EQ(run.answers.size(), 1u);
+    EXPECT_EQ(run.answers[0]["line"], 3);
+    const std::vector<std::string> expected = {
+        "cases.jsonl, line 1: malformed JSON: number overflow parsing '61e308'",
+        "cases.jsonl, line 2: malformed JSON: number overflow parsing '-1e999'",
+    };
+    EXPECT_EQ(run.diagnostics, expected);
+}
+
 // A NUL byte ends no text: the line or row that holds one is named, not cut short and calculated.
 TEST(Batches, ALineWithANulByteIsNamedAndTheBatchGoesOn) {
     using namespace std::string_literals;

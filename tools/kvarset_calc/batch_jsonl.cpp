@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
+
 namespace {
 
 using nlohmann::json;
@@ -88,31 +90,32 @@ std::string CaseFromJson(const json& value, CaseInput& input) {
     return {};
 }
 
-std::string MalformedJsonMessage(const std::string& line) {
-    try {
-        const json parsed = json::parse(line);
-        static_cast<void>(parsed);
-    } catch (const json::parse_error& error) {
-        std::string what = error.what();
-        // "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error ..."
-        const std::size_t at = what.find(" at line 1, ");
-        if (at != std::string::npos)
-            what = what.substr(at + 12);
-        else if (const std::size_t bracket = what.find("] "); bracket != std::string::npos)
-            what = what.substr(bracket + 2);
-        // The parser quotes what it read of the faulty token, which may be the rest of a long line.
-        const std::string lastRead = "last read: '";
-        if (const std::size_t token = what.find(lastRead); token != std::string::npos) {
-            const std::size_t start = token + lastRead.size();
-            std::size_t end = what.rfind("'; expected ");
-            if (end == std::string::npos || end < start)
-                end = what.size() - 1;
-            if (end >= start && what[end] == '\'')
-                what.replace(start, end - start, TextForMessage(what.substr(start, end - start)));
-        }
-        return "malformed JSON: " + what;
-    }
-    return "malformed JSON";
+// Shortens the token that the parser quotes after `label` (what it read of a faulty token, or an
+// overflowing number), which may be the rest of a long line.
+void ShortenQuotedToken(std::string& what, const std::string& label, const std::string& after) {
+    const std::size_t token = what.find(label);
+    if (token == std::string::npos)
+        return;
+    const std::size_t start = token + label.size();
+    std::size_t end = what.rfind(after);
+    if (end == std::string::npos || end < start)
+        end = what.size() - 1;
+    if (end >= start && what[end] == '\'')
+        what.replace(start, end - start, TextForMessage(what.substr(start, end - start)));
+}
+
+std::string MalformedJsonMessage(const std::exception& error) {
+    std::string what = error.what();
+    // "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error ..."
+    // "[json.exception.out_of_range.406] number overflow parsing '61e308'"
+    const std::size_t at = what.find(" at line 1, ");
+    if (at != std::string::npos)
+        what = what.substr(at + 12);
+    else if (const std::size_t bracket = what.find("] "); bracket != std::string::npos)
+        what = what.substr(bracket + 2);
+    ShortenQuotedToken(what, "last read: '", "'; expected ");
+    ShortenQuotedToken(what, "parsing '", "'");
+    return "malformed JSON: " + what;
 }
 
 // Reads the case of one line; returns what is wrong, or an empty text.
@@ -120,10 +123,15 @@ std::string CaseFromLine(const std::string& line, CaseInput& input) {
     // The JSON parser takes a NUL byte for the end of its input and would drop the rest of the line.
     if (const std::size_t nul = line.find('\0'); nul != std::string::npos)
         return "a NUL byte at column " + std::to_string(nul + 1) + " (a case is a line of text)";
-    const json value = json::parse(line, nullptr, false);
-    if (value.is_discarded())
-        return MalformedJsonMessage(line);
-    return CaseFromJson(value, input);
+    // Whatever the reader throws (a syntax error, a number beyond the range of a double) concerns
+    // this line alone.
+    try {
+        return CaseFromJson(json::parse(line), input);
+    } catch (const json::exception& error) {
+        return MalformedJsonMessage(error);
+    } catch (const std::exception& error) {
+        return "the line cannot be read: " + TextForMessage(error.what());
+    }
 }
 
 } // namespace
