@@ -7,6 +7,7 @@
 #include "help_window.h"
 #include "page_tables.h"
 #include "pick_lists.h"
+#include "reference_text.h"
 #include "regime_traits.h"
 #include "pick_list_box.h"
 #include "report_printing.h"
@@ -213,6 +214,9 @@ void TForm1::Fon_ImageMouseMove() {
 // ---- Reference pages, help and exit -------------------------------------------------------
 
 void TForm1::ShowReferencePage(QPlainTextEdit* memo, const TLabel* item) {
+    // A reference text is read and laid out when its page is first asked for, not at start-up.
+    if (memo->document()->isEmpty())
+        memo->setPlainText(ReferenceText(memo == Memo1 ? 1 : memo == Memo2 ? 2 : 3));
     HideCalculationPage();
     for (QPlainTextEdit* page : {Memo1, Memo2, Memo3})
         page->setVisible(page == memo);

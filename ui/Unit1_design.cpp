@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,10 +55,13 @@ TLabel* MakeMenuItem(QWidget* parent, const char* name, int x, int y, int width,
     return item;
 }
 
+// A tile of the menu. The tiles stay hidden through the splash: their pictures are decoded when
+// they are first shown; the size is read from the file's header.
 TImage* MakeTile(QWidget* parent, const char* name, int x, int y, const char* picture) {
-    const QPixmap tile = Picture(picture);
-    auto* image = Make<TImage>(parent, name, x, y, tile.width() > 0 ? tile.width() : 138, 105);
-    image->SetPicture(tile);
+    const QString path = ImagePath(picture);
+    const int width = QImageReader(path).size().width();
+    auto* image = Make<TImage>(parent, name, x, y, width > 0 ? width : 138, 105);
+    image->SetPictureFile(path);
     image->setCursor(Qt::PointingHandCursor);
     SetHint(image, QStringLiteral("Выбор типа расчета"));
     SetShowHint(image, true);
@@ -71,11 +75,10 @@ TImage* MakeLamp(QWidget* parent, const char* name, int y) {
     return lamp;
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int height, int page, bool scrollBar) {
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int height, bool scrollBar) {
     auto* memo = Make<QPlainTextEdit>(parent, name, 388, 56, 393, height);
     memo->setReadOnly(true);
     memo->setFont(ArialFont(12, false));
-    memo->setPlainText(ReferenceText(page));
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     memo->hide();
@@ -109,7 +112,6 @@ PickList* MakePickList(QWidget* parent, const char* name, int width) {
     list->setFont(ArialFont(12, true));
     auto* view = new QListView(list);
     view->setFont(ArialFont(12, true));
-    view->setStyleSheet(QStringLiteral("QListView::item { height: 15px; }"));
     list->setView(view);
     list->setMaxVisibleItems(12);
     list->hide();
@@ -137,7 +139,7 @@ QFont CaptionFontFitting(const QString& caption, int room) {
 void TForm1::CreateComponents() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Программа тепловых расчетов"));
-    setWindowIcon(QIcon(ImagePath("kvarset.png")));
+    // The window shows the application's icon, which SetUpApplication reads once.
     setFixedSize(792, 558);
     setFont(DefaultWindowFont());
     QPalette face = palette();
@@ -230,9 +232,9 @@ void TForm1::CreatePage() {
     Head_Lab->setFont(ArialFont(16, true));
     SetTextColor(Head_Lab, Maroon);
 
-    Memo1 = MakeMemo(this, "Memo1", 361, 1, false);
-    Memo2 = MakeMemo(this, "Memo2", 444, 2, true);
-    Memo3 = MakeMemo(this, "Memo3", 444, 3, true);
+    Memo1 = MakeMemo(this, "Memo1", 361, false);
+    Memo2 = MakeMemo(this, "Memo2", 444, true);
+    Memo3 = MakeMemo(this, "Memo3", 444, true);
 
     for (const FieldControl& control : FieldControls) {
         const QByteArray panelName = "Panel" + QByteArray::number(control.field);

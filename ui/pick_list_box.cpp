@@ -5,6 +5,12 @@
 
 PickList::PickList(QWidget* parent) : QComboBox(parent) {}
 
+void PickList::showPopup() {
+    if (view()->styleSheet().isEmpty())
+        view()->setStyleSheet(QStringLiteral("QListView::item { height: 15px; }"));
+    QComboBox::showPopup();
+}
+
 void PickList::hidePopup() {
     const bool wasOpen = view() != nullptr && view()->isVisible();
     QComboBox::hidePopup();

@@ -9,6 +9,10 @@ class PickList : public QComboBox {
   public:
     explicit PickList(QWidget* parent);
 
+    /// Opens the list with rows 15 pixels high. The style sheet that sets the height is put on the
+    /// list's view when the list first opens: a style sheet builds a style of its own, which start-up
+    /// need not wait for.
+    void showPopup() override;
     void hidePopup() override;
 
   signals:

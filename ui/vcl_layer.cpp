@@ -123,15 +123,31 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetPicture(const QPixmap& picture) {
     picture_ = picture;
+    pictureFile_.clear();
     update();
 }
 
+void TImage::SetPictureFile(const QString& path) {
+    picture_ = QPixmap();
+    pictureFile_ = path;
+    update();
+}
+
+const QPixmap& TImage::Picture() const {
+    if (!pictureFile_.isEmpty()) {
+        picture_.load(pictureFile_);
+        pictureFile_.clear();
+    }
+    return picture_;
+}
+
 void TImage::paintEvent(QPaintEvent* /*event*/) {
-    if (picture_.isNull())
+    const QPixmap& picture = Picture();
+    if (picture.isNull())
         return;
     QPainter painter(this);
-    const QSize size = picture_.deviceIndependentSize().toSize();
-    painter.drawPixmap(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), picture_);
+    const QSize size = picture.deviceIndependentSize().toSize();
+    painter.drawPixmap(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), picture);
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {

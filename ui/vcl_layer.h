@@ -70,7 +70,10 @@ class TImage : public QWidget {
     explicit TImage(QWidget* parent);
 
     void SetPicture(const QPixmap& picture);
-    const QPixmap& Picture() const { return picture_; }
+    /// Shows the picture of the file `path`, read when it is first painted or asked for, so that a
+    /// picture hidden at start-up is not decoded before it is needed.
+    void SetPictureFile(const QString& path);
+    const QPixmap& Picture() const;
 
   signals:
     void Click();
@@ -82,7 +85,8 @@ class TImage : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable QString pictureFile_; // not read yet
 };
 
 /// Sets the hint text of `control`; it shows as a tool tip while the control's hints are on.

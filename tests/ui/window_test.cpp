@@ -85,6 +85,7 @@ class WindowTest : public QObject {
     void diameterLists();
     void pickedDiameterIsReadWithoutItsRemark();
     void supplyTemperatureList();
+    void openPickListsShowRows15PixelsHigh();
     void pickListsCloseWhenThePageChanges();
     void togglesWriteTheCurrentRegimesFlagOnly_data();
     void togglesWriteTheCurrentRegimesFlagOnly();
@@ -554,6 +555,16 @@ void WindowTest::supplyTemperatureList() {
     QVERIFY(form->TempList->isHidden());
     QVERIFY(form->FieldEdit(24)->isReadOnly());
     QVERIFY(form->FieldEdit(27)->isReadOnly());
+}
+
+void WindowTest::openPickListsShowRows15PixelsHigh() {
+    form->Regim5Click();
+    for (QComboBox* list : {form->DiaList, form->TempList}) {
+        list->show();
+        list->showPopup();
+        QCOMPARE(list->view()->sizeHintForRow(0), 15);
+        list->hidePopup();
+    }
 }
 
 void WindowTest::pickListsCloseWhenThePageChanges() {
