@@ -11,7 +11,9 @@
 #include "recording_page.h"
 #include "cylinder_catalogue.h"
 #include "report_fill.h"
+#include "Unit1.h"
 #include "Unit2.h"
+#include "application_setup.h"
 #include "regime1_normflux.h"
 #include "regime2_condensation.h"
 #include "regime5_channel.h"
@@ -32,6 +34,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -612,6 +615,38 @@ TEST(Help, WorkedExamplesAreWhatTheProgramShows) {
     }
 }
 
+// The keyboard example of the help, typed into the window: the list opens on F4, the arrow and Enter
+// pick, and Enter in the field calculates the thickness the help quotes.
+TEST(Help, KeyboardExampleIsWhatTheWindowDoes) {
+    ResetCalculationState();
+    TForm1 form;
+    QStringList boxes;
+    form.InformationHook = [&boxes](const QString& text) { boxes << text; };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Timer1Timer();
+    QTest::mouseClick(form.Regim1, Qt::LeftButton);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    TEdit* diameter = form.FieldEdit(PipeDiameter);
+    ASSERT_EQ(diameter->text(), QStringLiteral("108"));
+    diameter->setFocus(Qt::TabFocusReason);
+    auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_F4);
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    const QString picked = diameter->text();
+    EXPECT_TRUE(picked.startsWith(QStringLiteral("89"))) << Utf8(picked);
+    EXPECT_EQ(QApplication::focusWidget(), diameter);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(boxes.isEmpty()) << Utf8(boxes.join(QLatin1Char('|')));
+    const QString quoted =
+        QStringLiteral("в поле будет «") + picked +
+        QStringLiteral("», курсор останется в нем; нажмите Enter еще раз — строка результата покажет «") +
+        form.Res_Pan->text() + QStringLiteral("»");
+    EXPECT_TRUE(HelpReadingText().contains(quoted)) << "the help does not say: " << Utf8(quoted);
+}
+
 // After a refusal the norm field of regime 1 shows what the help says it shows.
 TEST(Help, NormFieldAfterARefusalIsAsDescribed) {
     RecordingPage page;
@@ -706,5 +741,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    SetUpApplication(app);
     return RUN_ALL_TESTS();
 }
