@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up the machine, checks the formatting, then builds and runs every test twice: in the
-# development build and under AddressSanitizer + UndefinedBehaviorSanitizer. Any failure or sanitizer
-# report fails the run.
+# Sets up the machine, checks the formatting, then builds and runs every test twice, in the
+# development build and under AddressSanitizer + UndefinedBehaviorSanitizer, and last the fuzz targets
+# (clang, libFuzzer) over their seed corpora and a fixed number of inputs from a fixed seed. Any
+# failure, sanitizer report or broken invariant fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,7 @@ bash scripts/check_format.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-for preset in dev asan; do
+for preset in dev asan fuzz; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

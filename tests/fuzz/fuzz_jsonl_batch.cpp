@@ -1,0 +1,89 @@
+// The JSON Lines batch of kvarset-calc: every line that holds a case is answered, every other
+// non-blank line is named with its number, and nothing the reader meets ends the batch.
+#include "batch.h"
+#include "fuzz_checks.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The lines as the batch reads them, from 1.
+std::vector<std::string> InputLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The line numbers that the messages name, with how often each is named.
+std::map<long, int> NamedLines(const std::string& diagnostics) {
+    const std::string start = "fuzz, line ";
+    std::map<long, int> named;
+    for (const std::string& message : InputLines(diagnostics)) {
+        Require(message.rfind(start, 0) == 0, "a message names the line it is about", message);
+        std::size_t end = 0;
+        const long line = std::stol(message.substr(start.size()), &end);
+        Require(message.compare(start.size() + end, 2, ": ") == 0, "a message says what is wrong", message);
+        ++named[line];
+    }
+    return named;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(InputText(data, size));
+    std::istringstream in(text);
+    std::ostringstream out;
+    std::ostringstream diagnostics;
+    const BatchSummary summary = RunJsonLinesBatch(in, out, diagnostics, "fuzz");
+
+    std::map<long, bool> answered;
+    long previous = 0;
+    for (const std::string& line : InputLines(out.str())) {
+        const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
+        Require(answer.is_object(), "an answer is a JSON object", line);
+        Require(answer.contains("line") && answer["line"].is_number_integer(), "an answer names its line",
+                line);
+        const long number = answer["line"].get<long>();
+        Require(number > previous, "answers come in input order", line);
+        previous = number;
+        answered[number] = true;
+        Require(answer["result_line"].is_string() &&
+                    !ShowsNonNumber(answer["result_line"].get<std::string>()),
+                "an answer's result line shows a number", line);
+        Require(answer["thickness_mm"].is_number(), "an answer's thickness is a finite number", line);
+    }
+    Require(static_cast<long>(answered.size()) == summary.cases, "every answer is counted");
+
+    const std::map<long, int> named = NamedLines(diagnostics.str());
+    const std::vector<std::string> lines = InputLines(text);
+    long unread = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const long number = static_cast<long>(i) + 1;
+        std::string line = lines[i];
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+            line.erase(0, 3);
+        const bool blank = line.find_first_not_of(" \t\r") == std::string::npos;
+        const auto name = named.find(number);
+        const int times = name == named.end() ? 0 : name->second;
+        const bool isAnswered = answered.count(number) != 0;
+        if (blank) {
+            Require(times == 0 && !isAnswered, "a blank line is skipped", line);
+            continue;
+        }
+        Require(times + (isAnswered ? 1 : 0) == 1, "a line is answered or named once", line);
+        unread += times;
+    }
+    Require(static_cast<long>(named.size()) == unread, "only lines of the input are named");
+    Require(summary.unreadable == unread, "every named line is counted");
+    return 0;
+}
