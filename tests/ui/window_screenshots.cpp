@@ -8,6 +8,7 @@
 #include "calc_record.h"
 #include "report_printing.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -118,6 +119,15 @@ int main(int argc, char* argv[]) {
     // Changed after the calculation: the result line is out of date until the next one.
     form.Stat_LabClick();
     ok = Save(&form, folder, "15_out_of_date.png") && ok;
+
+    // Tab reaches the toggles after the fields; the focused one shows it.
+    form.activateWindow();
+    QApplication::processEvents();
+    form.FieldEdit(6)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    form.Stat_Lab->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ok = Save(&form, folder, "17_toggle_focus.png") && form.Stat_Lab->hasFocus() && ok;
 
     // The platform's print dialog, in Russian.
     const ReportPrintDialog platformDialog = SetReportPrintDialog([&](QPrinter& printer, QWidget* parent) {

@@ -1027,6 +1027,14 @@ void WindowTest::enterCalculates() {
         QCOMPARE(form->Res_Pan->text(), expected);
     }
     QVERIFY(informationBoxes.isEmpty());
+    // One press, one calculation: a refusal shows its box once.
+    Type(SurfaceTemp, QStringLiteral("20"));
+    for (QWidget* control : std::initializer_list<QWidget*>{form->FieldEdit(SurfaceTemp), form->Button2}) {
+        informationBoxes.clear();
+        control->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Return);
+        QCOMPARE(informationBoxes, QStringList{SurfaceBelowAir});
+    }
     // Space on the button calculates as before.
     Calculated[3] = 0;
     form->Button2->setFocus(Qt::TabFocusReason);
