@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -85,7 +87,8 @@ TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
         "cases.jsonl, line 9: regime 4 has no location toggle (flag \"Indoor\")",
         "cases.jsonl, line 10: flag \"LongService\" must be 0 or 1",
         "cases.jsonl, line 11: the case has no \"regime\"",
-        "cases.jsonl, line 12: unknown key \"field\" (a case has \"regime\", \"fields\" and \"flags\")",
+        "cases.jsonl, line 12: unknown key \"field\" (a case has \"regime\", \"fields\", \"flags\" and "
+        "\"check_thickness_mm\")",
         "cases.jsonl, line 13: a case must be a JSON object",
         "cases.jsonl, line 15: regime 2 always works indoors; its location cannot be set to outdoors",
     };
@@ -157,13 +160,37 @@ TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
     EXPECT_TRUE(run.diagnostics.empty());
     const auto rows = CsvRows(run.output);
     ASSERT_EQ(rows.size(), 4u) << run.output;
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"regime", "AirTemp", "PipeDiameter", "CoolantTemp",
-                                                 "SurfaceTemp", "MetalCover", "Indoor", "line", "result_line",
-                                                 "thickness_mm", "norm_heat_flux", "supply_heat_loss",
-                                                 "return_heat_loss", "messages"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"3", "20", "108 (4')", "350,0", "45,0", "1", "", "2",
-                                                 "Толщина тепловой изоляции = 88,1 мм", "88,05478834014436",
-                                                 "", "", "", ""}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"regime",
+                                                 "AirTemp",
+                                                 "PipeDiameter",
+                                                 "CoolantTemp",
+                                                 "SurfaceTemp",
+                                                 "MetalCover",
+                                                 "Indoor",
+                                                 "line",
+                                                 "result_line",
+                                                 "thickness_mm",
+                                                 "norm_heat_flux",
+                                                 "supply_heat_loss",
+                                                 "return_heat_loss",
+                                                 "messages",
+                                                 "cylinder_inner_diameter_mm",
+                                                 "cylinder_thickness_mm",
+                                                 "cylinder_sufficient",
+                                                 "cylinder_volume_m3_per_m",
+                                                 "cylinder_cover_m2_per_m",
+                                                 "cylinder_heat_flux",
+                                                 "cylinder_surface_temp",
+                                                 "cylinder_dew_point",
+                                                 "cylinder_standstill_hours",
+                                                 "cylinder_supply_heat_loss",
+                                                 "cylinder_return_heat_loss",
+                                                 "cylinder_channel_temp",
+                                                 "cylinder_message"}));
+    const std::vector<std::string> first(rows[1].begin(), rows[1].begin() + 17);
+    EXPECT_EQ(first, (std::vector<std::string>{"3", "20", "108 (4')", "350,0", "45,0", "1", "", "2",
+                                               "Толщина тепловой изоляции = 88,1 мм", "88,05478834014436", "",
+                                               "", "", "", "108", "80", "0"}));
     EXPECT_EQ(rows[2][8], "Толщина тепловой изоляции = 18,4 мм");
     EXPECT_EQ(rows[3][8], "Толщина тепловой изоляции = 0,0 мм");
     EXPECT_EQ(rows[3][9], "0");
@@ -171,7 +198,11 @@ TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
     EXPECT_EQ(
         run.output.substr(0, run.output.find('\n') + 1),
         "regime;AirTemp;PipeDiameter;CoolantTemp;SurfaceTemp;MetalCover;Indoor;line;result_line;thickness_mm;"
-        "norm_heat_flux;supply_heat_loss;return_heat_loss;messages\r\n");
+        "norm_heat_flux;supply_heat_loss;return_heat_loss;messages;cylinder_inner_diameter_mm;cylinder_"
+        "thickness_mm;"
+        "cylinder_sufficient;cylinder_volume_m3_per_m;cylinder_cover_m2_per_m;cylinder_heat_flux;"
+        "cylinder_surface_temp;cylinder_dew_point;cylinder_standstill_hours;cylinder_supply_heat_loss;"
+        "cylinder_return_heat_loss;cylinder_channel_temp;cylinder_message\r\n");
 }
 
 TEST(CsvBatch, ReadsCommasWithQuotedDecimalCommasAndWritesPoints) {
@@ -335,6 +366,92 @@ TEST(Batches, AnUnreadableHugeLineIsNamedInAShortMessage) {
         for (const std::string& message : run.diagnostics)
             EXPECT_LT(message.size(), 300u) << c.name << ": " << message.substr(0, 200);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A check thickness per case: a bad one is a named bad line, and the other cases keep their answers.
+TEST(JsonLinesBatch, ChecksTheThicknessACaseAsksFor) {
+    const BatchRun run =
+        RunJsonLines(R"({"regime": 3, "fields": {"SurfaceTemp": "45"}, "check_thickness_mm": 70})"
+                     "\n"
+                     R"({"regime": 3, "check_thickness_mm": -1})"
+                     "\n"
+                     R"({"regime": 3, "fields": {"SurfaceTemp": "45"}, "check_thickness_mm": "50,5"})"
+                     "\n"
+                     R"({"regime": 3, "check_thickness_mm": true})"
+                     "\n"
+                     R"({"regime": 3, "check_thickness_mm": 40})"
+                     "\n");
+    EXPECT_EQ(run.summary.cases, 3);
+    EXPECT_EQ(run.summary.unreadable, 2);
+    EXPECT_EQ(run.diagnostics,
+              (std::vector<std::string>{
+                  "cases.jsonl, line 2: check thickness -1 mm is negative",
+                  "cases.jsonl, line 4: \"check_thickness_mm\" must be a number of millimetres",
+              }));
+    ASSERT_EQ(run.answers.size(), 3u);
+    EXPECT_EQ(run.answers[0]["check"]["thickness_mm"], 70.0);
+    EXPECT_EQ(run.answers[0]["check"]["sufficient"], true);
+    EXPECT_EQ(run.answers[1]["check"]["thickness_mm"], 50.5);
+    EXPECT_EQ(run.answers[1]["check"]["sufficient"], false);
+    EXPECT_TRUE(run.answers[2]["check"].is_null()) << "the surface at the air's temperature is refused";
+    EXPECT_EQ(run.answers[0]["cylinder"]["thickness_mm"], 60.0);
+}
+
+TEST(CsvBatch, GivesTheCylinderAndTheAskedCheckInColumns) {
+    const BatchRun run = RunCsv("regime;SurfaceTemp;PipeDiameter;check_thickness_mm\r\n"
+                                "3;45;108;70\r\n"
+                                "3;45;325;\r\n"
+                                "3;45;108;-2\r\n"
+                                "4;;;40\r\n");
+    EXPECT_EQ(run.summary.cases, 3);
+    EXPECT_EQ(run.diagnostics,
+              (std::vector<std::string>{"cases.csv, line 4: check thickness -2 mm is negative"}));
+    const auto rows = CsvRows(run.output);
+    ASSERT_EQ(rows.size(), 4u) << run.output;
+    const std::vector<std::string> layer = {"thickness_mm",     "sufficient",       "volume_m3_per_m",
+                                            "cover_m2_per_m",   "heat_flux",        "surface_temp",
+                                            "dew_point",        "standstill_hours", "supply_heat_loss",
+                                            "return_heat_loss", "channel_temp"};
+    std::vector<std::string> header = {"regime",
+                                       "SurfaceTemp",
+                                       "PipeDiameter",
+                                       "check_thickness_mm",
+                                       "line",
+                                       "result_line",
+                                       "thickness_mm",
+                                       "norm_heat_flux",
+                                       "supply_heat_loss",
+                                       "return_heat_loss",
+                                       "messages",
+                                       "cylinder_inner_diameter_mm"};
+    for (const auto& name : layer)
+        header.push_back("cylinder_" + name);
+    header.push_back("cylinder_message");
+    for (std::size_t k = 1; k < layer.size(); ++k)
+        header.push_back("check_" + layer[k]);
+    EXPECT_EQ(rows[0], header);
+    auto cell = [&](std::size_t row, const std::string& name) {
+        const auto at = std::find(header.begin(), header.end(), name);
+        return rows[row].at(static_cast<std::size_t>(at - header.begin()));
+    };
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        EXPECT_EQ(rows[r].size(), header.size()) << "row " << r;
+    EXPECT_EQ(cell(1, "cylinder_inner_diameter_mm"), "108");
+    EXPECT_EQ(cell(1, "cylinder_thickness_mm"), "60");
+    EXPECT_EQ(cell(1, "cylinder_sufficient"), "1");
+    EXPECT_NE(cell(1, "cylinder_surface_temp").find(','), std::string::npos) << "a decimal comma";
+    EXPECT_EQ(cell(1, "cylinder_standstill_hours"), "") << "a figure of regime 4 only";
+    EXPECT_EQ(cell(1, "check_sufficient"), "1");
+    EXPECT_NE(cell(1, "check_heat_flux"), "");
+    EXPECT_EQ(cell(2, "cylinder_thickness_mm"), "");
+    EXPECT_EQ(cell(2, "cylinder_message"), "Цилиндры на диаметр 325 мм не выпускаются");
+    EXPECT_EQ(cell(2, "check_sufficient"), "") << "not asked";
+    EXPECT_EQ(cell(3, "cylinder_message"), "") << "regime 4 refused at 20 °C air";
+    EXPECT_EQ(cell(3, "check_standstill_hours"), "") << "refused: no check";
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST(CaseJson, GivesTheAnswerWithEveryNamedFieldAndThePageTexts) {
     for (const auto& [key, value] : answer.items())
         keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"line", "regime", "result_line", "thickness_mm", "messages",
-                                              "record", "fields"}));
+                                              "record", "fields", "cylinder", "cylinder_message"}));
     EXPECT_EQ(answer["line"], 7);
     EXPECT_EQ(answer["regime"], 3);
     EXPECT_EQ(answer["result_line"], "Толщина тепловой изоляции = 88,1 мм");
@@ -152,12 +152,138 @@ TEST(PlainText, ShowsTheBoxesThenTheResultLine) {
     ASSERT_EQ(SetCaseField(input, "SurfaceTemp", "400"), "");
     EXPECT_EQ(PlainText(RunCase(input)),
               "При заданном перепаде температур\n изоляция не нужна\nТолщина тепловой изоляции = 0,0 мм\n");
-    EXPECT_EQ(PlainText(Regime3Result()), "Толщина тепловой изоляции = 88,1 мм\n");
+    EXPECT_EQ(PlainText(Regime3Result()), "Толщина тепловой изоляции = 88,1 мм\n"
+                                          "Наибольший выпускаемый цилиндр 80 мм недостаточен\n"
+                                          "Цилиндр 108 × 80 мм: t пов = 48,1 °C, q = 141,8 Вт/м\n");
 
     CaseInput norm;
     norm.regime = 1;
     EXPECT_EQ(PlainText(RunCase(norm)),
-              "Толщина тепловой изоляции = 83,5 мм\nНорма тепловых потерь (Вт/м) = 146,0\n");
+              "Толщина тепловой изоляции = 83,5 мм\nНорма тепловых потерь (Вт/м) = 146,0\n"
+              "Наибольший выпускаемый цилиндр 80 мм недостаточен\n"
+              "Цилиндр 108 × 80 мм: q = 150,0 Вт/м (норма 146,0), t пов = 26,1 °C\n");
+
+    // A check of the user's thickness follows the cylinder.
+    norm.checkThicknessMm = 50;
+    const std::string checked = PlainText(RunCase(norm));
+    EXPECT_EQ(checked.substr(checked.rfind("Проверка")),
+              "Проверка 50 мм (тоньше расчетной): q = 205,0 Вт/м (норма 146,0), t пов = 30,8 °C\n");
+}
+
+// Every regime's answer names the cylinder with the figures of its own balance, and a check of the
+// user's thickness with the same figures; nothing of another regime.
+TEST(CaseJson, TheCylinderAndTheCheckCarryTheRegimesFigures) {
+    const struct {
+        int regime;
+        std::vector<std::pair<const char*, const char*>> texts;
+        double innerDiameter, thickness;
+        bool sufficient;
+        std::vector<std::string> figures;
+    } cases[] = {
+        {1, {}, 108, 80, false, {"heat_flux", "surface_temp"}},
+        {2,
+         {{"RelHumidity", "80"}, {"CoolantTemp", "-20"}, {"PipeDiameter", "57"}},
+         57,
+         40,
+         true,
+         {"heat_flux", "surface_temp", "dew_point"}},
+        {3, {{"SurfaceTemp", "45"}}, 108, 60, true, {"heat_flux", "surface_temp"}},
+        {4,
+         {{"AirTemp", "-30"}, {"WallThickness", "4"}, {"StandstillHours", "6"}},
+         108,
+         20,
+         true,
+         {"standstill_hours"}},
+        {5, {}, 108, 30, true, {"supply_heat_loss", "return_heat_loss", "channel_temp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("regime " + std::to_string(c.regime));
+        CaseInput input;
+        input.regime = c.regime;
+        for (const auto& [name, text] : c.texts)
+            ASSERT_EQ(SetCaseField(input, name, text), "");
+        ASSERT_EQ(SetCheckThickness(input, "12,5"), "");
+        const CaseResult result = RunCase(input);
+        const auto answer = nlohmann::ordered_json::parse(CaseJson(result));
+
+        std::vector<std::string> common = {"thickness_mm", "sufficient", "volume_m3_per_m", "cover_m2_per_m"};
+        common.insert(common.end(), c.figures.begin(), c.figures.end());
+        std::vector<std::string> cylinderKeys = {"inner_diameter_mm"};
+        cylinderKeys.insert(cylinderKeys.end(), common.begin(), common.end());
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : answer["cylinder"].items())
+            keys.push_back(key);
+        EXPECT_EQ(keys, cylinderKeys);
+        keys.clear();
+        for (const auto& [key, value] : answer["check"].items())
+            keys.push_back(key);
+        EXPECT_EQ(keys, common);
+
+        EXPECT_EQ(answer["cylinder"]["inner_diameter_mm"].get<double>(), c.innerDiameter);
+        EXPECT_EQ(answer["cylinder"]["thickness_mm"].get<double>(), c.thickness);
+        EXPECT_EQ(answer["cylinder"]["sufficient"].get<bool>(), c.sufficient);
+        EXPECT_TRUE(answer["cylinder_message"].is_null());
+        EXPECT_EQ(answer["check"]["thickness_mm"].get<double>(), 12.5);
+        EXPECT_EQ(answer["check"]["sufficient"].get<bool>(), result.record[Thickness] * 1000.0 <= 12.501);
+        // Full precision: the figures read back as the very doubles of the result.
+        EXPECT_EQ(answer["cylinder"]["volume_m3_per_m"].get<double>(), result.cylinder.check.volumeM3PerM);
+        EXPECT_EQ(answer["check"]["cover_m2_per_m"].get<double>(), result.check->coverM2PerM);
+    }
+}
+
+TEST(CaseJson, NoCylinderSaysWhyWhereTheUserShouldKnow) {
+    CaseInput beyond;
+    beyond.regime = 3;
+    ASSERT_EQ(SetCaseField(beyond, "SurfaceTemp", "45"), "");
+    ASSERT_EQ(SetCaseField(beyond, "PipeDiameter", "325"), "");
+    const auto noRow = nlohmann::json::parse(CaseJson(RunCase(beyond)));
+    EXPECT_TRUE(noRow["cylinder"].is_null());
+    EXPECT_EQ(noRow["cylinder_message"], "Цилиндры на диаметр 325 мм не выпускаются");
+    EXPECT_FALSE(noRow.contains("check")) << "only when asked";
+
+    CaseInput refused;
+    refused.regime = 3; // the surface at the air's temperature
+    ASSERT_EQ(SetCheckThickness(refused, "40"), "");
+    const auto none = nlohmann::json::parse(CaseJson(RunCase(refused)));
+    EXPECT_TRUE(none["cylinder"].is_null());
+    EXPECT_TRUE(none["cylinder_message"].is_null());
+    ASSERT_TRUE(none.contains("check"));
+    EXPECT_TRUE(none["check"].is_null());
+
+    CaseInput bare;
+    bare.regime = 1;
+    ASSERT_EQ(SetCaseField(bare, "PipeDiameter", "15 (1/2')"), "");
+    ASSERT_EQ(SetCaseField(bare, "CoolantTemp", "20,5"), "");
+    const auto negative = nlohmann::json::parse(CaseJson(RunCase(bare)));
+    EXPECT_LT(negative["thickness_mm"].get<double>(), 0.0);
+    EXPECT_TRUE(negative["cylinder"].is_null());
+    EXPECT_EQ(negative["cylinder_message"], "Цилиндр не нужен: расчетная толщина не больше 0");
+}
+
+TEST(CaseJson, ACheckThicknessIsMillimetresNotBelowZero) {
+    const struct {
+        const char* text;
+        double mm;
+        const char* problem;
+    } cases[] = {
+        {"0", 0, ""},
+        {"40", 40, ""},
+        {" 12,5 ", 12.5, ""},
+        {"12.5", 12.5, ""},
+        {"-0,1", 0, "check thickness -0,1 mm is negative"},
+        {"", 0, "check thickness \"\" is not a number of millimetres"},
+        {"inf", 0, "check thickness \"inf\" is not a number of millimetres"},
+        {"1,2,3", 0, "check thickness \"1,2,3\" is not a number of millimetres"},
+    };
+    for (const auto& c : cases) {
+        CaseInput input;
+        input.regime = 3;
+        EXPECT_EQ(SetCheckThickness(input, c.text), c.problem) << c.text;
+        EXPECT_EQ(input.checkThicknessMm.has_value(), *c.problem == '\0') << c.text;
+        if (input.checkThicknessMm) {
+            EXPECT_EQ(*input.checkThicknessMm, c.mm) << c.text;
+        }
+    }
 }
 
 } // namespace

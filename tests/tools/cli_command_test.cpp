@@ -96,16 +96,21 @@ TEST(CommandLine, PlainOutputShowsTheBoxesTheResultLineAndTheNorm) {
 
     const CliRun norm =
         RunCli({"--regime", "1", "--long", "PipeDiameter=114 (4')", "CoolantTemp=115", "NormHeatFlux=20"});
-    EXPECT_EQ(norm.out, ResultLine("51,8") + "\nНорма тепловых потерь (Вт/м) = 40\n")
+    EXPECT_EQ(norm.out, ResultLine("51,8") + "\nНорма тепловых потерь (Вт/м) = 40\n" +
+                            "Цилиндр 114 × 60 мм: q = 36,2 Вт/м (норма 40,1), t пов = 21,7 °C\n")
         << "the norm is written back in the format of the text read from its field";
 
     const CliRun surface = RunCli({"--regime", "3", "--metal", "SurfaceTemp=45"});
-    EXPECT_EQ(surface.out, ResultLine("88,1") + "\n");
+    const std::string surfaceCylinder = "Наибольший выпускаемый цилиндр 80 мм недостаточен\n"
+                                        "Цилиндр 108 × 80 мм: t пов = 48,1 °C, q = 141,8 Вт/м\n";
+    EXPECT_EQ(surface.out, ResultLine("88,1") + "\n" + surfaceCylinder);
 
     const CliRun channel = RunCli({"--regime", "5"});
-    EXPECT_EQ(channel.out, ChannelTooNarrow + "\n" + ResultLine("23,1") +
-                               "\nТепловые потери подающего трубопровода (Вт/м) = 28,0"
-                               "\nТепловые потери обратного трубопровода (Вт/м) = 18,2\n");
+    EXPECT_EQ(channel.out,
+              ChannelTooNarrow + "\n" + ResultLine("23,1") +
+                  "\nТепловые потери подающего трубопровода (Вт/м) = 28,0"
+                  "\nТепловые потери обратного трубопровода (Вт/м) = 18,2\n"
+                  "Цилиндр 108 × 30 мм: q под = 24,2 Вт/м, q обр = 16,0 Вт/м, t кан = 17,9 °C\n");
 }
 
 TEST(CommandLine, JsonGivesTheRecordOfTheRegime) {
@@ -168,6 +173,14 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
         {{"--batch", "-", "--json"}, "--json belongs to a single case, not to --batch"},
         {{"--batch", "-", "--format", "xml"}, "--format: \"xml\" is neither jsonl nor csv"},
         {{"--regime", "3", "--output", "x.jsonl"}, "--format and --output belong to --batch"},
+        {{"--regime", "3", "--check-thickness", "-5"},
+         "--check-thickness: check thickness -5 mm is negative"},
+        {{"--regime", "3", "--check-thickness", "abc"},
+         "--check-thickness: check thickness \"abc\" is not a number of millimetres"},
+        {{"--regime", "3", "--check-thickness", "40 mm"},
+         "--check-thickness: check thickness \"40 mm\" is not a number of millimetres"},
+        {{"--batch", "-", "--check-thickness", "40"},
+         "--check-thickness belongs to a single case, not to --batch"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);
@@ -229,7 +242,7 @@ TEST(CommandLine, BatchFilesByExtensionAndOutputFile) {
     QFile answers(output);
     ASSERT_TRUE(answers.open(QIODevice::ReadOnly));
     const std::string text = answers.readAll().toStdString();
-    EXPECT_NE(text.find("3;45,0;1;2;Толщина тепловой изоляции = 88,1 мм;88,05478834014436;;;;\r\n"),
+    EXPECT_NE(text.find("3;45,0;1;2;Толщина тепловой изоляции = 88,1 мм;88,05478834014436;;;;;108;80;0;"),
               std::string::npos)
         << text;
 
@@ -267,7 +280,8 @@ TEST(CommandLine, AReportThatCannotBeWrittenIsSaidAndFailsTheRun) {
     EXPECT_NE(run.exitCode, -1) << "the program must end normally";
     EXPECT_NE(run.err.find("kvarset-calc: cannot write the report to " + path + ": "), std::string::npos)
         << run.err;
-    EXPECT_EQ(run.out, ResultLine("88,1") + "\n") << "the answer itself is still given";
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), ResultLine("88,1") + "\n")
+        << "the answer itself is still given";
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 }
 

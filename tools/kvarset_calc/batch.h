@@ -19,8 +19,10 @@ struct BatchSummary {
 BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
                                const std::string& source);
 
-/// CSV with a header row of "regime", field names and flag names, separated by commas or semicolons;
-/// answers the input columns followed by the result columns, in the input's separator (and, with
+/// CSV with a header row of "regime", field names, flag names and, optionally, "check_thickness_mm",
+/// separated by commas or semicolons;
+/// answers the input columns followed by the result columns (the cylinder's figures, and the check's
+/// when asked), in the input's separator (and, with
 /// semicolons, with a decimal comma in the result figures). An empty cell leaves its field at the page's
 /// default text and its flag at its start value. Columns that are neither are reported and carried to the
 /// output unread.

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace {
 
-enum class ColumnKind { Regime, Field, Flag, Unread };
+enum class ColumnKind { Regime, Field, Flag, CheckThickness, Unread };
 
 struct Column {
     ColumnKind kind = ColumnKind::Unread;
@@ -21,6 +23,35 @@ struct Column {
 constexpr const char* ResultColumns[] = {"line",           "result_line",      "thickness_mm",
                                          "norm_heat_flux", "supply_heat_loss", "return_heat_loss",
                                          "messages"};
+
+// The figures of a layer, after "cylinder_" or "check_"; the cylinder's also begin with its inner diameter.
+constexpr const char* LayerColumns[] = {
+    "thickness_mm", "sufficient",       "volume_m3_per_m",  "cover_m2_per_m",   "heat_flux",   "surface_temp",
+    "dew_point",    "standstill_hours", "supply_heat_loss", "return_heat_loss", "channel_temp"};
+
+// The cells of LayerColumns for `check` under `regime`; a figure the regime does not have stays empty.
+void AppendLayerCells(std::vector<std::string>& cells, int regime, const ThicknessCheck& check,
+                      char decimalMark) {
+    const bool pipe = regime >= 1 && regime <= 3;
+    auto figure = [&](bool shown, double value) {
+        cells.push_back(shown ? CsvNumber(value, decimalMark) : std::string());
+    };
+    figure(true, check.thicknessMm);
+    cells.push_back(check.sufficient ? "1" : "0");
+    figure(true, check.volumeM3PerM);
+    figure(true, check.coverM2PerM);
+    figure(pipe, check.heatFlux);
+    figure(pipe, check.surfaceTemp);
+    figure(regime == 2, check.dewPoint);
+    figure(regime == 4, check.standstillHours);
+    figure(regime == 5, check.supplyHeatLoss);
+    figure(regime == 5, check.returnHeatLoss);
+    figure(regime == 5, check.channelTemp);
+}
+
+void AppendEmptyCells(std::vector<std::string>& cells, std::size_t count) {
+    cells.insert(cells.end(), count, std::string());
+}
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -61,6 +92,9 @@ std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<st
         if (column.kind == ColumnKind::Field) {
             if (std::string problem = SetCaseField(input, column.name, cells[i]); !problem.empty())
                 return problem;
+        } else if (column.kind == ColumnKind::CheckThickness) {
+            if (std::string problem = SetCheckThickness(input, cells[i]); !problem.empty())
+                return problem;
         } else if (column.kind == ColumnKind::Flag) {
             const std::string text = Trimmed(cells[i]);
             if (text != "0" && text != "1")
@@ -94,6 +128,7 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
 
     std::vector<Column> columns;
     bool haveRegime = false;
+    bool haveCheck = false;
     for (const std::string& cell : cells) {
         Column column;
         column.name = Trimmed(cell);
@@ -112,6 +147,9 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
             column.kind = ColumnKind::Field;
         } else if (CaseFlagByName(column.name) >= 0) {
             column.kind = ColumnKind::Flag;
+        } else if (column.name == "check_thickness_mm") {
+            column.kind = ColumnKind::CheckThickness;
+            haveCheck = true;
         } else {
             diagnostics << source << ", line 1: unknown column \"" << TextForMessage(column.name)
                         << "\" (not a field or flag name); its cells are carried to the output unread\n";
@@ -129,6 +167,14 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
     const char decimalMark = delimiter == ';' ? ',' : '.';
     std::vector<std::string> header = cells;
     header.insert(header.end(), std::begin(ResultColumns), std::end(ResultColumns));
+    header.push_back("cylinder_inner_diameter_mm");
+    for (const char* name : LayerColumns)
+        header.push_back(std::string("cylinder_") + name);
+    header.push_back("cylinder_message");
+    // The check's thickness is the input column; its figures follow the cylinder's.
+    if (haveCheck)
+        for (std::size_t k = 1; k < std::size(LayerColumns); ++k)
+            header.push_back(std::string("check_") + LayerColumns[k]);
     WriteCsvRecord(out, header, delimiter);
 
     // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
@@ -165,6 +211,22 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
         cells.push_back(result.regime == 5 ? CsvNumber(result.record[ReturnHeatLoss], decimalMark)
                                            : std::string());
         cells.push_back(messages);
+        const std::size_t layerCount = std::size(LayerColumns);
+        if (result.cylinder.found) {
+            cells.push_back(CsvNumber(result.cylinder.innerDiameterMm, decimalMark));
+            AppendLayerCells(cells, result.regime, result.cylinder.check, decimalMark);
+        } else {
+            AppendEmptyCells(cells, 1 + layerCount);
+        }
+        cells.push_back(result.cylinder.reason);
+        if (haveCheck) {
+            if (result.check) {
+                AppendLayerCells(cells, result.regime, *result.check, decimalMark);
+                cells.erase(cells.end() - static_cast<std::ptrdiff_t>(layerCount)); // the input column has it
+            } else {
+                AppendEmptyCells(cells, layerCount - 1);
+            }
+        }
         WriteCsvRecord(out, cells, delimiter);
         ++summary.cases;
     }

@@ -48,9 +48,9 @@ std::string CaseFromJson(const json& value, CaseInput& input) {
     if (!value.is_object())
         return "a case must be a JSON object";
     for (const auto& [key, item] : value.items())
-        if (key != "regime" && key != "fields" && key != "flags")
+        if (key != "regime" && key != "fields" && key != "flags" && key != "check_thickness_mm")
             return "unknown key \"" + TextForMessage(key) +
-                   "\" (a case has \"regime\", \"fields\" and \"flags\")";
+                   "\" (a case has \"regime\", \"fields\", \"flags\" and \"check_thickness_mm\")";
 
     const auto regime = value.find("regime");
     if (regime == value.end())
@@ -86,6 +86,15 @@ std::string CaseFromJson(const json& value, CaseInput& input) {
             if (std::string problem = SetCaseFlag(input, name, flag); !problem.empty())
                 return problem;
         }
+    }
+
+    const auto check = value.find("check_thickness_mm");
+    if (check != value.end()) {
+        std::string text;
+        if (!FieldTextOfValue(*check, text))
+            return "\"check_thickness_mm\" must be a number of millimetres";
+        if (std::string problem = SetCheckThickness(input, text); !problem.empty())
+            return problem;
     }
     return {};
 }

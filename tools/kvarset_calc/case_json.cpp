@@ -3,6 +3,77 @@
 #include "json_writer.h"
 #include "units.h"
 
+namespace {
+
+void AppendMember(std::string& out, const char* name, double value) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+    AppendJsonNumber(out, value);
+}
+
+// The figures of a layer: its thickness, whether it is enough, its volume and cover, and the figures of
+// the regime it was checked under.
+void AppendCheckMembers(std::string& out, int regime, const ThicknessCheck& check) {
+    AppendMember(out, "thickness_mm", check.thicknessMm);
+    out += check.sufficient ? ",\"sufficient\":true" : ",\"sufficient\":false";
+    AppendMember(out, "volume_m3_per_m", check.volumeM3PerM);
+    AppendMember(out, "cover_m2_per_m", check.coverM2PerM);
+    switch (regime) {
+    case 1:
+    case 2:
+    case 3:
+        AppendMember(out, "heat_flux", check.heatFlux);
+        AppendMember(out, "surface_temp", check.surfaceTemp);
+        if (regime == 2)
+            AppendMember(out, "dew_point", check.dewPoint);
+        break;
+    case 4:
+        AppendMember(out, "standstill_hours", check.standstillHours);
+        break;
+    case 5:
+        AppendMember(out, "supply_heat_loss", check.supplyHeatLoss);
+        AppendMember(out, "return_heat_loss", check.returnHeatLoss);
+        AppendMember(out, "channel_temp", check.channelTemp);
+        break;
+    default:
+        break;
+    }
+}
+
+void AppendCylinder(std::string& out, const CaseResult& result) {
+    const CylinderChoice& cylinder = result.cylinder;
+    out += ",\"cylinder\":";
+    if (cylinder.found) {
+        out += "{\"inner_diameter_mm\":";
+        AppendJsonNumber(out, cylinder.innerDiameterMm);
+        AppendCheckMembers(out, result.regime, cylinder.check);
+        out += '}';
+    } else {
+        out += "null";
+    }
+    out += ",\"cylinder_message\":";
+    if (cylinder.reason.empty())
+        out += "null";
+    else
+        AppendJsonString(out, cylinder.reason);
+    if (!result.checkAsked)
+        return;
+    out += ",\"check\":";
+    if (!result.check) {
+        out += "null";
+        return;
+    }
+    // The check's object has the cylinder's members without the inner diameter: drop the first comma.
+    std::string members;
+    AppendCheckMembers(members, result.regime, *result.check);
+    out += '{';
+    out.append(members, 1);
+    out += '}';
+}
+
+} // namespace
+
 void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
     out += '{';
     if (line > 0) {
@@ -50,7 +121,9 @@ void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
         out += ':';
         AppendJsonString(out, result.fields[field]);
     }
-    out += "}}";
+    out += '}';
+    AppendCylinder(out, result);
+    out += '}';
 }
 
 std::string CaseJson(const CaseResult& result, long line) {

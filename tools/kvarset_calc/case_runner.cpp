@@ -8,6 +8,8 @@
 #include "thickness_check.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -112,6 +114,22 @@ std::string SetCaseFlag(CaseInput& input, const std::string& name, int value) {
     if (flag == FlagIndoor && TraitsOf(input.regime).alwaysIndoors && value == 0)
         return "regime " + regime + " always works indoors; its location cannot be set to outdoors";
     input.flags[flag] = value;
+    return {};
+}
+
+std::string SetCheckThickness(CaseInput& input, const std::string& text) {
+    std::string number = text;
+    const std::size_t first = number.find_first_not_of(' ');
+    number = first == std::string::npos ? std::string()
+                                        : number.substr(first, number.find_last_not_of(' ') - first + 1);
+    ReplaceFirst(number, ',', '.');
+    double mm = 0.0;
+    const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), mm);
+    if (number.empty() || error != std::errc() || ptr != number.data() + number.size() || !std::isfinite(mm))
+        return "check thickness \"" + TextForMessage(text) + "\" is not a number of millimetres";
+    if (mm < 0.0)
+        return "check thickness " + TextForMessage(text) + " mm is negative";
+    input.checkThicknessMm = mm;
     return {};
 }
 

@@ -65,5 +65,9 @@ std::string SetCaseField(CaseInput& input, const std::string& name, const std::s
 /// page offers that toggle and the toggle can take the value, else what is wrong.
 std::string SetCaseFlag(CaseInput& input, const std::string& name, int value);
 
+/// Sets the thickness of `input`'s check from `text`, millimetres with a decimal point or comma. Returns
+/// an empty text when it is a number not below 0, else what is wrong.
+std::string SetCheckThickness(CaseInput& input, const std::string& text);
+
 /// Runs the calculate command of the window for one checked case, from the program's start state.
 CaseResult RunCase(const CaseInput& input);

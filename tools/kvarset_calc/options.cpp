@@ -16,6 +16,7 @@ const QString LongOption = QStringLiteral("long");
 const QString ShortOption = QStringLiteral("short");
 const QString JsonOption = QStringLiteral("json");
 const QString ReportOption = QStringLiteral("report");
+const QString CheckOption = QStringLiteral("check-thickness");
 const QString BatchOption = QStringLiteral("batch");
 const QString FormatOption = QStringLiteral("format");
 const QString OutputOption = QStringLiteral("output");
@@ -35,6 +36,8 @@ void DefineOptions(QCommandLineParser& parser) {
         {JsonOption, QStringLiteral("Print the case as one JSON object.")},
         {ReportOption, QStringLiteral("Also write the case's report page to a PDF file."),
          QStringLiteral("FILE.pdf")},
+        {CheckOption, QStringLiteral("Also check a thickness of your own, in mm (regime's figures for it)."),
+         QStringLiteral("MM")},
         {BatchOption, QStringLiteral("Calculate every case of FILE (\"-\": standard input)."),
          QStringLiteral("FILE")},
         {FormatOption, QStringLiteral("Batch format: jsonl (default) or csv (default for *.csv)."),
@@ -101,6 +104,10 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
         if (options.reportPath.empty())
             return "--report needs a file name";
     }
+    if (parser.isSet(CheckOption))
+        if (std::string problem = SetCheckThickness(options.input, Utf8(parser.value(CheckOption)));
+            !problem.empty())
+            return "--check-thickness: " + problem;
     if (parser.isSet(FormatOption) || parser.isSet(OutputOption))
         return "--format and --output belong to --batch";
     return {};
@@ -108,7 +115,7 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
 
 std::string ParseBatch(const QCommandLineParser& parser, Options& options) {
     for (const QString& caseOption : {RegimeOption, IndoorOption, OutdoorOption, MetalOption, NonMetalOption,
-                                      LongOption, ShortOption, JsonOption, ReportOption})
+                                      LongOption, ShortOption, JsonOption, ReportOption, CheckOption})
         if (parser.isSet(caseOption))
             return "--" + Utf8(caseOption) + " belongs to a single case, not to --batch";
     if (!parser.positionalArguments().isEmpty())
@@ -174,7 +181,7 @@ std::string HelpText() {
         options = options.mid(optionsStart);
     return "Usage:\n"
            "  kvarset-calc --regime N [--indoor|--outdoor] [--metal|--nonmetal] [--long|--short]\n"
-           "               [--json] [--report FILE.pdf] [NAME=TEXT ...]\n"
+           "               [--json] [--report FILE.pdf] [--check-thickness MM] [NAME=TEXT ...]\n"
            "  kvarset-calc --batch FILE|- [--format jsonl|csv] [--output FILE]\n"
            "  kvarset-calc --help | --version\n"
            "\n"
@@ -190,6 +197,10 @@ std::string HelpText() {
            "  4 freezing:         AirTemp PipeDiameter WallThickness WaterStartTemp StandstillHours\n"
            "  5 heat network:     GroundTemp GroundConductivity ChannelDepth ChannelHeight ChannelWidth\n"
            "                      NetworkDiameter SupplyTemp ReturnTemp; hours\n"
+           "\n"
+           "Every answer names the catalogue cylinder for the computed thickness and what it gives;\n"
+           "--check-thickness (batch: key or column check_thickness_mm) adds the same for a thickness\n"
+           "of your own.\n"
            "\n"
            "Batch flags: Indoor, MetalCover, LongService (0 or 1).\n"
            "Exit status: 0 every case was read (a refused calculation is an answer), 1 the report or the\n"

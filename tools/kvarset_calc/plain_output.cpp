@@ -1,5 +1,6 @@
 #include "plain_output.h"
 
+#include "cylinder_text.h"
 #include "number_text.h"
 
 namespace {
@@ -28,5 +29,9 @@ std::string PlainText(const CaseResult& result) {
             "Тепловые потери обратного трубопровода (Вт/м) = " + ReportFigure(result.record[ReturnHeatLoss]) +
             '\n';
     }
+    for (const std::string& line : CylinderLines(result.regime, result.cylinder))
+        text += line + '\n';
+    if (result.check)
+        text += CheckLine(result.regime, *result.check) + '\n';
     return text;
 }

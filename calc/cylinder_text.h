@@ -1,0 +1,23 @@
+#pragma once
+
+#include "thickness_check.h"
+
+#include <string>
+#include <vector>
+
+// The chosen cylinder and a checked thickness in the page's words: Russian, a decimal comma, one
+// decimal, as the page, the report and the command line's plain answer show them.
+
+/// The lines of the cylinder choice of regime `regime`: a reason alone when there is no cylinder (no
+/// lines when there is none and no reason), else the cylinder and its figures, preceded by a line
+/// saying so when the largest offered is not thick enough.
+std::vector<std::string> CylinderLines(int regime, const CylinderChoice& choice);
+
+/// The line of a check of thickness `check` under regime `regime`.
+std::string CheckLine(int regime, const ThicknessCheck& check);
+
+/// The figures of `check` under regime `regime`, as they follow "Цилиндр … мм: ".
+std::string CheckFigures(int regime, const ThicknessCheck& check);
+
+/// A figure with one decimal and a decimal comma ("112,4").
+std::string FigureText(double value);
