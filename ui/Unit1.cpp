@@ -335,6 +335,8 @@ void TForm1::ShowCalculationPage() {
     RepButton->show();
     Button2->show();
     Res_Pan->show();
+    Cyl_Pan->PlaceFor(r);
+    Cyl_Pan->show();
 
     Stat_Lab->Tag = Indoor[r];
     Type_Lab->Tag = MetalCover[r];
@@ -365,6 +367,7 @@ void TForm1::ShowCalculationPage() {
     } else {
         ShowThickness(0.0);
     }
+    Cyl_Pan->Refresh();
     ShowResultState();
 }
 
@@ -375,8 +378,8 @@ void TForm1::HideCalculationPage() {
         if (TPanel* panel = FieldPanel(k))
             panel->hide();
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{Button2, RepButton, Res_Pan, Stat_Pan, Con_Panel,
-                                                            Type_Panel, TimePan})
+    for (QWidget* control : std::initializer_list<QWidget*>{Button2, RepButton, Res_Pan, Cyl_Pan, Stat_Pan,
+                                                            Con_Panel, Type_Panel, TimePan})
         control->hide();
     // A pick list must not float over a reference page.
     DiaList->hide();
@@ -495,6 +498,7 @@ void TForm1::Button2Click() {
     CalculateCurrentRegime();
     if (CurrentRegime >= 1 && CurrentRegime < RegimeCount)
         fieldsEdited_[CurrentRegime] = false;
+    Cyl_Pan->Refresh();
     ShowResultState();
 }
 
@@ -515,6 +519,7 @@ bool TForm1::ResultOutOfDate() const {
 
 void TForm1::ShowResultState() {
     SetResultOutOfDate(Res_Pan, ResultOutOfDate());
+    Cyl_Pan->SetOutOfDate(ResultOutOfDate());
 }
 
 void TForm1::RepButtonClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc_page.h"
+#include "cylinder_plate.h"
 #include "calc_record.h"
 #include "help_window.h"
 #include "pick_list_box.h"
@@ -75,6 +76,8 @@ class TForm1 : public QWidget, public CalcPage {
     QPushButton* Button2 = nullptr;
     QPushButton* RepButton = nullptr;
     TPanel* Res_Pan = nullptr;
+    /// The catalogue cylinder for the computed thickness and the check of a thickness of one's own.
+    CylinderPlate* Cyl_Pan = nullptr;
     PickList* DiaList = nullptr;
     PickList* TempList = nullptr;
 

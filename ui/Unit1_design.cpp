@@ -280,6 +280,7 @@ void TForm1::CreatePage() {
     Res_Pan->setFont(ArialFont(16, true));
     SetTextColor(Res_Pan, Red);
     Res_Pan->hide();
+    Cyl_Pan = new CylinderPlate(this);
 
     DiaList = MakePickList(this, "DiaList", 80);
     TempList = MakePickList(this, "TempList", 57);

@@ -65,6 +65,9 @@ int main(int argc, char* argv[]) {
     Type(form, 7, "45");
     form.Button2Click();
     ok = Save(&form, folder, "03_regime3.png") && ok;
+    // A thickness of the engineer's own, checked under the same regime.
+    form.Cyl_Pan->CheckEdit()->setText(QStringLiteral("100"));
+    ok = Save(&form, folder, "03_regime3_check.png") && ok;
 
     form.Regim1Click();
     form.Button2Click();
@@ -88,6 +91,9 @@ int main(int argc, char* argv[]) {
     form.DiaListClick();
     form.Button2Click();
     ok = Save(&form, folder, "08_regime5.png") && ok;
+    form.Cyl_Pan->CheckEdit()->setText(QStringLiteral("40"));
+    ok = Save(&form, folder, "08_regime5_check.png") && ok;
+    form.Cyl_Pan->CheckEdit()->clear();
 
     form.Label2Click();
     ok = Save(&form, folder, "09_reference2.png") && ok;

@@ -4,9 +4,11 @@
 #include "application_setup.h"
 #include "assets_info.h"
 #include "calc_record.h"
+#include "cylinder_text.h"
 #include "field_exchange.h"
 #include "help_window.h"
 #include "page_tables.h"
+#include "thickness_check.h"
 #include "report_printing.h"
 #include "vcl_layer.h"
 
@@ -113,6 +115,8 @@ class WindowTest : public QObject {
     void tabReachesTheTogglesAndSpaceSwitchesThem();
     void wheelOverAClosedListChangesNothing();
     void helpOpensOverTheWindowAndEscapeClosesIt();
+    void cylinderPlateKeepsToTheFreeRoom_data();
+    void cylinderPlateKeepsToTheFreeRoom();
 
   private:
     // A window past its splash, with the menu shown.
@@ -1187,4 +1191,62 @@ void WindowTest::helpOpensOverTheWindowAndEscapeClosesIt() {
 }
 
 QTEST_MAIN(WindowTest)
+void WindowTest::cylinderPlateKeepsToTheFreeRoom_data() {
+    QTest::addColumn<int>("regime");
+    QTest::addColumn<FieldRows>("texts"); // field and, in y, an index into the texts below
+    QTest::newRow("regime 1") << 1 << FieldRows{};
+    QTest::newRow("regime 2") << 2 << FieldRows{{CoolantTemp, 0}, {RelHumidity, 1}};
+    QTest::newRow("regime 3") << 3 << FieldRows{{SurfaceTemp, 2}};
+    QTest::newRow("regime 4") << 4 << FieldRows{{AirTemp, 3}};
+    QTest::newRow("regime 5") << 5 << FieldRows{};
+}
+
+// After a calculation the plate says what the core chooses and checks, keeps its lines within itself,
+// and covers nothing the page shows.
+void WindowTest::cylinderPlateKeepsToTheFreeRoom() {
+    QFETCH(int, regime);
+    QFETCH(FieldRows, texts);
+    const QString values[] = {QStringLiteral("5"), QStringLiteral("60"), QStringLiteral("45"),
+                              QStringLiteral("-20")};
+    TImage* tiles[] = {nullptr, form->Regim1, form->Regim2, form->Regim3, form->Regim4, form->Regim5};
+    QTest::mouseClick(tiles[regime], Qt::LeftButton);
+    for (const FieldRow& row : texts)
+        Type(row.field, values[row.y]);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    form->Cyl_Pan->CheckEdit()->setText(QStringLiteral("35,5"));
+
+    const CylinderChoice choice = ChooseCylinder();
+    QVERIFY(choice.found);
+    QStringList expected;
+    if (regime == 5)
+        expected << QStringLiteral("По расчету: q под = ") +
+                        QString::fromStdString(FigureText(CalcRecord[5][SupplyHeatLoss])) +
+                        QStringLiteral(", q обр = ") +
+                        QString::fromStdString(FigureText(CalcRecord[5][ReturnHeatLoss])) +
+                        QStringLiteral(" Вт/м");
+    for (const std::string& line : CylinderLines(regime, choice))
+        expected << QString::fromStdString(line);
+    expected << QString::fromStdString(CheckLine(regime, CheckThickness(35.5)));
+    const TLabel* lines = form->Cyl_Pan->Lines();
+    QCOMPARE(lines->text(), expected.join(QLatin1Char('\n')));
+
+    const QRectF needed = QFontMetricsF(lines->font())
+                              .boundingRect(QRectF(0, 0, lines->width(), 10000),
+                                            Qt::TextWordWrap | Qt::AlignLeft, lines->text());
+    QVERIFY2(needed.height() <= lines->height(), qPrintable(lines->text()));
+
+    const QRect plate = form->Cyl_Pan->geometry();
+    QVERIFY(form->Cyl_Pan->isVisible());
+    QVERIFY(form->rect().contains(plate));
+    for (QWidget* control : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control == form->Cyl_Pan || !control->isVisible() || control == form->Fon_Image)
+            continue;
+        QVERIFY2(!plate.intersects(control->geometry()), qPrintable(control->objectName()));
+    }
+
+    // A changed field greys the lines out with the result line.
+    QTest::keyClick(form->FieldEdit(regime == 5 ? GroundTemp : AirTemp), Qt::Key_1);
+    QCOMPARE(lines->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
+}
+
 #include "window_test.moc"

@@ -1,0 +1,124 @@
+#include "cylinder_plate.h"
+
+#include "calc_record.h"
+#include "cylinder_text.h"
+#include "number_text.h"
+#include "thickness_check.h"
+#include "window_fonts.h"
+
+#include <QFontMetricsF>
+#include <QPalette>
+
+#include <cmath>
+
+namespace {
+
+constexpr int PlateLeft = 416;
+constexpr int PlateWidth = 367;
+// Regimes 1 to 4 end their fields at 236 and start their option plates at 368; regime 5 ends its
+// fields at 332 and starts its hours plate at 434.
+constexpr int PipePlateTop = 240;
+constexpr int PipePlateHeight = 124;
+constexpr int ChannelPlateTop = 336;
+constexpr int ChannelPlateHeight = 94;
+
+constexpr int CheckRowHeight = 24;
+constexpr int LargestLinePixels = 12;
+constexpr int SmallestLinePixels = 9;
+
+void SetColor(QWidget* control, const QColor& color) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, color);
+    control->setPalette(palette);
+}
+
+// The thickness the check edit holds, mm: a number with a point or a comma; false when there is none
+// or it is below 0.
+bool CheckThicknessOf(const QString& text, double& mm, QString& problem) {
+    std::string number = text.trimmed().toStdString();
+    if (number.empty())
+        return false;
+    ReplaceFirst(number, ',', '.');
+    bool ok = false;
+    mm = QString::fromStdString(number).toDouble(&ok);
+    if (!ok || !std::isfinite(mm)) {
+        problem = QStringLiteral("Толщина для проверки — число миллиметров");
+        return false;
+    }
+    if (mm < 0.0) {
+        problem = QStringLiteral("Толщина для проверки не может быть меньше 0");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CylinderPlate::CylinderPlate(QWidget* parent) : TPanel(parent) {
+    setObjectName(QStringLiteral("Cyl_Pan"));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* caption = new TLabel(this);
+    caption->setObjectName(QStringLiteral("Check_Lab"));
+    caption->setText(QStringLiteral("Проверить толщину (мм) ="));
+    caption->setFont(ArialFont(12, true));
+    caption->setGeometry(4, 3, 168, 18);
+
+    checkEdit_ = new TEdit(this);
+    checkEdit_->setObjectName(QStringLiteral("Check_Edit"));
+    checkEdit_->setGeometry(172, 3, 60, 18);
+    checkEdit_->setMaxLength(FieldTextLimit);
+    checkEdit_->setTextMargins(0, 0, 0, 0);
+    connect(checkEdit_, &QLineEdit::textChanged, this, &CylinderPlate::Refresh);
+
+    lines_ = new TLabel(this);
+    lines_->setObjectName(QStringLiteral("Cyl_Lab"));
+    lines_->setWordWrap(true);
+    lines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetColor(lines_, Maroon);
+    hide();
+}
+
+void CylinderPlate::PlaceFor(int regime) {
+    const bool channel = regime == 5;
+    setGeometry(PlateLeft, channel ? ChannelPlateTop : PipePlateTop, PlateWidth,
+                channel ? ChannelPlateHeight : PipePlateHeight);
+    lines_->setGeometry(4, CheckRowHeight + 2, PlateWidth - 8, height() - CheckRowHeight - 4);
+}
+
+void CylinderPlate::Refresh() {
+    const int regime = CurrentRegime;
+    QStringList lines;
+    if (regime >= 1 && regime < RegimeCount && Calculated[regime] == 1) {
+        if (regime == 5 && CheckPossible())
+            lines << QString::fromStdString(
+                "По расчету: q под = " + FigureText(CurrentRecord()[SupplyHeatLoss]) +
+                ", q обр = " + FigureText(CurrentRecord()[ReturnHeatLoss]) + " Вт/м");
+        for (const std::string& line : CylinderLines(regime, ChooseCylinder()))
+            lines << QString::fromStdString(line);
+        double mm = 0.0;
+        QString problem;
+        if (CheckThicknessOf(checkEdit_->text(), mm, problem)) {
+            if (CheckPossible())
+                lines << QString::fromStdString(CheckLine(regime, CheckThickness(mm)));
+        } else if (!problem.isEmpty()) {
+            lines << problem;
+        }
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
+    // The lines keep to the plate: a long set of them takes a smaller face rather than more room.
+    QFont font = ArialFont(LargestLinePixels, true);
+    for (int size = LargestLinePixels; size > SmallestLinePixels; --size) {
+        font.setPixelSize(size);
+        const QRectF needed = QFontMetricsF(font).boundingRect(QRectF(0, 0, lines_->width(), 10000),
+                                                               Qt::TextWordWrap | Qt::AlignLeft, text);
+        if (needed.height() <= lines_->height())
+            break;
+    }
+    lines_->setFont(font);
+    lines_->setText(text);
+}
+
+void CylinderPlate::SetOutOfDate(bool outOfDate) {
+    SetColor(lines_, outOfDate ? Gray : Maroon);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "vcl_layer.h"
+
+// The plate under the fields of the calculation page that says which catalogue cylinder the engineer
+// will install for the computed thickness and what it gives, and checks a thickness of the engineer's
+// own. It takes the room between the fields and the option plates, which every regime leaves free.
+class CylinderPlate : public TPanel {
+    Q_OBJECT
+  public:
+    explicit CylinderPlate(QWidget* parent);
+
+    /// Moves the plate into the free room of regime `regime`'s page.
+    void PlaceFor(int regime);
+    /// Shows the cylinder and the check for the current regime's last calculation; empty lines
+    /// before the first calculation of the regime.
+    void Refresh();
+    /// Greys the lines out while the fields no longer hold what was calculated.
+    void SetOutOfDate(bool outOfDate);
+
+    TEdit* CheckEdit() const { return checkEdit_; }
+    TLabel* Lines() const { return lines_; }
+
+  private:
+    TEdit* checkEdit_ = nullptr;
+    TLabel* lines_ = nullptr;
+};
