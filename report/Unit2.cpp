@@ -2,6 +2,8 @@
 
 #include "report_assets.h"
 
+#include <QByteArray>
+
 using namespace Qt::StringLiterals;
 
 TForm2* Form2 = nullptr;
@@ -106,15 +108,28 @@ TForm2::TForm2() {
     QRQReDir = page.Add(Text("QRQReDir", 27.5, 205.3, 99.7, 6.6, 10));
     QRResQReDir = page.Add(Bold(Growing("QRResQReDir", 131.2, 204.8, 12.4, 6.6, 11)));
 
+    // The catalogue cylinder for the computed thickness: a note, then up to six rows of figures.
+    QRCylHead = page.Add(Heading(Growing("QRCylHead", 25.4, 213.5, 31.0, 4.5, 10, "Подбор цилиндра:")));
+    QRCylNote = page.Add(Text("QRCylNote", 27.5, 219.5, 169.5, 4.5, 10));
+    ReportElement** names[CylinderRows] = {&QRCylN1, &QRCylN2, &QRCylN3, &QRCylN4, &QRCylN5, &QRCylN6};
+    ReportElement** values[CylinderRows] = {&QRCylD1, &QRCylD2, &QRCylD3, &QRCylD4, &QRCylD5, &QRCylD6};
+    for (int k = 0; k < CylinderRows; ++k) {
+        const double top = 224.5 + 5.0 * k;
+        const QByteArray name = "QRCylN" + QByteArray::number(k + 1);
+        const QByteArray value = "QRCylD" + QByteArray::number(k + 1);
+        *names[k] = page.Add(Text(name.constData(), 27.5, top, 99.7, 4.5, 10));
+        *values[k] = page.Add(Bold(Growing(value.constData(), 131.2, top - 0.5, 14.0, 5.0, 11)));
+    }
+
     // The underline of these blanks is the rule between the results and the maker's block.
-    QRLabel19 = page.Add(Heading(Text("QRLabel19", 25.4, 212.7, 171.7, 4.5, 10, "")));
+    QRLabel19 = page.Add(Heading(Text("QRLabel19", 25.4, 256.7, 171.7, 4.5, 10, "")));
     QRLabel19->caption = QString(161, u' ');
 
-    QRLabel15 = page.Add(Text("QRLabel15", 27.5, 220.1, 72.2, 4.5, 9, "ЗАО \"Тессарит\" - Tessarit Россия"));
-    QRImage2 = page.Add(Picture("QRImage2", 131.2, 220.1, 51.1, 9.0, QImage()));
-    QRLabel16 = page.Add(Text("QRLabel16", 27.5, 224.4, 72.2, 4.5, 9, MakerAddressLine));
-    QRLabel17 = page.Add(Text("QRLabel17", 27.5, 228.6, 72.2, 4.5, 9, MakerPhoneLine));
-    QRLabel18 = page.Add(Text("QRLabel18", 27.5, 232.8, 72.2, 4.5, 9, MakerWebLine));
+    QRLabel15 = page.Add(Text("QRLabel15", 27.5, 264.1, 72.2, 4.5, 9, "ЗАО \"Тессарит\" - Tessarit Россия"));
+    QRImage2 = page.Add(Picture("QRImage2", 131.2, 264.1, 51.1, 9.0, QImage()));
+    QRLabel16 = page.Add(Text("QRLabel16", 27.5, 268.4, 72.2, 4.5, 9, MakerAddressLine));
+    QRLabel17 = page.Add(Text("QRLabel17", 27.5, 272.6, 72.2, 4.5, 9, MakerPhoneLine));
+    QRLabel18 = page.Add(Text("QRLabel18", 27.5, 276.8, 72.2, 4.5, 9, MakerWebLine));
 }
 
 TForm2& ReportForm() {

@@ -2,10 +2,12 @@
 
 #include "Unit2.h"
 #include "calc_record.h"
+#include "cylinder_text.h"
 #include "number_text.h"
 #include "regime_headings.h"
 #include "regime_traits.h"
 #include "run_conditions.h"
+#include "thickness_check.h"
 #include "units.h"
 
 #include <QString>
@@ -134,6 +136,65 @@ void FillChannelLayout(TForm2& form, int r) {
            record[Thickness] * MillimetresPerMetre);
 }
 
+// The catalogue cylinder for the computed thickness and what it gives, per metre of pipe.
+void FillCylinder(TForm2& form, int r) {
+    ReportElement* names[TForm2::CylinderRows] = {form.QRCylN1, form.QRCylN2, form.QRCylN3,
+                                                  form.QRCylN4, form.QRCylN5, form.QRCylN6};
+    ReportElement* values[TForm2::CylinderRows] = {form.QRCylD1, form.QRCylD2, form.QRCylD3,
+                                                   form.QRCylD4, form.QRCylD5, form.QRCylD6};
+    for (int k = 0; k < TForm2::CylinderRows; ++k)
+        SetBlankRow(names[k], values[k]);
+    SetBlank(form.QRCylNote);
+
+    const CylinderChoice choice = r >= 1 ? ChooseCylinder() : CylinderChoice();
+    if (!choice.found) {
+        form.QRCylNote->caption = QString::fromStdString(choice.reason.empty() ? " " : choice.reason);
+        return;
+    }
+    const ThicknessCheck& check = choice.check;
+    if (!check.sufficient)
+        form.QRCylNote->caption = QStringLiteral("Наибольший выпускаемый цилиндр %1 мм недостаточен")
+                                      .arg(static_cast<int>(check.thicknessMm));
+    else
+        SetText(form.QRCylNote, "Ближайшая выпускаемая толщина не меньше расчетной");
+
+    int row = 0;
+    auto add = [&](const char* name, const QString& value) {
+        SetText(names[row], name);
+        values[row]->caption = value;
+        ++row;
+    };
+    auto figure = [](double value, const char* format = "%3.1f") {
+        return QString::fromStdString(FormatReportValue(format, value));
+    };
+    add("Цилиндр: внутренний диаметр × толщина (мм)",
+        QStringLiteral("%1 × %2").arg(choice.innerDiameterMm).arg(static_cast<int>(check.thicknessMm)));
+    switch (r) {
+    case 1:
+    case 3:
+        add("Плотность теплового потока (Вт/м)", figure(check.heatFlux));
+        add("Температура на поверхности изоляции (0С)", figure(check.surfaceTemp));
+        break;
+    case 2:
+        add("Температура на поверхности изоляции (0С)", figure(check.surfaceTemp));
+        add("Точка росы (0С)", figure(check.dewPoint));
+        add("Тепловой поток к трубопроводу (Вт/м)", figure(check.heatFlux));
+        break;
+    case 4:
+        add("Допустимое время прекращения движения воды (час)", figure(check.standstillHours));
+        break;
+    case 5:
+        add("Тепловые потери подающего трубопровода (Вт/м)", figure(check.supplyHeatLoss));
+        add("Тепловые потери обратного трубопровода (Вт/м)", figure(check.returnHeatLoss));
+        add("Температура воздуха в канале (0С)", figure(check.channelTemp));
+        break;
+    default:
+        break;
+    }
+    add("Объем изоляции на 1 м трубопровода (м3)", figure(check.volumeM3PerM, "%6.4f"));
+    add("Площадь покровного слоя на 1 м трубопровода (м2)", figure(check.coverM2PerM, "%5.3f"));
+}
+
 } // namespace
 
 const std::string& FormatReportValue(const std::string& format, double value) {
@@ -154,4 +215,5 @@ void FillReport() {
         FillChannelLayout(form, r);
     else
         FillPipeLayout(form, r);
+    FillCylinder(form, r);
 }

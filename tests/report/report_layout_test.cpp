@@ -19,6 +19,9 @@ void FillWideRecord(int regime) {
     Indoor[regime] = 0;
     MetalCover[regime] = 0;
     LongService[regime] = 0;
+    // A calculated run, so that the cylinder block is filled too: 346,9 mm is beyond every cylinder,
+    // which adds the note to the rows.
+    Calculated[regime] = 1;
 }
 
 QRectF InkArea(const ReportElement& element) {
@@ -44,6 +47,8 @@ TEST_F(ReportLayoutTest, NothingIsCutAndNothingRunsIntoAnotherElement) {
         LongService[regime] = 0; // "не более 5000 часов" is the longer text
         Indoor[regime] = 0;      // "На открытом воздухе" is the longer text
         FillReport();
+        EXPECT_NE(form->QRCylD1->caption.trimmed(), QString()) << "the cylinder block is filled";
+        EXPECT_TRUE(form->QRCylNote->caption.startsWith(u"Наибольший"_s));
 
         std::vector<const ReportElement*> inked;
         for (const auto& element : form->QuickRep1.Elements()) {
@@ -107,9 +112,15 @@ TEST_F(ReportLayoutTest, PageElementsStandWhereTheLayoutPutsThem) {
         {"QRD7", {131.2, 151.9, 14.0, 5.0}, 11, true, false, true},
         {"QRRes", {131.2, 185.7, 13.8, 6.6}, 11, true, false, true},
         {"QRResQReDir", {131.2, 204.8, 12.4, 6.6}, 11, true, false, true},
-        {"QRLabel19", {25.4, 212.7, 171.7, 4.5}, 10, true, true, false},
-        {"QRImage2", {131.2, 220.1, 51.1, 9.0}, 10, false, false, false},
-        {"QRLabel18", {27.5, 232.8, 72.2, 4.5}, 9, false, false, false},
+        {"QRCylHead", {25.4, 213.5, 31.0, 4.5}, 10, true, true, true},
+        {"QRCylNote", {27.5, 219.5, 169.5, 4.5}, 10, false, false, false},
+        {"QRCylN1", {27.5, 224.5, 99.7, 4.5}, 10, false, false, false},
+        {"QRCylD1", {131.2, 224.0, 14.0, 5.0}, 11, true, false, true},
+        {"QRCylN6", {27.5, 249.5, 99.7, 4.5}, 10, false, false, false},
+        {"QRCylD6", {131.2, 249.0, 14.0, 5.0}, 11, true, false, true},
+        {"QRLabel19", {25.4, 256.7, 171.7, 4.5}, 10, true, true, false},
+        {"QRImage2", {131.2, 264.1, 51.1, 9.0}, 10, false, false, false},
+        {"QRLabel18", {27.5, 276.8, 72.2, 4.5}, 9, false, false, false},
     };
     for (const auto& c : cases) {
         const ReportElement* element = page.Find(QString::fromUtf8(c.name));

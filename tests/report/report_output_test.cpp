@@ -128,12 +128,13 @@ TEST_F(ReportOutputTest, PaintsTheSheetTheLogosAndTheRule) {
     EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255)) << "the whole sheet is white paper";
     EXPECT_GT(DarkPixels(image, form->QRImage1->box), 200);
     EXPECT_GT(DarkPixels(image, form->QRImage2->box), 200);
-    EXPECT_EQ(DarkPixels(image, QRectF(20.0, 240.0, 180.0, 50.0)), 0) << "nothing below the maker's block";
+    EXPECT_EQ(DarkPixels(image, QRectF(20.0, 283.0, 180.0, 10.0)), 0) << "nothing below the maker's block";
 
     // The underlined blanks print as one unbroken rule from the left edge of their box.
     const double perMm = image.width() / 210.0;
     int ruleRow = -1;
-    for (int y = qRound(212.7 * perMm); y < qRound(217.2 * perMm) && ruleRow < 0; ++y)
+    const QRectF rule = form->QRLabel19->box;
+    for (int y = qRound(rule.top() * perMm); y < qRound(rule.bottom() * perMm) && ruleRow < 0; ++y)
         if (qGray(image.pixel(qRound(100.0 * perMm), y)) < 128)
             ruleRow = y;
     ASSERT_GE(ruleRow, 0) << "no rule under QRLabel19";
