@@ -1,4 +1,6 @@
+#include "cylinder_text.h"
 #include "regime_headings.h"
+#include "thickness_check.h"
 #include "report_test_support.h"
 
 #include <clocale>
@@ -334,6 +336,39 @@ TEST_F(FillReportTest, ARegimeOutsideTheRangePrintsTheEmptyPage) {
         EXPECT_EQ(Caption(u"QRRes"_s), u"0,0"_s) << "regime " << regime;
         EXPECT_EQ(Caption(u"QRN7"_s), u" "_s) << "regime " << regime;
     }
+}
+
+// The block of the cylinder states what the core chooses, in the report's figures; a diameter the
+// catalogue lacks is said, and a refused run leaves the block blank.
+TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
+    Calculate(5, {});
+    SoilFilledElements();
+    FillReport();
+    const CylinderChoice choice = ChooseCylinder();
+    ASSERT_TRUE(choice.found);
+    EXPECT_EQ(Caption(u"QRCylNote"_s), u"Ближайшая выпускаемая толщина не меньше расчетной"_s);
+    EXPECT_EQ(Caption(u"QRCylD1"_s), u"108 × 30"_s);
+    EXPECT_EQ(Caption(u"QRCylN2"_s), u"Тепловые потери подающего трубопровода (Вт/м)"_s);
+    EXPECT_EQ(Caption(u"QRCylD2"_s), QString::fromStdString(FigureText(choice.check.supplyHeatLoss)));
+    EXPECT_EQ(Caption(u"QRCylD4"_s), QString::fromStdString(FigureText(choice.check.channelTemp)));
+    EXPECT_EQ(Caption(u"QRCylD5"_s), u"0,0130"_s);
+    EXPECT_EQ(Caption(u"QRCylD6"_s), u"0,528"_s);
+
+    Calculate(1, {});
+    FillReport();
+    EXPECT_EQ(Caption(u"QRCylNote"_s), u"Наибольший выпускаемый цилиндр 80 мм недостаточен"_s);
+    EXPECT_EQ(Caption(u"QRCylD1"_s), u"108 × 80"_s);
+    EXPECT_EQ(Caption(u"QRCylD2"_s), u"150,0"_s);
+    EXPECT_EQ(Caption(u"QRCylN6"_s), u" "_s) << "regime 1 has two figures, then volume and cover";
+
+    Calculate(3, {{PipeDiameter, "325"}, {SurfaceTemp, "45"}});
+    FillReport();
+    EXPECT_EQ(Caption(u"QRCylNote"_s), u"Цилиндры на диаметр 325 мм не выпускаются"_s);
+    EXPECT_EQ(Caption(u"QRCylD1"_s), u" "_s);
+
+    Calculate(3, {{SurfaceTemp, "10"}});
+    FillReport();
+    EXPECT_EQ(Caption(u"QRCylNote"_s), u" "_s) << "a refusal has said why already";
 }
 
 } // namespace
