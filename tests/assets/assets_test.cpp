@@ -10,6 +10,8 @@
 #include "field_exchange.h"
 #include "recording_page.h"
 #include "cylinder_catalogue.h"
+#include "cylinder_text.h"
+#include "thickness_check.h"
 #include "report_fill.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -171,7 +173,9 @@ QString FilledPhrase(const WorkedExample& example, const CaseResult& result) {
     static const QRegularExpression slotRe(QStringLiteral("\\{([A-Za-z]+)(?::([0-9]))?\\}"));
     QString phrase = QString::fromUtf8(example.phrase);
     const auto line = lineRe.match(QString::fromStdString(result.resultLine));
-    phrase.replace(QStringLiteral("{t}"), line.hasMatch() ? line.captured(1) : QStringLiteral("?"));
+    QString thickness = line.hasMatch() ? line.captured(1) : QStringLiteral("?");
+    thickness.replace(QLatin1Char('-'), QChar(0x2212)); // the help's minus sign
+    phrase.replace(QStringLiteral("{t}"), thickness);
     for (auto slot = slotRe.match(phrase); slot.hasMatch(); slot = slotRe.match(phrase)) {
         const int field = FieldByName(slot.captured(1).toStdString());
         const int decimals = slot.captured(2).isEmpty() ? 1 : slot.captured(2).toInt();
@@ -568,6 +572,10 @@ TEST(Help, WorkedExamplesAreWhatTheProgramShows) {
          outdoorShort,
          {"Температура ниже абсолютного нуля\n Проверьте исходные данные"}},
         {"при −273,15 °С расчет выполняется)", 1, with(regime1, "AirTemp", "-273,15"), outdoorShort},
+        {"воздух 99 °С: толщина {t} мм",
+         1,
+         {{"AirTemp", "99"}, {"PipeDiameter", "108"}, {"CoolantTemp", "100"}},
+         {{"Indoor", 0}}},
         {"или время 0 ч", 4, with(regime4, "StandstillHours", "0"), {}, {impossible}},
         {"для трубопровода примера при 0 °С толщина {t} мм", 4, with(regime4, "WaterStartTemp", "0"), {}},
         {"при −1 °С выводится это сообщение",
@@ -618,6 +626,66 @@ TEST(Help, WorkedExamplesAreWhatTheProgramShows) {
             << "the help does not say: " << Utf8(phrase) << "\n  the program shows " << result.resultLine;
         std::vector<std::string> expected(example.messages.begin(), example.messages.end());
         EXPECT_EQ(result.messages, expected) << example.phrase;
+    }
+}
+
+// The cylinder and the check of a thickness that the help quotes are the lines the program shows for
+// the worked examples.
+TEST(Help, CylinderExamplesAreWhatThePageShows) {
+    struct Case {
+        int regime;
+        std::vector<std::pair<const char*, const char*>> fields;
+        std::vector<std::pair<const char*, int>> flags;
+        std::vector<double> checksMm;
+    };
+    const Case cases[] = {
+        {1,
+         {{"AirTemp", "20"}, {"PipeDiameter", "108"}, {"CoolantTemp", "350"}},
+         {{"Indoor", 0}, {"LongService", 0}},
+         {}},
+        {1, {{"AirTemp", "99"}, {"PipeDiameter", "108"}, {"CoolantTemp", "100"}}, {{"Indoor", 0}}, {}},
+        {2,
+         {{"AirTemp", "20"}, {"PipeDiameter", "25"}, {"CoolantTemp", "-20"}, {"RelHumidity", "60"}},
+         {{"MetalCover", 0}},
+         {}},
+        {3,
+         {{"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "40"}},
+         {{"MetalCover", 0}},
+         {30, 10}},
+        {3,
+         {{"AirTemp", "20"}, {"PipeDiameter", "100"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "40"}},
+         {{"MetalCover", 0}},
+         {}},
+        {4,
+         {{"AirTemp", "-20"},
+          {"PipeDiameter", "57"},
+          {"WallThickness", "3,5"},
+          {"WaterStartTemp", "5"},
+          {"StandstillHours", "8"}},
+         {},
+         {}},
+        {5, {}, {{"LongService", 0}}, {}},
+    };
+    const QString help = HelpReadingText();
+    for (const Case& c : cases) {
+        CaseInput input;
+        input.regime = c.regime;
+        for (const auto& [name, text] : c.fields) {
+            ASSERT_EQ(SetCaseField(input, name, text), "");
+        }
+        for (const auto& [name, value] : c.flags) {
+            ASSERT_EQ(SetCaseFlag(input, name, value), "");
+        }
+        const CaseResult result = RunCase(input);
+        std::vector<std::string> lines = CylinderLines(c.regime, ChooseCylinder());
+        for (double mm : c.checksMm)
+            lines.push_back(CheckLine(c.regime, CheckThickness(mm)));
+        ASSERT_FALSE(lines.empty()) << "regime " << c.regime << ": " << result.resultLine;
+        for (const std::string& line : lines) {
+            const QString quoted =
+                (QStringLiteral("«") + QString::fromStdString(line) + QStringLiteral("»")).simplified();
+            EXPECT_TRUE(help.contains(quoted)) << "the help does not quote: " << line;
+        }
     }
 }
 
