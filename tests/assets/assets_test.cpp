@@ -784,6 +784,20 @@ TEST(Help, ReportExampleIsWhatTheReportPrints) {
                            QStringLiteral(", диаметр трубопроводов — как ") + printed("QRD1") +
                            QLatin1Char('.');
     EXPECT_TRUE(HelpReadingText().contains(phrase)) << "the help does not say: " << Utf8(phrase);
+
+    // The cylinder block: the value printed beside each named row.
+    auto cylinderRow = [&printed](const char* name) {
+        for (int k = 1; k <= TForm2::CylinderRows; ++k)
+            if (printed(QStringLiteral("QRCylN%1").arg(k).toUtf8().constData()) == QString::fromUtf8(name))
+                return printed(QStringLiteral("QRCylD%1").arg(k).toUtf8().constData());
+        return QStringLiteral("?");
+    };
+    const QString cylinder =
+        QStringLiteral("для цилиндра ") + cylinderRow("Цилиндр: внутренний диаметр × толщина (мм)") +
+        QStringLiteral(" печатается объем ") + cylinderRow("Объем изоляции на 1 м трубопровода (м3)") +
+        QStringLiteral(" м3 и площадь ") + cylinderRow("Площадь покровного слоя на 1 м трубопровода (м2)") +
+        QStringLiteral(" м2");
+    EXPECT_TRUE(HelpReadingText().contains(cylinder)) << "the help does not say: " << Utf8(cylinder);
 }
 
 // The help's table of thicknesses by diameter is the catalogue the cylinder choice reads.
