@@ -413,6 +413,11 @@ TEST(Help, ExplainsEveryMessage) {
         "Высота канала недостаточна",
         CalcFaultMessage,
         "Температура ниже абсолютного нуля\n Проверьте исходные данные",
+        // What the cylinder plate and the report's cylinder block say instead of a cylinder or a check.
+        "Цилиндр не нужен: расчетная толщина не больше 0",
+        "Толщина для проверки — число миллиметров",
+        "Толщина для проверки не может быть меньше 0",
+        "Ближайшая выпускаемая толщина не меньше расчетной",
     };
     for (const char* message : messages)
         EXPECT_TRUE(text.contains(shown(QString::fromUtf8(message)))) << "not explained: " << message;
@@ -683,7 +688,8 @@ TEST(Help, CylinderExamplesAreWhatThePageShows) {
         ASSERT_FALSE(lines.empty()) << "regime " << c.regime << ": " << result.resultLine;
         for (const std::string& line : lines) {
             const QString quoted =
-                (QStringLiteral("«") + QString::fromStdString(line) + QStringLiteral("»")).simplified();
+                QString(QStringLiteral("«") + QString::fromStdString(line) + QStringLiteral("»"))
+                    .simplified();
             EXPECT_TRUE(help.contains(quoted)) << "the help does not quote: " << line;
         }
     }
