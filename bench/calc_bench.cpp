@@ -2,6 +2,7 @@
 #include "calc_record.h"
 #include "calculate_command.h"
 #include "recording_page.h"
+#include "thickness_check.h"
 #include "solver.h"
 #include "table_lookup.h"
 
@@ -65,6 +66,46 @@ void BM_CalculateCommand(benchmark::State& state) {
     AttachPage(nullptr);
 }
 BENCHMARK(BM_CalculateCommand)->DenseRange(1, 5);
+
+// What an answer costs with its catalogue cylinder and a check of a thickness of one's own: the
+// calculate command, the choice (one check) and a second check. Regime 5's checks iterate the channel
+// balance; the figure to watch is the ratio to BM_CalculateCommand of the same regime (at most 2).
+void BM_CalculateWithCylinderAndCheck(benchmark::State& state) {
+    const int regime = static_cast<int>(state.range(0));
+    ResetCalculationState();
+    RecordingPage page;
+    AttachPage(&page);
+    CurrentRegime = regime;
+    SetCalculatedTexts(page, regime);
+    double sink = 0.0;
+    for (auto _ : state) {
+        page.ClearOutput();
+        CalculateCurrentRegime();
+        const CylinderChoice choice = ChooseCylinder();
+        const ThicknessCheck check = CheckThickness(50.0);
+        sink += choice.check.volumeM3PerM + check.coverM2PerM;
+    }
+    benchmark::DoNotOptimize(sink);
+    if (!ChooseCylinder().found)
+        state.SkipWithError("no cylinder was chosen");
+    AttachPage(nullptr);
+}
+BENCHMARK(BM_CalculateWithCylinderAndCheck)->DenseRange(1, 5);
+
+// The check alone, after one calculation.
+void BM_CheckThickness(benchmark::State& state) {
+    const int regime = static_cast<int>(state.range(0));
+    ResetCalculationState();
+    RecordingPage page;
+    AttachPage(&page);
+    CurrentRegime = regime;
+    SetCalculatedTexts(page, regime);
+    CalculateCurrentRegime();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckThickness(50.0));
+    AttachPage(nullptr);
+}
+BENCHMARK(BM_CheckThickness)->DenseRange(1, 5);
 
 } // namespace
 

@@ -45,6 +45,30 @@ generate() {
   }'
 }
 
+# The same kind of schedule as a spreadsheet saves it: semicolons, decimal commas, one column per field
+# and flag (empty where the regime has none), and a thickness to check in every tenth row.
+generate_csv() {
+  awk -v n="$1" 'BEGIN {
+    split("15 (1/4'"'"'),18 (3/8'"'"'),25,32,45,57,76 (2 1/2'"'"'),89 (3'"'"'),108,133,159,219,273", d, ",");
+    split("32,45,57,76 (2 1/2'"'"'),89 (3'"'"'),108,133,159,219,273", nd, ",");
+    split("65,90,110", st, ",");
+    print "regime;AirTemp;PipeDiameter;CoolantTemp;SurfaceTemp;RelHumidity;WallThickness;WaterStartTemp;StandstillHours;GroundTemp;NetworkDiameter;SupplyTemp;ChannelWidth;Indoor;MetalCover;LongService;check_thickness_mm";
+    for (i = 0; i < n; i++) {
+      r = i % 5 + 1; k = int(i / 5); check = (k % 10 == 0) ? 40 + k % 3 * 10 : "";
+      if (r == 1)
+        printf "1;%d;%s;%d;;;;;;;;;;%d;%d;%d;%s\n", k % 30, d[k % 13 + 1], 50 + (k * 7) % 550, k % 2, int(k / 2) % 2, int(k / 4) % 2, check;
+      else if (r == 2)
+        printf "2;%d;%s;-%d;;%d;;;;;;;;;%d;;%s\n", k % 40 - 10, d[k % 13 + 1], 20 + k % 30, 30 + k % 60, k % 2, check;
+      else if (r == 3)
+        printf "3;%d;%s;%d;\"%d,5\";;;;;;;;;%d;%d;;%s\n", k % 25, d[k % 13 + 1], 100 + (k * 11) % 500, 40 + k % 20, k % 2, int(k / 2) % 2, check;
+      else if (r == 4)
+        printf "4;-%d;%s;;;;\"%d,5\";%d;%d;;;;;;;;%s\n", 5 + k % 35, d[k % 9 + 5], 3 + k % 2, 5 + k % 15, 2 + k % 10, check;
+      else
+        printf "5;;;;;;;;;%d;%s;%s;%s;;;%d;%s\n", k % 10, nd[k % 10 + 1], st[k % 3 + 1], (k % 2 ? "\"0,555\"" : "\"1,2\""), k % 2, check;
+    }
+  }'
+}
+
 # One core: the program is single-threaded, and pinning keeps the figure honest on a busy machine.
 pin=()
 if command -v taskset >/dev/null && taskset -c 0 true 2>/dev/null; then pin=(taskset -c 0); fi
@@ -86,3 +110,10 @@ awk -v n="$answered" -v wall="$wall" -v cpu="$cpu" 'BEGIN {
   printf "answers: %d in %.2f s wall, %.2f s of processor time\n", n, wall, cpu
   printf "cases per second: %.0f by the wall clock, %.0f per second of processor time\n", n / wall, (cpu > 0 ? n / cpu : 0) }'
 echo "peak memory: ${rss_large} kB for $count cases, ${rss_small} kB for $((count / 10)) cases"
+
+generate_csv "$count" > "$work/cases.csv"
+read -r wall cpu rss_csv < <(run_measured "$work/cases.csv" "$work/answers.csv")
+answered=$(grep -c '^[1-5];' "$work/answers.csv" || true) # a message may span lines
+awk -v n="$answered" -v wall="$wall" -v cpu="$cpu" -v kb="$rss_csv" 'BEGIN {
+  printf "CSV: %d answers with their cylinders (a check in every tenth) in %.2f s wall, %.2f s of processor time, %s kB peak\n", n, wall, cpu, kb
+  printf "CSV cases per second: %.0f by the wall clock, %.0f per second of processor time\n", n / wall, (cpu > 0 ? n / cpu : 0) }'

@@ -21,6 +21,7 @@ constexpr double ThicknessAllowanceMm = 0.001;
 
 // Regime 3's surface temperature is found to within this, °C.
 constexpr double SurfaceTempTolerance = 1e-6;
+constexpr int MaxSurfaceSteps = 200;
 
 struct Layer {
     double pipeDiameter;  // d, m
@@ -34,7 +35,10 @@ double FluxThroughLayer(const Layer& layer, double difference, double lambda, do
 }
 
 // The surface temperature at which the layer passes what the surface gives to the air, with the
-// conductivity at the mean of the coolant and the surface; bisection between the air and the coolant.
+// conductivity at the mean of the coolant and the surface. The excess of the layer's heat over the
+// surface's falls from positive at the air's temperature to negative at the coolant's; false position
+// with the Illinois step keeps that bracket and narrows it from both ends to 1e-6 °C in a handful of
+// steps, where bisection would take thirty.
 double SurfaceTempOfHotLayer(const Layer& layer, double coolantTemp, double airTemp, double alpha) {
     if (!(layer.logRatio > 0.0))
         return coolantTemp; // a bare pipe's surface is at the coolant's temperature
@@ -45,14 +49,30 @@ double SurfaceTempOfHotLayer(const Layer& layer, double coolantTemp, double airT
     };
     double lo = airTemp; // the layer passes more than the surface gives
     double hi = coolantTemp;
-    while (hi - lo > SurfaceTempTolerance) {
-        const double mid = 0.5 * (lo + hi);
-        if (excess(mid) > 0.0)
-            lo = mid;
-        else
-            hi = mid;
-        if (mid == lo && mid == hi)
-            break;
+    double excessLo = excess(lo);
+    double excessHi = excess(hi);
+    int lastMoved = 0; // -1 the low end, +1 the high end
+    for (int step = 0; step < MaxSurfaceSteps && hi - lo > SurfaceTempTolerance; ++step) {
+        double next = (lo * excessHi - hi * excessLo) / (excessHi - excessLo);
+        // A step that would not land inside the bracket halves it instead.
+        if (!(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
+        const double excessNext = excess(next);
+        if (excessNext == 0.0)
+            return next;
+        if (excessNext > 0.0) {
+            lo = next;
+            excessLo = excessNext;
+            if (lastMoved == -1)
+                excessHi *= 0.5;
+            lastMoved = -1;
+        } else {
+            hi = next;
+            excessHi = excessNext;
+            if (lastMoved == 1)
+                excessLo *= 0.5;
+            lastMoved = 1;
+        }
     }
     return 0.5 * (lo + hi);
 }
