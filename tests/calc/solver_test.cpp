@@ -25,7 +25,8 @@ double Mismatch(double d, double a, double b) {
 TEST(InsulationConductivity, IsPiecewiseLinearInTheMeanTemperature) {
     const struct {
         double t, lambda;
-    } cases[] = {{-10, 0.037}, {25, 0.037}, {100, 0.0475}, {125, 0.051}, {195, 0.067002}, {320, 0.095577}};
+    } cases[] = {{-10, 0.037}, {25, 0.037},        {25.5, 0.03707}, {100, 0.0475},
+                 {125, 0.051}, {125.5, 0.0511143}, {195, 0.067002}, {320, 0.095577}};
     for (const auto& c : cases)
         EXPECT_NEAR(InsulationConductivity(c.t), c.lambda, 1e-12) << "t = " << c.t;
 }
