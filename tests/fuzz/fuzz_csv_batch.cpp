@@ -87,12 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(header == CsvReader::Status::Record, "an answer comes only after a readable header");
 
     const std::vector<std::vector<std::string>> records = AnswerRecords(out.str(), reader.Delimiter());
-    Require(!records.empty() && records[0].size() == columns + 7,
+    // The result columns follow the input's, "line", "result_line" and "thickness_mm" first.
+    const std::size_t width = records.empty() ? 0 : records[0].size();
+    Require(width > columns + 2 && records[0][columns] == "line" &&
+                records[0][columns + 1] == "result_line" && records[0][columns + 2] == "thickness_mm",
             "the answer's header adds the result columns");
     std::map<long, int> answered;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const std::vector<std::string>& row = records[r];
-        Require(row.size() == columns + 7, "an answer row has every column", row.empty() ? "" : row[0]);
+        Require(row.size() == width, "an answer row has every column", row.empty() ? "" : row[0]);
         const long line = std::stol(row[columns]);
         ++answered[line];
         Require(!ShowsNonNumber(row[columns + 1]), "an answer's result line shows a number",
