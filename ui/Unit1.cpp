@@ -13,6 +13,7 @@
 #include "report_printing.h"
 #include "result_line.h"
 #include "run_conditions.h"
+#include "schedule_window.h"
 #include "surface_temp_hint.h"
 
 #include <QCloseEvent>
@@ -91,6 +92,7 @@ void TForm1::ConnectHandlers() {
     connect(TempList, &PickList::Closed, this, [this] { ReturnFromList(TempList, SupplyTemp); });
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
+    connect(SchedButton, &QPushButton::clicked, this, &TForm1::SchedButtonClick);
 }
 
 TPanel* TForm1::FieldPanel(int field) const {
@@ -155,6 +157,11 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // An unsaved schedule is asked about first; the user may stay.
+    if (scheduleWindow_ != nullptr && !scheduleWindow_->close()) {
+        event->ignore();
+        return;
+    }
     if (helpWindow_ != nullptr)
         helpWindow_->close();
     QWidget::closeEvent(event);
@@ -234,6 +241,8 @@ void TForm1::Label3Click() {
 }
 
 void TForm1::Label4Click() {
+    if (scheduleWindow_ != nullptr && !scheduleWindow_->close())
+        return;
     if (ExitHook) {
         ExitHook(0);
         return;
@@ -333,6 +342,7 @@ void TForm1::ShowCalculationPage() {
     }
 
     RepButton->show();
+    SchedButton->show();
     Button2->show();
     Res_Pan->show();
     Cyl_Pan->PlaceFor(r);
@@ -378,8 +388,8 @@ void TForm1::HideCalculationPage() {
         if (TPanel* panel = FieldPanel(k))
             panel->hide();
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{Button2, RepButton, Res_Pan, Cyl_Pan, Stat_Pan,
-                                                            Con_Panel, Type_Panel, TimePan})
+    for (QWidget* control : std::initializer_list<QWidget*>{Button2, RepButton, SchedButton, Res_Pan, Cyl_Pan,
+                                                            Stat_Pan, Con_Panel, Type_Panel, TimePan})
         control->hide();
     // A pick list must not float over a reference page.
     DiaList->hide();

@@ -3,10 +3,13 @@
 #include "calc_page.h"
 #include "cylinder_plate.h"
 #include "calc_record.h"
+#include "case_runner.h"
 #include "help_window.h"
 #include "pick_list_box.h"
 #include "vcl_layer.h"
 
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +21,8 @@ class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class RunDialog;
+class ScheduleWindow;
 
 // The main window: the title splash, the menu with its hover effect, the reference pages, the help
 // item and the calculation page, which one set of field controls serves for all five regimes.
@@ -75,6 +80,7 @@ class TForm1 : public QWidget, public CalcPage {
     TLabel* TimeLab = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* RepButton = nullptr;
+    QPushButton* SchedButton = nullptr; // «В ведомость»
     TPanel* Res_Pan = nullptr;
     /// The catalogue cylinder for the computed thickness and the check of a thickness of one's own.
     CylinderPlate* Cyl_Pan = nullptr;
@@ -127,6 +133,7 @@ class TForm1 : public QWidget, public CalcPage {
     void Edit4KeyUp();
     void Button2Click();
     void RepButtonClick();
+    void SchedButtonClick();
 
     /// Whether the result line shows a calculation of the current regime whose fields or options the
     /// user has changed since.
@@ -137,6 +144,13 @@ class TForm1 : public QWidget, public CalcPage {
     /// Hides the field panels and the page's plates, buttons and result line.
     void HideCalculationPage();
 
+    /// The page's current case: its regime, the texts of its fields and the positions of its toggles.
+    CaseInput PageCase() const;
+    /// Shows the page of `input`'s regime with its texts and toggles and calculates it.
+    void LoadRun(const CaseInput& input);
+    /// The schedule window, once «В ведомость» has opened it.
+    ScheduleWindow* Schedule_Window() const;
+
     /// The help window, once the help item has opened it.
     HelpWindow* Help_Window() const { return helpWindow_.get(); }
     /// Where the help's contents page is read from.
@@ -146,6 +160,8 @@ class TForm1 : public QWidget, public CalcPage {
     std::function<void(const QString&)> InformationHook;
     std::function<void(const QString&)> WarningHook;
     std::function<void(int)> ExitHook;
+    /// Takes the place of running the «В ведомость» dialog: fills it and returns whether it was accepted.
+    std::function<bool(RunDialog&)> RunDialogHook;
 
     // The page the calculation works with.
     std::string FieldText(int field) const override;
@@ -175,10 +191,16 @@ class TForm1 : public QWidget, public CalcPage {
     void FieldEdited();
     void ShowResultState();
 
+    ScheduleWindow* EnsureScheduleWindow();
+    void OpenScheduleRun(int row);
+
     // Deleted with the main window, or as soon as the help cannot be opened: never a dangling pointer.
     std::unique_ptr<HelpWindow> helpWindow_;
     /// Per regime: a field was typed into or picked since the page last showed its calculation.
     bool fieldsEdited_[RegimeCount] = {};
+    QPointer<ScheduleWindow> scheduleWindow_;
+    /// The schedule's run last opened on the page, which «В ведомость» offers to put back.
+    QPersistentModelIndex openedRun_;
 };
 
 /// The main window of the running program.

@@ -276,6 +276,10 @@ void TForm1::CreatePage() {
     // Enter on the focused calculate button calculates, as it does in every field.
     Button2->setAutoDefault(true);
     RepButton = MakeButton(this, "RepButton", 678, 485, 105, "Печать отчета");
+    // Beside the hours-of-service plate, where no regime puts anything.
+    SchedButton = MakeButton(this, "SchedButton", 685, 441, 98, "В ведомость");
+    SetHint(SchedButton, QStringLiteral("Добавить этот расчет в ведомость участков"));
+    SetShowHint(SchedButton, true);
     Res_Pan = Make<TPanel>(this, "Res_Pan", 416, 517, 365, 22);
     Res_Pan->setFont(ArialFont(16, true));
     SetTextColor(Res_Pan, Red);

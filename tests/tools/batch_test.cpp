@@ -87,10 +87,43 @@ TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
         "cases.jsonl, line 9: regime 4 has no location toggle (flag \"Indoor\")",
         "cases.jsonl, line 10: flag \"LongService\" must be 0 or 1",
         "cases.jsonl, line 11: the case has no \"regime\"",
-        "cases.jsonl, line 12: unknown key \"field\" (a case has \"regime\", \"fields\", \"flags\" and "
-        "\"check_thickness_mm\")",
+        "cases.jsonl, line 12: unknown key \"field\" (a case has \"regime\", \"fields\", \"flags\", "
+        "\"check_thickness_mm\", \"name\" and \"length_m\")",
         "cases.jsonl, line 13: a case must be a JSON object",
         "cases.jsonl, line 15: regime 2 always works indoors; its location cannot be set to outdoors",
+    };
+    ASSERT_EQ(run.diagnostics.size(), expected.size()) << run.output;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(run.diagnostics[i].rfind(expected[i], 0), 0u) << run.diagnostics[i];
+}
+
+TEST(JsonLinesBatch, ARunsNameAndLengthComeBackInItsAnswerAndABadLengthIsNamed) {
+    const std::string input = R"({"name": "Т1, участок 3", "length_m": 12.5, "regime": 1})"
+                              "\n" // 1
+                              R"({"regime": 1, "length_m": 0.001})"
+                              "\n" // 2
+                              R"({"regime": 1})"
+                              "\n" // 3
+                              R"({"regime": 1, "length_m": 0})"
+                              "\n" // 4
+                              R"({"regime": 1, "length_m": -3})"
+                              "\n" // 5
+                              R"({"regime": 1, "length_m": "12"})"
+                              "\n" // 6
+                              R"({"regime": 1, "name": 7})"
+                              "\n"; // 7
+    const BatchRun run = RunJsonLines(input);
+    ASSERT_EQ(run.answers.size(), 3u);
+    EXPECT_EQ(run.output.rfind(R"({"line":1,"name":"Т1, участок 3","length_m":12.5,"regime":1,)", 0), 0u);
+    EXPECT_EQ(run.answers[1]["length_m"], 0.001);
+    EXPECT_FALSE(run.answers[1].contains("name"));
+    EXPECT_FALSE(run.answers[2].contains("length_m"));
+    EXPECT_EQ(run.answers[0]["thickness_mm"], run.answers[2]["thickness_mm"]);
+    const std::vector<std::string> expected = {
+        "cases.jsonl, line 4: \"length_m\" must be a number of metres above 0",
+        "cases.jsonl, line 5: \"length_m\" must be a number of metres above 0",
+        "cases.jsonl, line 6: \"length_m\" must be a number of metres above 0",
+        "cases.jsonl, line 7: \"name\" must be a text",
     };
     ASSERT_EQ(run.diagnostics.size(), expected.size()) << run.output;
     for (std::size_t i = 0; i < expected.size(); ++i)

@@ -172,7 +172,7 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
         {{"--batch", "-", "--report", "x.pdf"}, "--report belongs to a single case, not to --batch"},
         {{"--batch", "-", "--json"}, "--json belongs to a single case, not to --batch"},
         {{"--batch", "-", "--format", "xml"}, "--format: \"xml\" is neither jsonl nor csv"},
-        {{"--regime", "3", "--output", "x.jsonl"}, "--format and --output belong to --batch"},
+        {{"--regime", "3", "--output", "x.jsonl"}, "--format, --output and --schedule-pdf belong to --batch"},
         {{"--regime", "3", "--check-thickness", "-5"},
          "--check-thickness: check thickness -5 mm is negative"},
         {{"--regime", "3", "--check-thickness", "abc"},

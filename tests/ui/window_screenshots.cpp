@@ -7,6 +7,8 @@
 #include "application_setup.h"
 #include "calc_record.h"
 #include "report_printing.h"
+#include "run_dialog.h"
+#include "schedule_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -144,6 +146,23 @@ int main(int argc, char* argv[]) {
     });
     form.RepButtonClick();
     SetReportPrintDialog(platformDialog);
+    // The schedule window with a run of regimes 3, 1 and 5 put in from their pages.
+    int run = 0;
+    form.RunDialogHook = [&run](RunDialog& dialog) {
+        dialog.NameEdit()->setText(QStringLiteral("Т1, участок %1").arg(++run));
+        dialog.LengthEdit()->setText(QStringLiteral("12,5"));
+        return true;
+    };
+    for (auto regime : {&TForm1::Regim3Click, &TForm1::Regim1Click, &TForm1::Regim5Click}) {
+        (form.*regime)();
+        form.SchedButtonClick();
+    }
+    if (ScheduleWindow* schedule = form.Schedule_Window()) {
+        ok = Save(schedule, folder, "17_schedule.png") && ok;
+        schedule->UnsavedHook = [](const QString&) { return QMessageBox::Discard; };
+    } else {
+        ok = false;
+    }
 
     for (const QString& message : messages)
         std::printf("information box: %s\n", qPrintable(message));

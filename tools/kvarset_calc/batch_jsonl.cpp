@@ -1,10 +1,12 @@
 #include "batch.h"
 
+#include "case_from_line.h"
 #include "case_json.h"
 #include "case_runner.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -48,9 +50,11 @@ std::string CaseFromJson(const json& value, CaseInput& input) {
     if (!value.is_object())
         return "a case must be a JSON object";
     for (const auto& [key, item] : value.items())
-        if (key != "regime" && key != "fields" && key != "flags" && key != "check_thickness_mm")
+        if (key != "regime" && key != "fields" && key != "flags" && key != "check_thickness_mm" &&
+            key != "name" && key != "length_m")
             return "unknown key \"" + TextForMessage(key) +
-                   "\" (a case has \"regime\", \"fields\", \"flags\" and \"check_thickness_mm\")";
+                   "\" (a case has \"regime\", \"fields\", \"flags\", \"check_thickness_mm\", \"name\" and "
+                   "\"length_m\")";
 
     const auto regime = value.find("regime");
     if (regime == value.end())
@@ -96,6 +100,17 @@ std::string CaseFromJson(const json& value, CaseInput& input) {
         if (std::string problem = SetCheckThickness(input, text); !problem.empty())
             return problem;
     }
+    if (const auto name = value.find("name"); name != value.end()) {
+        if (!name->is_string())
+            return "\"name\" must be a text such as \"T1, section 3\"";
+        input.name = name->get<std::string>();
+    }
+    if (const auto length = value.find("length_m"); length != value.end()) {
+        // A run without metres would add nothing to a schedule's totals, a negative one would subtract.
+        if (!length->is_number() || !(length->get<double>() > 0.0) || !std::isfinite(length->get<double>()))
+            return "\"length_m\" must be a number of metres above 0";
+        input.lengthM = length->get<double>();
+    }
     return {};
 }
 
@@ -127,7 +142,8 @@ std::string MalformedJsonMessage(const std::exception& error) {
     return "malformed JSON: " + what;
 }
 
-// Reads the case of one line; returns what is wrong, or an empty text.
+} // namespace
+
 std::string CaseFromLine(const std::string& line, CaseInput& input) {
     // The JSON parser takes a NUL byte for the end of its input and would drop the rest of the line.
     if (const std::size_t nul = line.find('\0'); nul != std::string::npos)
@@ -142,8 +158,6 @@ std::string CaseFromLine(const std::string& line, CaseInput& input) {
         return "the line cannot be read: " + TextForMessage(error.what());
     }
 }
-
-} // namespace
 
 BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
                                const std::string& source) {

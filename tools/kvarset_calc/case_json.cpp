@@ -81,6 +81,16 @@ void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
         out += std::to_string(line);
         out += ',';
     }
+    if (result.name) {
+        out += "\"name\":";
+        AppendJsonString(out, *result.name);
+        out += ',';
+    }
+    if (result.lengthM) {
+        out += "\"length_m\":";
+        AppendJsonNumber(out, *result.lengthM);
+        out += ',';
+    }
     out += "\"regime\":";
     out += std::to_string(result.regime);
     out += ",\"result_line\":";

@@ -136,6 +136,8 @@ std::string SetCheckThickness(CaseInput& input, const std::string& text) {
 CaseResult RunCase(const CaseInput& input) {
     CaseResult result;
     result.regime = input.regime;
+    result.name = input.name;
+    result.lengthM = input.lengthM;
     if (!CheckRegime(input.regime).empty())
         return result;
 

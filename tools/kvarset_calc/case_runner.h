@@ -29,6 +29,9 @@ struct CaseInput {
     std::array<int, CaseFlagCount> flags = {-1, -1, -1};
     /// A thickness of the user's own to check, mm (≥ 0), when one is asked for.
     std::optional<double> checkThicknessMm;
+    /// A schedule run's designation and length in metres, echoed in the answer when given.
+    std::optional<std::string> name;
+    std::optional<double> lengthM;
 };
 
 struct CaseResult {
@@ -48,6 +51,9 @@ struct CaseResult {
     bool checkAsked = false;
     /// That check, when asked for and the calculation was not refused.
     std::optional<ThicknessCheck> check;
+    /// The input's run designation and length, when it gave them.
+    std::optional<std::string> name;
+    std::optional<double> lengthM;
 };
 
 /// A text of the input as a message quotes it: at most 40 characters with "..." where it was cut, and

@@ -6,6 +6,7 @@
 #include "plain_output.h"
 #include "report_printing.h"
 #include "vector_state.h"
+#include "schedule_batch.h"
 
 #include <QApplication>
 #include <QString>
@@ -27,10 +28,14 @@ constexpr const char* Program = "kvarset-calc";
 
 // The report paints with Qt's GUI classes, which need an application object and a platform; without a
 // display the offscreen platform draws just as well into a PDF.
-int WriteReport(int& argc, char** argv, const std::string& path) {
+void UseOffscreenWithoutDisplay() {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int WriteReport(int& argc, char** argv, const std::string& path) {
+    UseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QString error;
     if (!WriteReportPdf(QString::fromStdString(path), &error)) {
@@ -52,7 +57,7 @@ int RunSingle(const Options& options, int& argc, char** argv) {
     return options.reportPath.empty() ? ExitOk : WriteReport(argc, argv, options.reportPath);
 }
 
-int RunBatch(const Options& options) {
+int RunBatch(const Options& options, int& argc, char** argv) {
     std::ifstream file;
     const bool fromStandardInput = options.batchPath == "-";
     if (!fromStandardInput) {
@@ -83,13 +88,27 @@ int RunBatch(const Options& options) {
 
     const std::string source =
         std::string(Program) + ": " + (fromStandardInput ? "standard input" : options.batchPath);
-    const BatchSummary summary = options.format == Options::Format::Csv
-                                     ? RunCsvBatch(in, out, std::cerr, source)
-                                     : RunJsonLinesBatch(in, out, std::cerr, source);
+    BatchSummary summary;
+    std::string pdfError;
+    if (!options.schedulePdfPath.empty()) {
+        UseOffscreenWithoutDisplay();
+        QApplication application(argc, argv);
+        LeaveVectorStateClean();
+        summary = RunScheduleBatch(in, out, std::cerr, source, options.schedulePdfPath, pdfError);
+    } else if (options.format == Options::Format::Csv) {
+        summary = RunCsvBatch(in, out, std::cerr, source);
+    } else {
+        summary = RunJsonLinesBatch(in, out, std::cerr, source);
+    }
     out.flush();
     if (!out) {
         std::cerr << Program << ": cannot write the answers"
                   << (options.outputPath.empty() ? std::string() : " to " + options.outputPath) << '\n';
+        return ExitWriteFailed;
+    }
+    if (!pdfError.empty()) {
+        std::cerr << Program << ": cannot write the schedule to " << options.schedulePdfPath << ": "
+                  << pdfError << '\n';
         return ExitWriteFailed;
     }
     if (summary.unreadable > 0) {
@@ -121,7 +140,7 @@ int main(int argc, char** argv) {
         std::cout << VersionText();
         return ExitOk;
     case Options::Mode::Batch:
-        return RunBatch(options);
+        return RunBatch(options, argc, argv);
     case Options::Mode::Single:
         break;
     }

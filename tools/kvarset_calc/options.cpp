@@ -20,6 +20,7 @@ const QString CheckOption = QStringLiteral("check-thickness");
 const QString BatchOption = QStringLiteral("batch");
 const QString FormatOption = QStringLiteral("format");
 const QString OutputOption = QStringLiteral("output");
+const QString SchedulePdfOption = QStringLiteral("schedule-pdf");
 const QString HelpOption = QStringLiteral("help");
 const QString VersionOption = QStringLiteral("version");
 
@@ -44,6 +45,10 @@ void DefineOptions(QCommandLineParser& parser) {
          QStringLiteral("jsonl|csv")},
         {OutputOption, QStringLiteral("Write the batch's answers to FILE (default: standard output)."),
          QStringLiteral("FILE")},
+        {SchedulePdfOption,
+         QStringLiteral("Read the batch as a pipe schedule (every run with \"length_m\") and also print it, "
+                        "with its totals by cylinder size, to a PDF file."),
+         QStringLiteral("FILE.pdf")},
         {{QStringLiteral("h"), HelpOption}, QStringLiteral("Show this help.")},
         {VersionOption, QStringLiteral("Show the version.")},
     });
@@ -108,8 +113,8 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
         if (std::string problem = SetCheckThickness(options.input, Utf8(parser.value(CheckOption)));
             !problem.empty())
             return "--check-thickness: " + problem;
-    if (parser.isSet(FormatOption) || parser.isSet(OutputOption))
-        return "--format and --output belong to --batch";
+    if (parser.isSet(FormatOption) || parser.isSet(OutputOption) || parser.isSet(SchedulePdfOption))
+        return "--format, --output and --schedule-pdf belong to --batch";
     return {};
 }
 
@@ -139,6 +144,13 @@ std::string ParseBatch(const QCommandLineParser& parser, Options& options) {
     options.outputPath = Utf8(parser.value(OutputOption));
     if (parser.isSet(OutputOption) && options.outputPath.empty())
         return "--output needs a file name";
+    if (parser.isSet(SchedulePdfOption)) {
+        options.schedulePdfPath = Utf8(parser.value(SchedulePdfOption));
+        if (options.schedulePdfPath.empty())
+            return "--schedule-pdf needs a file name";
+        if (options.format != Options::Format::JsonLines)
+            return "--schedule-pdf reads a schedule, which is JSON Lines, not CSV";
+    }
     return {};
 }
 
@@ -182,7 +194,7 @@ std::string HelpText() {
     return "Usage:\n"
            "  kvarset-calc --regime N [--indoor|--outdoor] [--metal|--nonmetal] [--long|--short]\n"
            "               [--json] [--report FILE.pdf] [--check-thickness MM] [NAME=TEXT ...]\n"
-           "  kvarset-calc --batch FILE|- [--format jsonl|csv] [--output FILE]\n"
+           "  kvarset-calc --batch FILE|- [--format jsonl|csv] [--output FILE] [--schedule-pdf FILE.pdf]\n"
            "  kvarset-calc --help | --version\n"
            "\n"
            "Calculates the insulation thickness of a pipeline as the Kvarset window does: the field texts\n"
@@ -202,7 +214,9 @@ std::string HelpText() {
            "--check-thickness (batch: key or column check_thickness_mm) adds the same for a thickness\n"
            "of your own.\n"
            "\n"
-           "Batch flags: Indoor, MetalCover, LongService (0 or 1).\n"
+           "Batch flags: Indoor, MetalCover, LongService (0 or 1). A JSON Lines case may carry a pipe run's\n"
+           "\"name\" and \"length_m\" (metres above 0), which its answer repeats; --schedule-pdf needs the "
+           "length.\n"
            "Exit status: 0 every case was read (a refused calculation is an answer), 1 the report or the\n"
            "output could not be written, 2 a usage error or a batch with unreadable cases.\n"
            "\n" +

@@ -20,6 +20,8 @@ struct Options {
     std::string batchPath;
     Format format = Format::JsonLines;
     std::string outputPath;
+    /// Batch: also read the input as a pipe schedule and print it to this PDF file (empty: none).
+    std::string schedulePdfPath;
 };
 
 /// Reads the command line (`arguments` begins with the program name). Returns an empty text, or what is

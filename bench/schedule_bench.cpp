@@ -1,0 +1,96 @@
+// Opening and recalculating a pipe schedule of 10 000 runs of all five regimes, as the schedule
+// window does when a file is opened: read the file, read each line as a run, calculate every run
+// with its cylinder, and total by cylinder size. The goal is below one second on one core.
+#include "schedule_calc.h"
+#include "schedule_file.h"
+#include "schedule_io.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+const char* const Diameters[] = {"15 (1/4')", "25",  "32",  "45",  "57",  "76 (2 1/2')",
+                                 "89 (3')",   "108", "133", "159", "219", "273"};
+const char* const ChannelDiameters[] = {"32",  "45",  "57",  "76 (2 1/2')", "89 (3')",
+                                        "108", "133", "159", "219",         "273"};
+
+// A run of each regime in turn, walking through diameters, temperatures and toggles.
+std::string RunLine(int i) {
+    const int regime = i % 5 + 1;
+    const int k = i / 5;
+    const std::string name = "\"name\":\"Т" + std::to_string(k % 4 + 1) + ", участок " +
+                             std::to_string(i + 1) + "\",\"length_m\":" + std::to_string(5 + i % 37) + ".5,";
+    const std::string d = Diameters[k % 12];
+    switch (regime) {
+    case 1:
+        return "{" + name + R"("regime":1,"fields":{"PipeDiameter":")" + d + R"(","CoolantTemp":")" +
+               std::to_string(60 + k % 250) + R"("},"flags":{"Indoor":)" + std::to_string(k % 2) + "}}";
+    case 2:
+        return "{" + name + R"("regime":2,"fields":{"PipeDiameter":")" + d + R"(","CoolantTemp":")" +
+               std::to_string(-(k % 30)) + R"(","RelHumidity":")" + std::to_string(40 + k % 50) + "\"}}";
+    case 3:
+        return "{" + name + R"("regime":3,"fields":{"PipeDiameter":")" + d + R"(","SurfaceTemp":")" +
+               std::to_string(35 + k % 15) + "\"}}";
+    case 4:
+        return "{" + name + R"("regime":4,"fields":{"PipeDiameter":")" + d + R"(","AirTemp":")" +
+               std::to_string(-5 - k % 30) + "\"}}";
+    default:
+        return "{" + name + R"("regime":5,"fields":{"NetworkDiameter":")" + ChannelDiameters[k % 10] +
+               R"(","SupplyTemp":")" +
+               (k % 3 == 0   ? "65"
+                : k % 3 == 1 ? "90"
+                             : "110") +
+               R"(","ChannelWidth":"1,2"}})";
+    }
+}
+
+void BM_OpenAndRecalculateSchedule(benchmark::State& state) {
+    const int runs = static_cast<int>(state.range(0));
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("network.jsonl"));
+    {
+        std::string text;
+        for (int i = 0; i < runs; ++i)
+            text += RunLine(i) + '\n';
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(text.data(), static_cast<qint64>(text.size())) < 0) {
+            state.SkipWithError("cannot write the schedule");
+            return;
+        }
+    }
+    long unread = 0;
+    for (auto _ : state) {
+        const ScheduleOpening opening = OpenScheduleFile(path);
+        const std::vector<RunFigures> figures = CalculateSchedule(opening.lines);
+        const ScheduleTotals totals = TotalSchedule(opening.lines, figures);
+        unread = static_cast<long>(opening.lines.size()) - totals.runs;
+        benchmark::DoNotOptimize(totals.metres);
+    }
+    if (unread != 0)
+        state.SkipWithError("the generated schedule has lines that are not runs");
+    state.SetItemsProcessed(state.iterations() * runs);
+    state.counters["runs"] = runs;
+}
+BENCHMARK(BM_OpenAndRecalculateSchedule)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ReadScheduleText(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i)
+        text += RunLine(i) + '\n';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadScheduleText(text).size());
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_ReadScheduleText)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,399 @@
+#include "schedule_report.h"
+
+#include "schedule_text.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Painted in tenths of a typographic point, as the calculation report is, so that line breaks do not
+// depend on the device's resolution.
+constexpr double UnitsPerPoint = 10.0;
+constexpr double UnitsPerMm = 720.0 / 25.4;
+
+constexpr double SheetWidth = 297.0;
+constexpr double SheetHeight = 210.0;
+constexpr double Left = 15.0;
+constexpr double Right = SheetWidth - 10.0;
+constexpr double Top = 10.0;
+constexpr double FootTop = SheetHeight - 12.0; // the sheet's foot line: date and sheet number
+constexpr double BodyBottom = FootTop - 2.0;
+constexpr double CellPadding = 1.0;
+// A row as tall as this is clipped rather than left to push the sheet's layout past its foot.
+constexpr double TallestRow = 60.0;
+
+constexpr double TextSize = 8.0; // pt
+constexpr double TitleSize = 13.0;
+constexpr double SubtitleSize = 9.0;
+
+// The widths of the schedule's columns, mm, summing to the width between the margins.
+constexpr double ColumnWidths[ScheduleColumnCount] = {9, 40, 12, 72, 16, 19, 28, 44, 16, 16};
+constexpr int TotalsColumnCount = 4;
+constexpr double TotalsWidths[TotalsColumnCount] = {40, 30, 30, 30};
+const char* const TotalsHeadings[TotalsColumnCount] = {"Цилиндр, мм", "Длина цилиндров, м", "Изоляция, м³",
+                                                       "Покрытие, м²"};
+
+const QString Title = u"Ведомость тепловой изоляции трубопроводов"_s;
+const QString ProgramLine =
+    u"Кварсет — программа расчетов тепловой изоляции трубопроводов с применением минераловатных цилиндров"_s;
+const QString NormLine = u"Расчет по СНиП 2.04.14-88 «Тепловая изоляция оборудования и трубопроводов»"_s;
+const QString Continued = u"Ведомость тепловой изоляции трубопроводов (продолжение)"_s;
+const QString TotalsTitle = u"Итого по размерам цилиндров"_s;
+
+QFont SheetFont(double pointSize, bool bold) {
+    QFont font;
+    font.setFamilies({u"Arial"_s, u"Liberation Sans"_s});
+    font.setPixelSize(std::max(1, static_cast<int>(pointSize * UnitsPerPoint + 0.5)));
+    font.setBold(bold);
+    return font;
+}
+
+QRectF ToUnits(const QRectF& mm) {
+    return {mm.left() * UnitsPerMm, mm.top() * UnitsPerMm, mm.width() * UnitsPerMm, mm.height() * UnitsPerMm};
+}
+
+constexpr int CellFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The height, mm, of `text` wrapped at words in a cell `width` mm wide, with its padding.
+double CellHeight(const QString& text, double width, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const double inner = (width - 2 * CellPadding) * UnitsPerMm;
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, inner, 1e6), CellFlags, text.isEmpty() ? u" "_s : text);
+    return bounds.height() / UnitsPerMm + 2 * CellPadding;
+}
+
+double RowHeight(const QStringList& cells, const double* widths, int count, const QFont& font) {
+    double height = 0;
+    for (int column = 0; column < count && column < cells.size(); ++column)
+        height = std::max(height, CellHeight(cells[column], widths[column], font));
+    return std::min(height, TallestRow);
+}
+
+QStringList Headings(const char* const* headings, int count) {
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QString::fromUtf8(headings[i]);
+    return list;
+}
+
+QStringList ScheduleHeadings() {
+    QStringList list;
+    for (int column = 0; column < ScheduleColumnCount; ++column)
+        list << QString::fromUtf8(ScheduleColumnHeading(column));
+    return list;
+}
+
+double HeadingHeight(bool first) {
+    if (!first)
+        return CellHeight(Continued, Right - Left, SheetFont(SubtitleSize, true)) + 1.0;
+    return CellHeight(Title, Right - Left, SheetFont(TitleSize, true)) +
+           CellHeight(ProgramLine, Right - Left, SheetFont(SubtitleSize, false)) +
+           CellHeight(NormLine, Right - Left, SheetFont(SubtitleSize, false)) + 2.0;
+}
+
+class Planner {
+  public:
+    explicit Planner(SchedulePlan& plan) : plan_(plan) {}
+
+    // Starts a sheet with its heading; `columns` puts the run table's headings under it.
+    void NewSheet(SchedulePlan::Kind columns) {
+        const bool first = plan_.sheets.empty();
+        plan_.sheets.emplace_back();
+        y_ = Top;
+        Place(SchedulePlan::Kind::Heading, 0, HeadingHeight(first));
+        if (columns == SchedulePlan::Kind::ColumnHeadings)
+            Place(
+                columns, 0,
+                RowHeight(ScheduleHeadings(), ColumnWidths, ScheduleColumnCount, SheetFont(TextSize, true)));
+        else if (columns == SchedulePlan::Kind::TotalsColumnHeadings)
+            Place(columns, 0,
+                  RowHeight(Headings(TotalsHeadings, TotalsColumnCount), TotalsWidths, TotalsColumnCount,
+                            SheetFont(TextSize, true)));
+    }
+
+    bool Fits(double height) const { return y_ + height <= BodyBottom; }
+
+    void Place(SchedulePlan::Kind kind, int index, double height) {
+        plan_.sheets.back().push_back({kind, index, QRectF(Left, y_, Right - Left, height)});
+        y_ += height;
+    }
+
+    void Skip(double height) { y_ += height; }
+
+  private:
+    SchedulePlan& plan_;
+    double y_ = Top;
+};
+
+void DrawCells(QPainter& painter, const QStringList& cells, const double* widths, int count,
+               const QRectF& box, const QFont& font, bool shaded) {
+    painter.setFont(font);
+    double x = box.left();
+    QPen pen(Qt::black);
+    pen.setWidthF(0.2 * UnitsPerMm);
+    for (int column = 0; column < count; ++column) {
+        const QRectF cell(x, box.top(), widths[column], box.height());
+        if (shaded)
+            painter.fillRect(ToUnits(cell), QColor(235, 235, 235));
+        painter.setPen(pen);
+        painter.drawRect(ToUnits(cell));
+        const QRectF inner = cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
+        painter.save();
+        painter.setClipRect(ToUnits(inner));
+        painter.drawText(ToUnits(inner), CellFlags, column < cells.size() ? cells[column] : QString());
+        painter.restore();
+        x += widths[column];
+    }
+}
+
+void DrawLine(QPainter& painter, const QString& text, double& y, double size, bool bold, int align) {
+    const QFont font = SheetFont(size, bold);
+    painter.setFont(font);
+    const double height = CellHeight(text, Right - Left, font);
+    painter.drawText(ToUnits(QRectF(Left, y + CellPadding, Right - Left, height)), align | Qt::TextWordWrap,
+                     text);
+    y += height;
+}
+
+const QPageLayout& SheetLayout() {
+    static const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                                    QPageLayout::Millimeter);
+    return layout;
+}
+
+// Paints every sheet on a paged device that `painter` has begun on.
+void PaintAllSheets(QPainter& painter, QPagedPaintDevice& device, const ScheduleSheet& sheet) {
+    const SchedulePlan plan = PlanSchedule(sheet);
+    const QDate today = QDate::currentDate();
+    for (int index = 0; index < static_cast<int>(plan.sheets.size()); ++index) {
+        if (index > 0)
+            device.newPage();
+        PaintScheduleSheet(painter, sheet, plan, index, today);
+    }
+}
+
+} // namespace
+
+ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
+                              const ScheduleTotals& totals) {
+    ScheduleSheet sheet;
+    bool channel = false;
+    for (std::size_t i = 0; i < lines.size() && i < figures.size(); ++i) {
+        if (!lines[i].problem.empty())
+            continue;
+        channel = channel || lines[i].input.regime == 5;
+        QStringList cells;
+        for (int column = 0; column < ScheduleColumnCount; ++column)
+            cells << QString::fromStdString(
+                ScheduleCellText(lines[i], figures[i], static_cast<int>(i) + 1, column));
+        sheet.rows.push_back(cells);
+    }
+    for (const CylinderTotal& size : totals.bySize)
+        sheet.totals.push_back(
+            {QString::fromStdString(CylinderSizeText(size.innerDiameterMm, size.thicknessMm)),
+             QString::fromStdString(DecimalCommaText(size.metres, 2)),
+             QString::fromStdString(DecimalCommaText(size.volumeM3, 3)),
+             QString::fromStdString(DecimalCommaText(size.coverM2, 2))});
+    sheet.totals.push_back({u"Итого"_s, QString::fromStdString(DecimalCommaText(totals.metres, 2)),
+                            QString::fromStdString(DecimalCommaText(totals.volumeM3, 3)),
+                            QString::fromStdString(DecimalCommaText(totals.coverM2, 2))});
+    sheet.notes << u"Участков: %1, общая длина %2 м."_s.arg(totals.runs)
+                       .arg(QString::fromStdString(DecimalCommaText(totals.lengthM, 2)));
+    if (totals.runsWithoutCylinder > 0)
+        sheet.notes << u"Без цилиндра: участков %1, длина %2 м (причина — в графе «Цилиндр»)."_s
+                           .arg(totals.runsWithoutCylinder)
+                           .arg(QString::fromStdString(DecimalCommaText(totals.lengthWithoutCylinderM, 2)));
+    if (channel)
+        sheet.notes
+            << u"Режим 5: длина цилиндров, изоляция и покрытие учитывают обе трубы канала, подающую и "
+               u"обратную."_s;
+    return sheet;
+}
+
+QSizeF ScheduleSheetSize() {
+    return {SheetWidth, SheetHeight};
+}
+
+SchedulePlan PlanSchedule(const ScheduleSheet& sheet) {
+    SchedulePlan plan;
+    Planner planner(plan);
+    const QFont text = SheetFont(TextSize, false);
+    planner.NewSheet(SchedulePlan::Kind::ColumnHeadings);
+    for (int row = 0; row < static_cast<int>(sheet.rows.size()); ++row) {
+        const double height = RowHeight(sheet.rows[row], ColumnWidths, ScheduleColumnCount, text);
+        if (!planner.Fits(height))
+            planner.NewSheet(SchedulePlan::Kind::ColumnHeadings);
+        planner.Place(SchedulePlan::Kind::Row, row, height);
+    }
+
+    // The totals' title stays with their headings and first line.
+    const double gap = 4.0;
+    const double titleHeight = CellHeight(TotalsTitle, Right - Left, SheetFont(SubtitleSize, true));
+    const double headingsHeight = RowHeight(Headings(TotalsHeadings, TotalsColumnCount), TotalsWidths,
+                                            TotalsColumnCount, SheetFont(TextSize, true));
+    const double firstHeight =
+        sheet.totals.empty() ? 0.0 : RowHeight(sheet.totals.front(), TotalsWidths, TotalsColumnCount, text);
+    // The whole block goes to a sheet of its own when that keeps it together.
+    double blockHeight = gap + titleHeight + headingsHeight;
+    for (const QStringList& total : sheet.totals)
+        blockHeight += RowHeight(total, TotalsWidths, TotalsColumnCount, text);
+    for (const QString& note : sheet.notes)
+        blockHeight += CellHeight(note, Right - Left, text);
+    const double freshSheetRoom = BodyBottom - Top - HeadingHeight(false);
+    const bool together = planner.Fits(blockHeight) || blockHeight > freshSheetRoom;
+    if (!planner.Fits(gap + titleHeight + headingsHeight + firstHeight) || !together)
+        planner.NewSheet(SchedulePlan::Kind::Heading);
+    else
+        planner.Skip(gap);
+    planner.Place(SchedulePlan::Kind::TotalsHeading, 0, titleHeight);
+    planner.Place(SchedulePlan::Kind::TotalsColumnHeadings, 0, headingsHeight);
+    for (int total = 0; total < static_cast<int>(sheet.totals.size()); ++total) {
+        const double height = RowHeight(sheet.totals[total], TotalsWidths, TotalsColumnCount, text);
+        if (!planner.Fits(height))
+            planner.NewSheet(SchedulePlan::Kind::TotalsColumnHeadings);
+        planner.Place(SchedulePlan::Kind::Total, total, height);
+    }
+    for (int note = 0; note < static_cast<int>(sheet.notes.size()); ++note) {
+        const double height = CellHeight(sheet.notes[note], Right - Left, text);
+        if (!planner.Fits(height))
+            planner.NewSheet(SchedulePlan::Kind::Heading);
+        planner.Place(SchedulePlan::Kind::Note, note, height);
+    }
+    return plan;
+}
+
+void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePlan& plan, int index,
+                        QDate printDate) {
+    if (index < 0 || index >= static_cast<int>(plan.sheets.size()))
+        return;
+    painter.save();
+    const QPaintDevice* device = painter.device();
+    painter.scale(device->logicalDpiX() / (72.0 * UnitsPerPoint),
+                  device->logicalDpiY() / (72.0 * UnitsPerPoint));
+    painter.fillRect(ToUnits(QRectF(0, 0, SheetWidth, SheetHeight)), Qt::white);
+    painter.setPen(Qt::black);
+
+    const QFont text = SheetFont(TextSize, false);
+    const QFont bold = SheetFont(TextSize, true);
+    for (const SchedulePlan::Block& block : plan.sheets[index]) {
+        switch (block.kind) {
+        case SchedulePlan::Kind::Heading: {
+            double y = block.box.top();
+            if (index == 0) {
+                DrawLine(painter, Title, y, TitleSize, true, Qt::AlignHCenter);
+                DrawLine(painter, ProgramLine, y, SubtitleSize, false, Qt::AlignHCenter);
+                DrawLine(painter, NormLine, y, SubtitleSize, false, Qt::AlignHCenter);
+            } else {
+                DrawLine(painter, Continued, y, SubtitleSize, true, Qt::AlignLeft);
+            }
+            break;
+        }
+        case SchedulePlan::Kind::ColumnHeadings:
+            DrawCells(painter, ScheduleHeadings(), ColumnWidths, ScheduleColumnCount, block.box, bold, true);
+            break;
+        case SchedulePlan::Kind::Row:
+            DrawCells(painter, sheet.rows[block.index], ColumnWidths, ScheduleColumnCount, block.box, text,
+                      false);
+            break;
+        case SchedulePlan::Kind::TotalsHeading: {
+            double y = block.box.top();
+            DrawLine(painter, TotalsTitle, y, SubtitleSize, true, Qt::AlignLeft);
+            break;
+        }
+        case SchedulePlan::Kind::TotalsColumnHeadings:
+            DrawCells(painter, Headings(TotalsHeadings, TotalsColumnCount), TotalsWidths, TotalsColumnCount,
+                      block.box, bold, true);
+            break;
+        case SchedulePlan::Kind::Total: {
+            const bool overall = block.index + 1 == static_cast<int>(sheet.totals.size());
+            DrawCells(painter, sheet.totals[block.index], TotalsWidths, TotalsColumnCount, block.box,
+                      overall ? bold : text, false);
+            break;
+        }
+        case SchedulePlan::Kind::Note:
+            painter.setFont(text);
+            painter.drawText(ToUnits(block.box.adjusted(0, CellPadding, 0, 0)), CellFlags,
+                             sheet.notes[block.index]);
+            break;
+        }
+    }
+
+    painter.setFont(text);
+    const QRectF foot(Left, FootTop, Right - Left, SheetHeight - FootTop);
+    painter.drawText(ToUnits(foot), Qt::AlignLeft | Qt::AlignTop, printDate.toString(u"dd.MM.yyyy"_s));
+    painter.drawText(ToUnits(foot), Qt::AlignRight | Qt::AlignTop,
+                     u"Лист %1 из %2"_s.arg(index + 1).arg(plan.sheets.size()));
+    painter.restore();
+}
+
+QImage ScheduleSheetImage(const ScheduleSheet& sheet, const SchedulePlan& plan, int index, double dotsPerInch,
+                          QDate printDate) {
+    const double dotsPerMm = dotsPerInch / 25.4;
+    QImage image(static_cast<int>(SheetWidth * dotsPerMm + 0.5),
+                 static_cast<int>(SheetHeight * dotsPerMm + 0.5), QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(dotsPerMm * 1000 + 0.5));
+    image.setDotsPerMeterY(static_cast<int>(dotsPerMm * 1000 + 0.5));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintScheduleSheet(painter, sheet, plan, index, printDate);
+    return image;
+}
+
+bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* error) {
+    const auto fail = [error](const QString& reason) {
+        if (error != nullptr)
+            *error = reason;
+        return false;
+    };
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return fail(u"the schedule needs a running Qt GUI application (QGuiApplication) to set its text"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(file.errorString());
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(SheetLayout());
+        writer.setResolution(1200);
+        writer.setCreator(u"Кварсет"_s);
+        writer.setTitle(Title);
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            PaintAllSheets(painter, writer, sheet);
+            painted = painter.end();
+        }
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (!painted)
+        return fail(u"the PDF pages could not be drawn"_s);
+    return true;
+}
+
+bool PrintSchedule(const ScheduleSheet& sheet, QPrinter& printer) {
+    printer.setPageLayout(SheetLayout());
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    PaintAllSheets(painter, printer, sheet);
+    return painter.end();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "schedule_calc.h"
+
+#include <QDate>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+// The printed schedule: A4 landscape sheets with the table's headings on every sheet, "Лист N из M"
+// and the date at the foot, and the totals by cylinder size after the last run. A row is never cut
+// across sheets. One routine paints a sheet on any device: printer, PDF file or image.
+
+/// The texts the schedule prints.
+struct ScheduleSheet {
+    std::vector<QStringList> rows;   ///< one cell per schedule column, for each run
+    std::vector<QStringList> totals; ///< size, metres, m³, m²; the overall line last
+    QStringList notes;               ///< lines under the totals
+};
+
+/// The texts of a calculated schedule; lines that are not runs are left out.
+ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
+                              const ScheduleTotals& totals);
+
+/// Where everything lands: the blocks of each sheet, in mm from the sheet's top-left corner.
+struct SchedulePlan {
+    enum class Kind { Heading, ColumnHeadings, Row, TotalsHeading, TotalsColumnHeadings, Total, Note };
+    struct Block {
+        Kind kind = Kind::Row;
+        int index = 0; ///< the row, total or note
+        QRectF box;
+    };
+    std::vector<std::vector<Block>> sheets;
+};
+
+/// Lays the schedule out on as many sheets as it needs.
+SchedulePlan PlanSchedule(const ScheduleSheet& sheet);
+
+/// The size of a sheet, mm: A4 landscape.
+QSizeF ScheduleSheetSize();
+
+/// Paints sheet `index` (0-based) on `painter`, whose device has its origin at the sheet's corner.
+void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePlan& plan, int index,
+                        QDate printDate = QDate::currentDate());
+
+/// Sheet `index` as a picture at `dotsPerInch`.
+QImage ScheduleSheetImage(const ScheduleSheet& sheet, const SchedulePlan& plan, int index, double dotsPerInch,
+                          QDate printDate = QDate::currentDate());
+
+/// Writes every sheet to the PDF file `path`; false with a readable reason in `error` when it cannot.
+/// Needs a running QGuiApplication.
+bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* error);
+
+/// Prints every sheet on `printer` (set to A4 landscape here); false when the printer cannot start.
+bool PrintSchedule(const ScheduleSheet& sheet, QPrinter& printer);

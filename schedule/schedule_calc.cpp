@@ -1,0 +1,83 @@
+#include "schedule_calc.h"
+
+#include "kept_calculation_state.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+// The cylinder the run's calculation chose and its amounts for the whole run.
+void TakeCylinder(RunFigures& figures) {
+    const CylinderChoice& choice = figures.result.cylinder;
+    figures.hasCylinder = choice.found;
+    figures.noCylinderReason = choice.reason;
+    // A refused run has no cylinder; the refusal itself says why.
+    if (!choice.found && figures.noCylinderReason.empty() && !figures.result.messages.empty())
+        figures.noCylinderReason = figures.result.messages.front();
+    if (!choice.found)
+        return;
+    figures.innerDiameterMm = choice.innerDiameterMm;
+    figures.check = choice.check;
+    figures.cylinderMetres = figures.lengthM * figures.pipes;
+    figures.volumeM3 = choice.check.volumeM3PerM * figures.cylinderMetres;
+    figures.coverM2 = choice.check.coverM2PerM * figures.cylinderMetres;
+}
+
+RunFigures CalculateRunInPlace(const CaseInput& input) {
+    RunFigures figures;
+    figures.result = RunCase(input);
+    figures.lengthM = input.lengthM.value_or(0.0);
+    figures.pipes = input.regime == 5 ? 2 : 1;
+    TakeCylinder(figures);
+    return figures;
+}
+
+} // namespace
+
+RunFigures CalculateRun(const CaseInput& input) {
+    const KeptCalculationState kept;
+    return CalculateRunInPlace(input);
+}
+
+std::vector<RunFigures> CalculateSchedule(const std::vector<ScheduleLine>& lines) {
+    const KeptCalculationState kept;
+    std::vector<RunFigures> figures(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].problem.empty())
+            figures[i] = CalculateRunInPlace(lines[i].input);
+    return figures;
+}
+
+ScheduleTotals TotalSchedule(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures) {
+    ScheduleTotals totals;
+    // Thicknesses of one catalogue are a few whole or half millimetres: exact keys are safe.
+    std::map<std::pair<int, double>, CylinderTotal> bySize;
+    const std::size_t count = std::min(lines.size(), figures.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!lines[i].problem.empty())
+            continue;
+        const RunFigures& run = figures[i];
+        ++totals.runs;
+        totals.lengthM += run.lengthM;
+        if (!run.hasCylinder) {
+            ++totals.runsWithoutCylinder;
+            totals.lengthWithoutCylinderM += run.lengthM;
+            continue;
+        }
+        CylinderTotal& size = bySize[{run.innerDiameterMm, run.check.thicknessMm}];
+        size.innerDiameterMm = run.innerDiameterMm;
+        size.thicknessMm = run.check.thicknessMm;
+        size.metres += run.cylinderMetres;
+        size.volumeM3 += run.volumeM3;
+        size.coverM2 += run.coverM2;
+    }
+    for (const auto& [key, size] : bySize) {
+        totals.bySize.push_back(size);
+        totals.metres += size.metres;
+        totals.volumeM3 += size.volumeM3;
+        totals.coverM2 += size.coverM2;
+    }
+    return totals;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "case_runner.h"
+#include "schedule_file.h"
+#include "thickness_check.h"
+
+#include <string>
+#include <vector>
+
+// A schedule calculated: each run's result and chosen cylinder with its amounts for the run's
+// length, and the amounts to order, by cylinder size and overall.
+
+struct RunFigures {
+    CaseResult result;
+    double lengthM = 0;
+    /// Regime 5 insulates the supply and the return pipe of its channel alike: 2; else 1.
+    int pipes = 1;
+    bool hasCylinder = false;
+    int innerDiameterMm = 0;
+    /// The chosen cylinder's thickness and figures per metre of one pipe; `sufficient` is false when
+    /// even the largest cylinder made for the pipe is thinner than the computed layer.
+    ThicknessCheck check;
+    /// Why there is no cylinder, when there is none.
+    std::string noCylinderReason;
+    double cylinderMetres = 0; ///< length × pipes
+    double volumeM3 = 0;       ///< insulation for the whole run
+    double coverM2 = 0;        ///< cover for the whole run
+};
+
+/// Calculates one run (its input must have passed ReadScheduleRun's checks). The program's calculation
+/// state and attached page are as they were afterwards.
+RunFigures CalculateRun(const CaseInput& input);
+
+/// The figures of every line; lines that are not runs get empty figures.
+std::vector<RunFigures> CalculateSchedule(const std::vector<ScheduleLine>& lines);
+
+struct CylinderTotal {
+    int innerDiameterMm = 0;
+    double thicknessMm = 0;
+    double metres = 0;
+    double volumeM3 = 0;
+    double coverM2 = 0;
+};
+
+struct ScheduleTotals {
+    /// By inner diameter, then thickness, both rising.
+    std::vector<CylinderTotal> bySize;
+    long runs = 0;
+    double lengthM = 0;  ///< every run's length
+    double metres = 0;   ///< cylinder metres
+    double volumeM3 = 0; ///< over every cylinder
+    double coverM2 = 0;
+    long runsWithoutCylinder = 0;
+    double lengthWithoutCylinderM = 0;
+};
+
+/// The totals of the runs among `lines` with their `figures` (the two run in parallel).
+ScheduleTotals TotalSchedule(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures);

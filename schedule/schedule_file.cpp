@@ -1,0 +1,143 @@
+#include "schedule_file.h"
+
+#include "calc_record.h"
+#include "case_from_line.h"
+#include "json_writer.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Whether `text` is well-formed UTF-8: no stray continuation bytes, overlong forms or surrogates.
+bool IsUtf8(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        std::size_t length = 1;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else
+            return false;
+        if (text.size() - pos < length)
+            return false;
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto byte = static_cast<unsigned char>(text[pos + i]);
+            const unsigned char min = i == 1 ? low : 0x80;
+            const unsigned char max = i == 1 ? high : 0xBF;
+            if (byte < min || byte > max)
+                return false;
+        }
+        pos += length;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ReadScheduleRun(const std::string& line, CaseInput& input) {
+    if (!IsUtf8(line))
+        return "the line is not UTF-8 text";
+    if (std::string problem = CaseFromLine(line, input); !problem.empty())
+        return problem;
+    if (!input.lengthM)
+        return "the run has no \"length_m\"";
+    return {};
+}
+
+std::vector<ScheduleLine> ReadScheduleText(std::string_view text) {
+    std::vector<ScheduleLine> lines;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    long number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (IsBlank(line))
+            continue;
+        ScheduleLine entry;
+        entry.text = std::string(line);
+        entry.fileLine = number;
+        entry.problem = ReadScheduleRun(entry.text, entry.input);
+        lines.push_back(std::move(entry));
+    }
+    return lines;
+}
+
+std::string ScheduleRunText(const CaseInput& input) {
+    std::string out = "{\"name\":";
+    AppendJsonString(out, input.name.value_or(std::string()));
+    out += ",\"length_m\":";
+    AppendJsonNumber(out, input.lengthM.value_or(0.0));
+    out += ",\"regime\":";
+    out += std::to_string(input.regime);
+    out += ",\"fields\":{";
+    // In the order of the page, whatever order they were given in.
+    std::vector<std::pair<int, std::string>> texts = input.texts;
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    bool first = true;
+    for (const auto& [field, text] : texts) {
+        if (!first)
+            out += ',';
+        first = false;
+        AppendJsonString(out, FieldName(field));
+        out += ':';
+        AppendJsonString(out, text);
+    }
+    out += '}';
+    first = true;
+    for (int flag = 0; flag < CaseFlagCount; ++flag) {
+        if (input.flags[flag] < 0)
+            continue;
+        out += first ? ",\"flags\":{" : ",";
+        first = false;
+        AppendJsonString(out, CaseFlagName(flag));
+        out += ':';
+        out += input.flags[flag] == 1 ? '1' : '0';
+    }
+    if (!first)
+        out += '}';
+    if (input.checkThicknessMm) {
+        out += ",\"check_thickness_mm\":";
+        AppendJsonNumber(out, *input.checkThicknessMm);
+    }
+    out += '}';
+    return out;
+}
+
+ScheduleLine NewScheduleLine(const CaseInput& input) {
+    ScheduleLine line;
+    line.input = input;
+    line.changed = true;
+    line.text = ScheduleRunText(input);
+    return line;
+}
+
+std::string ScheduleText(const std::vector<ScheduleLine>& lines) {
+    std::string text;
+    for (const ScheduleLine& line : lines) {
+        text += line.changed && line.problem.empty() ? ScheduleRunText(line.input) : line.text;
+        text += '\n';
+    }
+    return text;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "case_runner.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The schedule file: one pipe run a line, in the JSON Lines of kvarset-calc's batches with the run's
+// "name" and "length_m". A line that cannot be read as a run is kept as it was, so that saving
+// never loses what somebody typed.
+
+struct ScheduleLine {
+    /// The line as read, without its line break; written back unchanged while `changed` is false.
+    std::string text;
+    /// Its number in the file it was read from; 0 for a run added since.
+    long fileLine = 0;
+    /// Why the line is not a run; empty for a run.
+    std::string problem;
+    /// The run (with its name and length) when the line reads as one.
+    CaseInput input;
+    /// The run was added or edited and is written afresh from `input`.
+    bool changed = false;
+};
+
+/// Splits `text` into lines and reads each as a run. Line breaks may be LF or CR LF; a byte-order
+/// mark at the start is skipped; blank lines are left out.
+std::vector<ScheduleLine> ReadScheduleText(std::string_view text);
+
+/// Reads one line (without its break) as a run; returns what is wrong, or an empty text.
+std::string ReadScheduleRun(const std::string& line, CaseInput& input);
+
+/// A run as a line of the file: name, length, regime, fields (in field order) and flags, numbers
+/// locale-independent.
+std::string ScheduleRunText(const CaseInput& input);
+
+/// A run from the program, not from a file.
+ScheduleLine NewScheduleLine(const CaseInput& input);
+
+/// The file's text: every line (afresh where changed) followed by a line break.
+std::string ScheduleText(const std::vector<ScheduleLine>& lines);

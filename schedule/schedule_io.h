@@ -1,0 +1,31 @@
+#pragma once
+
+#include "schedule_file.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+// Schedule files on disk. Writing goes through a new file beside the old one that replaces it only
+// once it is complete, so a crash or a full disk never leaves half a schedule.
+
+struct ScheduleOpening {
+    bool opened = false;
+    /// Why the file could not be read at all (missing, a folder, unreadable), when it could not.
+    QString error;
+    std::vector<ScheduleLine> lines;
+};
+
+/// Reads the schedule file `path`.
+ScheduleOpening OpenScheduleFile(const QString& path);
+
+/// Writes `bytes` to `path` whole or not at all. Returns false with a readable reason in `error`.
+bool SaveFileAtomically(const QString& path, const std::string& bytes, QString* error);
+
+/// Writes the schedule `lines` to `path` (see SaveFileAtomically).
+bool SaveScheduleFile(const QString& path, const std::vector<ScheduleLine>& lines, QString* error);
+
+/// "<file>, строка N: <why>" for every line of `lines` that is not a run.
+QStringList ScheduleLineProblems(const QString& path, const std::vector<ScheduleLine>& lines);

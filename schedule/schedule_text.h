@@ -1,0 +1,48 @@
+#pragma once
+
+#include "schedule_calc.h"
+
+#include <string>
+
+// The schedule as a table of texts in Russian with a decimal comma: the same cells in the window,
+// in the exported spreadsheet and on paper.
+
+enum ScheduleColumn : int {
+    ColumnNumber,
+    ColumnName,
+    ColumnRegime,
+    ColumnInputs,
+    ColumnLength,
+    ColumnThickness,
+    ColumnCylinder,
+    ColumnFigures,
+    ColumnVolume,
+    ColumnCover,
+    ScheduleColumnCount
+};
+
+/// The heading of a column (UTF-8).
+const char* ScheduleColumnHeading(int column);
+
+/// `value` with `decimals` digits after a decimal comma ("12,50"), whatever the process locale.
+std::string DecimalCommaText(double value, int decimals);
+
+/// A number as typed by a user: a decimal comma or point, nothing else around it. False when it is
+/// not a finite number.
+bool ReadDecimalText(const std::string& text, double& value);
+
+/// The run's inputs in a short form: "tв 20; d 108; tт 350; в помещении; металл".
+std::string InputsSummary(const CaseInput& input, const RunFigures& figures);
+
+/// The cylinder as "108 × 90", the same with "(недостаточен)" when the largest made is too thin, or
+/// why there is none.
+std::string CylinderText(const RunFigures& figures);
+
+/// What the chosen cylinder gives, in the regime's own figures.
+std::string CylinderFiguresText(const RunFigures& figures);
+
+/// The text of one cell of the row of `line` (whose 1-based place in the schedule is `number`).
+std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures, int number, int column);
+
+/// A cylinder size as the totals name it: "108 × 90".
+std::string CylinderSizeText(int innerDiameterMm, double thicknessMm);

@@ -1,0 +1,127 @@
+#include "schedule_file.h"
+#include "schedule_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+CaseInput MakeRun(const char* name, double length, int regime,
+                  std::vector<std::pair<int, std::string>> texts = {},
+                  std::array<int, CaseFlagCount> flags = {-1, -1, -1}) {
+    CaseInput input;
+    input.name = name;
+    input.lengthM = length;
+    input.regime = regime;
+    input.texts = std::move(texts);
+    input.flags = flags;
+    return input;
+}
+
+TEST(ScheduleFile, AFileTheProgramWroteReadsBackAndSavesToTheSameBytes) {
+    std::vector<ScheduleLine> lines = {
+        NewScheduleLine(MakeRun("Т1, участок 3 \"ввод\"", 12.5, 1,
+                                {{CoolantTemp, "115"}, {PipeDiameter, "114 (4')"}}, {1, 0, 1})),
+        NewScheduleLine(MakeRun("", 0.25, 5, {{SupplyTemp, "110"}, {ChannelWidth, "1,2"}}, {-1, -1, 0})),
+        NewScheduleLine(MakeRun("Конденсат\\ линия", 1e4, 2, {{RelHumidity, "80"}})),
+    };
+    const std::string written = ScheduleText(lines);
+    EXPECT_EQ(written.substr(0, written.find('\n')),
+              R"({"name":"Т1, участок 3 \"ввод\"","length_m":12.5,"regime":1,)"
+              R"j("fields":{"PipeDiameter":"114 (4')","CoolantTemp":"115"},)j"
+              R"("flags":{"Indoor":1,"MetalCover":0,"LongService":1}})");
+
+    const std::vector<ScheduleLine> read = ReadScheduleText(written);
+    ASSERT_EQ(read.size(), 3u);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].problem, "") << i;
+        EXPECT_EQ(read[i].fileLine, static_cast<long>(i) + 1);
+        EXPECT_EQ(read[i].input.name, lines[i].input.name);
+        EXPECT_EQ(read[i].input.lengthM, lines[i].input.lengthM);
+        EXPECT_EQ(read[i].input.regime, lines[i].input.regime);
+        auto given = lines[i].input.texts;
+        auto back = read[i].input.texts;
+        std::sort(given.begin(), given.end());
+        std::sort(back.begin(), back.end());
+        EXPECT_EQ(back, given);
+        EXPECT_EQ(read[i].input.flags, lines[i].input.flags);
+    }
+    EXPECT_EQ(ScheduleText(read), written);
+}
+
+TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
+    const std::string good = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
+    const struct {
+        std::string line;
+        const char* problem;
+    } bad[] = {
+        {R"({"name":"a","length_m":3.0,"regime":3)", "malformed JSON"},
+        {"{\"name\":\"\xC2\xE2\xEE\xE4\",\"length_m\":3.0,\"regime\":3}", "the line is not UTF-8 text"},
+        {std::string("{\"name\":\"a") + '\0' + "b\",\"length_m\":3.0,\"regime\":3}",
+         "a NUL byte at column 11 (a case is a line of text)"},
+        {R"({"name":"a","length_m":3.0,"regime":7})", "regime 7 is out of range (regimes are 1 to 5)"},
+        {R"({"name":"a","length_m":3.0,"regime":4,"fields":{"CoolantTemp":"5"}})",
+         "field \"CoolantTemp\" is not shown by regime 4"},
+        {R"({"name":"a","length_m":-2.0,"regime":3})", "\"length_m\" must be a number of metres above 0"},
+        {R"({"name":"a","length_m":0,"regime":3})", "\"length_m\" must be a number of metres above 0"},
+        {R"({"name":"a","regime":3})", "the run has no \"length_m\""},
+        {R"({"name":"a","length_m":"3","regime":3})", "\"length_m\" must be a number of metres above 0"},
+        {R"(["a",3.0,3])", "a case must be a JSON object"},
+    };
+    std::string file = "\xEF\xBB\xBF" + good + "\r\n\r\n";
+    for (const auto& c : bad)
+        file += c.line + "\n" + good + "\n";
+
+    const std::vector<ScheduleLine> lines = ReadScheduleText(file);
+    ASSERT_EQ(lines.size(), 1 + 2 * std::size(bad));
+    EXPECT_EQ(lines[0].problem, "");
+    for (std::size_t i = 0; i < std::size(bad); ++i) {
+        const ScheduleLine& line = lines[1 + 2 * i];
+        EXPECT_EQ(line.fileLine, static_cast<long>(3 + 2 * i)) << bad[i].problem;
+        EXPECT_EQ(line.problem.rfind(bad[i].problem, 0), 0u) << line.problem;
+        EXPECT_EQ(line.text, bad[i].line);
+        EXPECT_EQ(lines[2 + 2 * i].problem, "") << "the run after a bad line opens";
+    }
+
+    // Saving drops the mark, the CR and the blank line, and nothing else.
+    std::string expected = good + "\n";
+    for (const auto& c : bad)
+        expected += c.line + "\n" + good + "\n";
+    EXPECT_EQ(ScheduleText(lines), expected);
+}
+
+TEST(ScheduleFile, AnEditedRunIsWrittenAfreshAndAnUneditedOneAsItWasTyped) {
+    const std::string typed = R"({ "regime": 3, "length_m": 4, "name": "x" })";
+    std::vector<ScheduleLine> lines = ReadScheduleText(typed + "\n" + typed + "\n");
+    ASSERT_EQ(lines.size(), 2u);
+    lines[1].input.lengthM = 5.5;
+    lines[1].changed = true;
+    EXPECT_EQ(ScheduleText(lines),
+              typed + "\n" + R"({"name":"x","length_m":5.5,"regime":3,"fields":{}})" + "\n");
+}
+
+TEST(ScheduleText, NumbersWithADecimalCommaInAnyLocale) {
+    EXPECT_EQ(DecimalCommaText(12.345, 2), "12,35");
+    EXPECT_EQ(DecimalCommaText(-0.0004, 3), "0,000");
+    EXPECT_EQ(DecimalCommaText(1234567.5, 1), "1234567,5");
+    const struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {{"12,5", true, 12.5}, {" 12.5 ", true, 12.5}, {"+3", true, 3.0},  {"-3", true, -3.0},
+                 {"", false, 0},       {"1,2,3", false, 0},    {"12 м", false, 0}, {"1e3", false, 0},
+                 {"inf", false, 0},    {",5", true, 0.5}};
+    for (const auto& c : cases) {
+        double value = -99;
+        EXPECT_EQ(ReadDecimalText(c.text, value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+} // namespace

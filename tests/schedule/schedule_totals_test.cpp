@@ -1,0 +1,193 @@
+#include "calc_page.h"
+#include "calc_record.h"
+#include "recording_page.h"
+#include "schedule_calc.h"
+#include "schedule_csv.h"
+#include "schedule_text.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A calculated run with a cylinder, its amounts given per metre of one pipe as the catalogue gives them.
+RunFigures Cylinder(int inner, double thickness, double length, int pipes, double volumePerM,
+                    double coverPerM) {
+    RunFigures run;
+    run.lengthM = length;
+    run.pipes = pipes;
+    run.hasCylinder = true;
+    run.innerDiameterMm = inner;
+    run.check.thicknessMm = thickness;
+    run.check.sufficient = true;
+    run.cylinderMetres = length * pipes;
+    run.volumeM3 = volumePerM * length * pipes;
+    run.coverM2 = coverPerM * length * pipes;
+    return run;
+}
+
+ScheduleLine RunLine(const char* name, double length) {
+    CaseInput input;
+    input.regime = 1;
+    input.name = name;
+    input.lengthM = length;
+    return NewScheduleLine(input);
+}
+
+TEST(ScheduleTotals, SumTheRowsBySizeInRisingOrderAndKeepRunsWithoutACylinderApart) {
+    std::vector<ScheduleLine> lines = {RunLine("a", 10), RunLine("b", 5), RunLine("c", 20), RunLine("d", 7),
+                                       RunLine("e", 2)};
+    lines.insert(lines.begin() + 2, ReadScheduleText("not a run\n").front());
+    std::vector<RunFigures> figures = {
+        Cylinder(108, 90, 10, 1, 0.05, 0.9),
+        Cylinder(57, 40, 5, 1, 0.01, 0.4),
+        RunFigures{}, // the unreadable line
+        Cylinder(108, 90, 20, 2, 0.05, 0.9),
+        RunFigures{},
+        Cylinder(108, 60, 2, 1, 0.03, 0.7),
+    };
+    figures[4].lengthM = 7;
+
+    const ScheduleTotals totals = TotalSchedule(lines, figures);
+    // By hand: 108 × 90: 10 + 2·20 = 50 m, 0.05·50 = 2.5 m³, 0.9·50 = 45 m²; 57 × 40: 5 m, 0.05, 2;
+    // 108 × 60: 2 m, 0.06, 1.4; a run of 7 m without a cylinder.
+    ASSERT_EQ(totals.bySize.size(), 3u);
+    const struct {
+        int inner;
+        double thickness, metres, volume, cover;
+    } expected[] = {{57, 40, 5, 0.05, 2.0}, {108, 60, 2, 0.06, 1.4}, {108, 90, 50, 2.5, 45.0}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(totals.bySize[i].innerDiameterMm, expected[i].inner);
+        EXPECT_EQ(totals.bySize[i].thicknessMm, expected[i].thickness);
+        EXPECT_DOUBLE_EQ(totals.bySize[i].metres, expected[i].metres);
+        EXPECT_DOUBLE_EQ(totals.bySize[i].volumeM3, expected[i].volume);
+        EXPECT_DOUBLE_EQ(totals.bySize[i].coverM2, expected[i].cover);
+    }
+    EXPECT_EQ(totals.runs, 5);
+    EXPECT_DOUBLE_EQ(totals.lengthM, 44.0);
+    EXPECT_DOUBLE_EQ(totals.metres, 57.0);
+    EXPECT_DOUBLE_EQ(totals.volumeM3, 2.61);
+    EXPECT_DOUBLE_EQ(totals.coverM2, 48.4);
+    EXPECT_EQ(totals.runsWithoutCylinder, 1);
+    EXPECT_DOUBLE_EQ(totals.lengthWithoutCylinderM, 7.0);
+
+    const std::string csv = ScheduleCsv(lines, figures, totals);
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF№;Наименование;Режим;Исходные данные;Длина, м;", 0), 0u);
+    EXPECT_NE(csv.find("\r\n108 × 90;50,00;2,500;45,00\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nИтого;57,00;2,610;48,40\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nБез цилиндра;7,00\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n3;Строка 1 не прочитана;;\"malformed JSON"), std::string::npos) << csv;
+}
+
+TEST(ScheduleText, ACellWithASemicolonOrAQuoteIsQuotedForTheSpreadsheet) {
+    std::vector<ScheduleLine> lines = {RunLine("Т1; \"ввод\"", 1)};
+    const std::string csv = ScheduleCsv(lines, {Cylinder(57, 40, 1, 1, 0.01, 0.4)}, {});
+    EXPECT_NE(csv.find("\r\n1;\"Т1; \"\"ввод\"\"\";1;"), std::string::npos) << csv;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScheduleCalculation, ARunIsCalculatedWithoutDisturbingThePageTheUserSees) {
+    ResetCalculationState();
+    RecordingPage page;
+    AttachPage(&page);
+    CurrentRegime = 3;
+    CalcRecord[3][SurfaceTemp] = 45.0;
+    Calculated[3] = 1;
+    Indoor[1] = 1;
+    FieldFormats[SurfaceTemp] = "%2.0f";
+    MessageText = "shown";
+
+    CaseInput run;
+    run.regime = 1;
+    run.lengthM = 3.0;
+    run.flags = {0, 1, 1};
+    const RunFigures figures = CalculateRun(run);
+    EXPECT_GT(figures.result.record[Thickness], 0.0);
+    EXPECT_EQ(figures.pipes, 1);
+    std::vector<ScheduleLine> lines = {NewScheduleLine(run)};
+    run.regime = 5;
+    lines.push_back(NewScheduleLine(run));
+    EXPECT_EQ(CalculateSchedule(lines)[1].pipes, 2) << "regime 5 insulates both pipes of its channel";
+
+    EXPECT_EQ(AttachedPage(), &page);
+    EXPECT_EQ(CurrentRegime, 3);
+    EXPECT_EQ(CalcRecord[3][SurfaceTemp], 45.0);
+    EXPECT_EQ(CalcRecord[1][Thickness], 0.0);
+    EXPECT_EQ(Calculated[3], 1);
+    EXPECT_EQ(Calculated[1], 0);
+    EXPECT_EQ(Indoor[1], 1);
+    EXPECT_EQ(MetalCover[1], 0);
+    EXPECT_EQ(FieldFormats[SurfaceTemp], "%2.0f");
+    EXPECT_EQ(MessageText, "shown");
+    AttachPage(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+ScheduleLine RegimeRun(int regime, double length, std::vector<std::pair<int, std::string>> texts,
+                       std::array<int, CaseFlagCount> flags = {-1, -1, -1}) {
+    CaseInput input;
+    input.regime = regime;
+    input.lengthM = length;
+    input.texts = std::move(texts);
+    input.flags = flags;
+    return NewScheduleLine(input);
+}
+
+TEST(ScheduleTotals, ACalculatedScheduleTotalsItsCylindersBySizeAsTheRowsAddUp) {
+    const std::vector<ScheduleLine> lines = {
+        RegimeRun(3, 10, {{SurfaceTemp, "45"}}),             // 54,1 mm: 108 × 60
+        RegimeRun(3, 5, {{SurfaceTemp, "45"}}),              // the same size
+        RegimeRun(3, 2, {{SurfaceTemp, "45"}}, {-1, 1, -1}), // 88,1 mm: the largest, 80, is too thin
+        RegimeRun(5, 4, {}),                                 // 23,1 mm on both pipes: 108 × 30
+        RegimeRun(3, 7, {{SurfaceTemp, "20"}}),              // refused: no cylinder
+    };
+    const std::vector<RunFigures> figures = CalculateSchedule(lines);
+    EXPECT_EQ(CylinderText(figures[0]), "108 × 60");
+    EXPECT_EQ(CylinderText(figures[2]), "108 × 80 (недостаточен)");
+    EXPECT_EQ(CylinderText(figures[3]), "108 × 30");
+    EXPECT_EQ(CylinderText(figures[4]),
+              "Температура на поверхности ниже температуры среды Расчет невозможен");
+    EXPECT_DOUBLE_EQ(figures[3].cylinderMetres, 8.0);
+
+    const ScheduleTotals totals = TotalSchedule(lines, figures);
+    ASSERT_EQ(totals.bySize.size(), 3u);
+    const double pi = 3.14159265358979323846;
+    const struct {
+        double thickness, metres, outer;
+    } expected[] = {{30, 8, 0.168}, {60, 15, 0.228}, {80, 2, 0.268}};
+    double volume = 0;
+    double cover = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const CylinderTotal& size = totals.bySize[i];
+        EXPECT_EQ(size.innerDiameterMm, 108);
+        EXPECT_EQ(size.thicknessMm, expected[i].thickness);
+        EXPECT_DOUBLE_EQ(size.metres, expected[i].metres);
+        EXPECT_NEAR(size.volumeM3,
+                    expected[i].metres * pi / 4 * (expected[i].outer * expected[i].outer - 0.108 * 0.108),
+                    1e-9);
+        EXPECT_NEAR(size.coverM2, expected[i].metres * pi * expected[i].outer, 1e-9);
+        volume += size.volumeM3;
+        cover += size.coverM2;
+    }
+    double rowsVolume = 0;
+    for (const RunFigures& run : figures)
+        rowsVolume += run.volumeM3;
+    EXPECT_NEAR(totals.volumeM3, rowsVolume, 1e-12);
+    EXPECT_NEAR(totals.volumeM3, volume, 1e-12);
+    EXPECT_NEAR(totals.coverM2, cover, 1e-12);
+    EXPECT_DOUBLE_EQ(totals.metres, 25.0);
+    EXPECT_DOUBLE_EQ(totals.lengthM, 28.0);
+    EXPECT_EQ(totals.runsWithoutCylinder, 1);
+    EXPECT_DOUBLE_EQ(totals.lengthWithoutCylinderM, 7.0);
+}
+
+} // namespace

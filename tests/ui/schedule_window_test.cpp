@@ -1,0 +1,291 @@
+// The schedule as a user works with it: runs put in from the calculation page, saved, opened again,
+// changed on their page and put back; unreadable lines kept; unsaved changes asked about.
+#include "Unit1.h"
+#include "application_setup.h"
+#include "calc_record.h"
+#include "run_dialog.h"
+#include "schedule_model.h"
+#include "schedule_text.h"
+#include "schedule_window.h"
+#include "vcl_layer.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString Cell(const ScheduleModel* model, int row, int column) {
+    return model->data(model->index(row, column)).toString();
+}
+
+} // namespace
+
+class ScheduleWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void runsFromThePageAreSavedAndOpenAgain();
+    void aRunOpenedOnItsPageGoesBackInItsPlace();
+    void namesAndLengthsAreEditedInTheTable();
+    void unreadableLinesAreNamedShownAndSavedUnchanged();
+    void aFileThatCannotBeOpenedOrSavedSaysSo();
+    void unsavedChangesAreAskedAbout();
+
+  private:
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir dir;
+    QStringList messages;
+    QString nextFile;
+    QMessageBox::StandardButton unsavedAnswer = QMessageBox::Cancel;
+    QStringList questions;
+    QStringList boxes;
+
+    void Type(int field, const QString& text);
+    // Presses «В ведомость» and answers the dialog with `name` and `length`.
+    void PutIntoSchedule(const QString& name, const QString& length, bool replace = false);
+    ScheduleWindow* Window() const { return form->Schedule_Window(); }
+    void Hook(ScheduleWindow* window);
+};
+
+void ScheduleWindowTest::initTestCase() {
+    SetUpApplication(*qApp);
+    QVERIFY(dir.isValid());
+}
+
+void ScheduleWindowTest::init() {
+    ResetCalculationState();
+    messages.clear();
+    questions.clear();
+    unsavedAnswer = QMessageBox::Cancel;
+    form = std::make_unique<TForm1>();
+    form->InformationHook = [this](const QString& text) { boxes << text; };
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Timer1Timer();
+}
+
+void ScheduleWindowTest::cleanup() {
+    if (Window() != nullptr)
+        Window()->UnsavedHook = [](const QString&) { return QMessageBox::Discard; };
+    form.reset();
+}
+
+void ScheduleWindowTest::Hook(ScheduleWindow* window) {
+    window->MessageHook = [this](const QString& text) { messages << text; };
+    window->FileNameHook = [this](bool, const QString&) { return nextFile; };
+    window->UnsavedHook = [this](const QString& question) {
+        questions << question;
+        return unsavedAnswer;
+    };
+}
+
+void ScheduleWindowTest::Type(int field, const QString& text) {
+    TEdit* edit = form->FieldEdit(field);
+    QVERIFY(edit != nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void ScheduleWindowTest::PutIntoSchedule(const QString& name, const QString& length, bool replace) {
+    bool asked = false;
+    bool offered = false;
+    form->RunDialogHook = [&](RunDialog& dialog) {
+        asked = true;
+        offered = dialog.ReplaceBox()->isChecked();
+        dialog.NameEdit()->setText(name);
+        dialog.LengthEdit()->setText(length);
+        return true;
+    };
+    QVERIFY(form->SchedButton->isVisible());
+    QTest::mouseClick(form->SchedButton, Qt::LeftButton);
+    QVERIFY(asked);
+    QCOMPARE(offered, replace);
+    QVERIFY(Window() != nullptr);
+    Hook(Window());
+}
+
+void ScheduleWindowTest::runsFromThePageAreSavedAndOpenAgain() {
+    form->Regim3Click();
+    Type(SurfaceTemp, QStringLiteral("45"));
+    form->Button2Click();
+    const QString pageResult = form->Res_Pan->text();
+    PutIntoSchedule(QStringLiteral("Т1, участок 3"), QStringLiteral("12,5"));
+    QCOMPARE(form->Res_Pan->text(), pageResult);
+    QCOMPARE(form->FieldEdit(SurfaceTemp)->text(), QStringLiteral("45"));
+    form->Regim1Click();
+    Type(CoolantTemp, QStringLiteral("115"));
+    form->TimeLabClick();
+    PutIntoSchedule(QStringLiteral("Т2"), QStringLiteral("7"));
+
+    ScheduleModel* model = Window()->Model();
+    QVERIFY(Window()->isVisible());
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(Cell(model, 0, ColumnName), QStringLiteral("Т1, участок 3"));
+    QCOMPARE(Cell(model, 0, ColumnRegime), QStringLiteral("3"));
+    QCOMPARE(Cell(model, 0, ColumnLength), QStringLiteral("12,50"));
+    QCOMPARE(QStringLiteral("Толщина тепловой изоляции = %1 мм").arg(Cell(model, 0, ColumnThickness)),
+             pageResult);
+    QCOMPARE(Cell(model, 1, ColumnName), QStringLiteral("Т2"));
+    QVERIFY2(Cell(model, 1, ColumnInputs).contains(QStringLiteral("tт 115")),
+             qPrintable(Cell(model, 1, ColumnInputs)));
+    QVERIFY(Cell(model, 1, ColumnInputs).contains(QStringLiteral("свыше 5000 ч/год")));
+    QVERIFY(Window()->IsModified());
+
+    nextFile = dir.filePath(QStringLiteral("сеть"));
+    QVERIFY(Window()->SaveAsClick());
+    QCOMPARE(Window()->FilePath(), dir.filePath(QStringLiteral("сеть.jsonl")));
+    QVERIFY(!Window()->IsModified());
+    const QByteArray saved = Read(Window()->FilePath());
+    QCOMPARE(saved.count('\n'), 2);
+    QVERIFY(saved.startsWith(R"({"name":"Т1, участок 3","length_m":12.5,"regime":3,)"));
+
+    ScheduleWindow reopened;
+    Hook(&reopened);
+    QVERIFY(reopened.OpenFile(Window()->FilePath()));
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(reopened.Model()->rowCount(), 2);
+    for (int column = 0; column < ScheduleColumnCount; ++column)
+        for (int row = 0; row < 2; ++row)
+            QCOMPARE(Cell(reopened.Model(), row, column), Cell(model, row, column));
+    QVERIFY(!reopened.IsModified());
+    // Saved again without a change, the file stays byte for byte the same.
+    QVERIFY(reopened.SaveClick());
+    QCOMPARE(Read(Window()->FilePath()), saved);
+}
+
+void ScheduleWindowTest::aRunOpenedOnItsPageGoesBackInItsPlace() {
+    form->Regim3Click();
+    Type(SurfaceTemp, QStringLiteral("45"));
+    PutIntoSchedule(QStringLiteral("a"), QStringLiteral("10"));
+    form->Regim4Click();
+    PutIntoSchedule(QStringLiteral("b"), QStringLiteral("20"));
+
+    Window()->Table()->selectRow(0);
+    QTest::mouseClick(Window()->findChild<QPushButton*>(QStringLiteral("PageButton")), Qt::LeftButton);
+    QCOMPARE(CurrentRegime, 3);
+    QCOMPARE(form->FieldEdit(SurfaceTemp)->text(), QStringLiteral("45"));
+    QCOMPARE(form->Res_Pan->text(), QStringLiteral("Толщина тепловой изоляции = 54,1 мм"));
+    QVERIFY(boxes.isEmpty());
+
+    Type(SurfaceTemp, QStringLiteral("50"));
+    PutIntoSchedule(QStringLiteral("a"), QStringLiteral("10"), true);
+    ScheduleModel* model = Window()->Model();
+    QCOMPARE(model->rowCount(), 2);
+    QVERIFY(Cell(model, 0, ColumnInputs).contains(QStringLiteral("tпов 50")));
+    QCOMPARE(Cell(model, 1, ColumnName), QStringLiteral("b"));
+
+    // Moved, the run keeps its figures; removed, the next one takes its number.
+    Window()->Table()->selectRow(0);
+    Window()->MoveDownClick();
+    QCOMPARE(Cell(model, 0, ColumnName), QStringLiteral("b"));
+    QCOMPARE(Cell(model, 1, ColumnNumber), QStringLiteral("2"));
+    QVERIFY(Cell(model, 1, ColumnInputs).contains(QStringLiteral("tпов 50")));
+    Window()->Table()->selectRow(0);
+    Window()->RemoveClick();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(Cell(model, 0, ColumnNumber), QStringLiteral("1"));
+    QCOMPARE(Cell(model, 0, ColumnName), QStringLiteral("a"));
+}
+
+void ScheduleWindowTest::namesAndLengthsAreEditedInTheTable() {
+    form->Regim1Click();
+    PutIntoSchedule(QStringLiteral("a"), QStringLiteral("10"));
+    ScheduleModel* model = Window()->Model();
+    QVERIFY(model->setData(model->index(0, ColumnName), QStringLiteral("Т1; ввод")));
+    QVERIFY(model->setData(model->index(0, ColumnLength), QStringLiteral("2,25")));
+    for (const char* bad : {"0", "-1", "два", ""})
+        QVERIFY2(!model->setData(model->index(0, ColumnLength), QString::fromUtf8(bad)), bad);
+    QVERIFY(!model->setData(model->index(0, ColumnThickness), QStringLiteral("5")));
+    QCOMPARE(Cell(model, 0, ColumnName), QStringLiteral("Т1; ввод"));
+    QCOMPARE(Cell(model, 0, ColumnLength), QStringLiteral("2,25"));
+    QCOMPARE(model->Totals().lengthM, 2.25);
+}
+
+void ScheduleWindowTest::unreadableLinesAreNamedShownAndSavedUnchanged() {
+    const QString path = dir.filePath(QStringLiteral("bad.jsonl"));
+    const QByteArray good = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
+    const QByteArray bad1 = R"({"name":"b","regime":3})";
+    const QByteArray bad2 = "{\"name\":\"\xC2\xE2\",\"length_m\":1.0,\"regime\":1}";
+    Write(path, good + "\n" + bad1 + "\n" + good + "\n" + bad2 + "\n");
+    ScheduleWindow window;
+    Hook(&window);
+    QVERIFY(window.OpenFile(path));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(path + QStringLiteral(", строка 2: the run has no \"length_m\"")));
+    QVERIFY(messages[0].contains(path + QStringLiteral(", строка 4: the line is not UTF-8 text")));
+    QCOMPARE(window.Model()->rowCount(), 4);
+    QCOMPARE(Cell(window.Model(), 1, ColumnName), QStringLiteral("Строка 2 не прочитана"));
+    QCOMPARE(window.Model()->Totals().runs, 2);
+
+    window.Table()->selectRow(0);
+    window.RemoveClick();
+    QVERIFY(window.SaveClick());
+    QCOMPARE(Read(path), bad1 + "\n" + good + "\n" + bad2 + "\n");
+}
+
+void ScheduleWindowTest::aFileThatCannotBeOpenedOrSavedSaysSo() {
+    ScheduleWindow window;
+    Hook(&window);
+    QVERIFY(!window.OpenFile(dir.filePath(QStringLiteral("нет.jsonl"))));
+    QVERIFY(!window.OpenFile(dir.path()));
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[0].contains(QStringLiteral("нет.jsonl")));
+    QVERIFY(messages[1].contains(QStringLiteral("папка")));
+
+    CaseInput run;
+    run.regime = 1;
+    run.name = "a";
+    run.lengthM = 1.0;
+    window.PutRun(run);
+    QVERIFY(!window.SaveFile(QStringLiteral("/dev/full")));
+    QVERIFY(messages.last().contains(QStringLiteral("/dev/full")));
+    QVERIFY(window.IsModified());
+}
+
+void ScheduleWindowTest::unsavedChangesAreAskedAbout() {
+    form->Regim1Click();
+    PutIntoSchedule(QStringLiteral("a"), QStringLiteral("10"));
+    ScheduleWindow* window = Window();
+    unsavedAnswer = QMessageBox::Cancel;
+    QVERIFY(!window->close());
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(window->isVisible());
+
+    // Opening another file over the changes asks too; the changes stay when the user cancels.
+    nextFile = dir.filePath(QStringLiteral("other.jsonl"));
+    window->OpenClick();
+    QCOMPARE(questions.size(), 2);
+    QCOMPARE(window->Model()->rowCount(), 1);
+
+    // Saving answers the question; then the window closes without asking again.
+    unsavedAnswer = QMessageBox::Save;
+    nextFile = dir.filePath(QStringLiteral("asked.jsonl"));
+    QVERIFY(window->close());
+    QVERIFY(QFile::exists(nextFile));
+    QCOMPARE(questions.size(), 3);
+}
+
+QTEST_MAIN(ScheduleWindowTest)
+#include "schedule_window_test.moc"

@@ -1,0 +1,116 @@
+// The calculation page and the schedule: «В ведомость» puts the page's case into the schedule
+// window, and a run of the schedule comes back to its page to be changed.
+#include "Unit1.h"
+
+#include "calc_record.h"
+#include "calculate_command.h"
+#include "run_dialog.h"
+#include "schedule_model.h"
+#include "schedule_window.h"
+
+namespace {
+
+int* FlagArray(int flag) {
+    switch (flag) {
+    case FlagIndoor:
+        return Indoor;
+    case FlagMetalCover:
+        return MetalCover;
+    default:
+        return LongService;
+    }
+}
+
+// The toggles a regime's page offers: location and cover in regimes 1 to 3 (regime 2 stays indoors),
+// the hours of service in regimes 1 and 5.
+bool PageOffersFlag(int regime, int flag) {
+    if (flag == FlagLongService)
+        return regime == 1 || regime == 5;
+    return regime >= 1 && regime <= 3;
+}
+
+} // namespace
+
+CaseInput TForm1::PageCase() const {
+    CaseInput input;
+    input.regime = CurrentRegime;
+    for (int field = 1; field <= LastField; ++field) {
+        // Regime 1's norm is found by the calculation, not given.
+        if (!RegimeShowsField(CurrentRegime, field) || (CurrentRegime == 1 && field == NormHeatFlux))
+            continue;
+        input.texts.emplace_back(field, FieldText(field));
+    }
+    for (int flag = 0; flag < CaseFlagCount; ++flag)
+        if (PageOffersFlag(CurrentRegime, flag))
+            input.flags[flag] = FlagArray(flag)[CurrentRegime];
+    return input;
+}
+
+void TForm1::LoadRun(const CaseInput& input) {
+    if (input.regime < 1 || input.regime >= RegimeCount)
+        return;
+    CurrentRegime = input.regime;
+    for (int flag = 0; flag < CaseFlagCount; ++flag)
+        if (input.flags[flag] >= 0)
+            FlagArray(flag)[input.regime] = input.flags[flag];
+    ShowCalculationPage();
+    for (int field = 1; field <= LastField; ++field)
+        if (RegimeShowsField(input.regime, field))
+            SetFieldText(field, DefaultFieldText(field));
+    for (const auto& [field, text] : input.texts)
+        SetFieldText(field, text);
+    CalculateCurrentRegime();
+}
+
+ScheduleWindow* TForm1::Schedule_Window() const {
+    return scheduleWindow_;
+}
+
+ScheduleWindow* TForm1::EnsureScheduleWindow() {
+    if (scheduleWindow_ == nullptr) {
+        scheduleWindow_ = new ScheduleWindow(this);
+        connect(scheduleWindow_, &ScheduleWindow::OpenRunRequested, this, &TForm1::OpenScheduleRun);
+    }
+    return scheduleWindow_;
+}
+
+void TForm1::OpenScheduleRun(int row) {
+    ScheduleModel* model = scheduleWindow_->Model();
+    if (!model->IsRun(row))
+        return;
+    openedRun_ = QPersistentModelIndex(model->index(row, 0));
+    LoadRun(model->Lines()[static_cast<std::size_t>(row)].input);
+    raise();
+    activateWindow();
+}
+
+void TForm1::SchedButtonClick() {
+    CaseInput input = PageCase();
+    RunDialog dialog(this);
+    int replaceRow = -1;
+    if (scheduleWindow_ != nullptr && openedRun_.isValid() &&
+        scheduleWindow_->Model()->IsRun(openedRun_.row())) {
+        const ScheduleLine& line =
+            scheduleWindow_->Model()->Lines()[static_cast<std::size_t>(openedRun_.row())];
+        dialog.SetName(QString::fromStdString(line.input.name.value_or(std::string())));
+        dialog.SetLength(line.input.lengthM.value_or(0.0));
+        if (line.input.regime == input.regime) {
+            replaceRow = openedRun_.row();
+            dialog.OfferReplacing(QStringLiteral("участок %1 «%2»")
+                                      .arg(replaceRow + 1)
+                                      .arg(QString::fromStdString(line.input.name.value_or(std::string()))));
+        }
+    }
+    const bool accepted = RunDialogHook ? RunDialogHook(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!accepted || !(dialog.Length() > 0))
+        return;
+    input.name = dialog.Name().toStdString();
+    input.lengthM = dialog.Length();
+    ScheduleWindow* window = EnsureScheduleWindow();
+    window->PutRun(input, dialog.Replacing() ? replaceRow : -1);
+    // A run put back stays the page's run: changed again, it goes back again.
+    if (!dialog.Replacing())
+        openedRun_ = QPersistentModelIndex();
+    window->show();
+    window->raise();
+}

@@ -1,0 +1,85 @@
+#include "run_dialog.h"
+
+#include "schedule_text.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RunDialog::RunDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("RunDialog"));
+    setWindowTitle(QStringLiteral("В ведомость"));
+    auto* form = new QFormLayout;
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(QStringLiteral("RunName"));
+    nameEdit_->setPlaceholderText(QStringLiteral("например, Т1, участок 3"));
+    nameEdit_->setMinimumWidth(260);
+    lengthEdit_ = new QLineEdit(this);
+    lengthEdit_->setObjectName(QStringLiteral("RunLength"));
+    form->addRow(QStringLiteral("Наименование участка:"), nameEdit_);
+    form->addRow(QStringLiteral("Длина участка, м:"), lengthEdit_);
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("RunProblem"));
+    QPalette palette = problem_->palette();
+    palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    problem_->setPalette(palette);
+    replace_ = new QCheckBox(this);
+    replace_->setObjectName(QStringLiteral("RunReplace"));
+    replace_->hide();
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Добавить"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(problem_);
+    layout->addWidget(replace_);
+    layout->addWidget(buttons_);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(lengthEdit_, &QLineEdit::textChanged, this, &RunDialog::Check);
+    connect(replace_, &QCheckBox::toggled, this, [this](bool on) {
+        buttons_->button(QDialogButtonBox::Ok)
+            ->setText(on ? QStringLiteral("Заменить") : QStringLiteral("Добавить"));
+    });
+    Check();
+}
+
+void RunDialog::SetName(const QString& name) {
+    nameEdit_->setText(name);
+}
+
+void RunDialog::SetLength(double metres) {
+    lengthEdit_->setText(QString::fromStdString(DecimalCommaText(metres, 2)));
+}
+
+void RunDialog::OfferReplacing(const QString& what) {
+    replace_->setText(QStringLiteral("Заменить %1").arg(what));
+    replace_->setChecked(true);
+    replace_->show();
+    replaceOffered_ = true;
+}
+
+QString RunDialog::Name() const {
+    return nameEdit_->text().trimmed();
+}
+
+double RunDialog::Length() const {
+    return length_;
+}
+
+bool RunDialog::Replacing() const {
+    return replaceOffered_ && replace_->isChecked();
+}
+
+void RunDialog::Check() {
+    double length = 0;
+    const bool ok = ReadDecimalText(lengthEdit_->text().toStdString(), length) && length > 0;
+    length_ = ok ? length : 0;
+    problem_->setText(ok || lengthEdit_->text().isEmpty() ? QString()
+                                                          : QStringLiteral("Длина — число метров больше 0"));
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(ok);
+}

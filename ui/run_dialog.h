@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+
+// The small dialog that puts the page's case into the schedule: the run's name and its length in
+// metres (a decimal comma or point), and, for a run opened from the schedule, whether it goes back
+// in its place.
+class RunDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit RunDialog(QWidget* parent = nullptr);
+
+    void SetName(const QString& name);
+    void SetLength(double metres);
+    /// Offers to put the run back in place of `what` (a row's description); checked at first.
+    void OfferReplacing(const QString& what);
+
+    QString Name() const;
+    /// The length typed, metres; 0 while it is not a number above 0 (and OK is disabled).
+    double Length() const;
+    bool Replacing() const;
+
+    QLineEdit* NameEdit() const { return nameEdit_; }
+    QLineEdit* LengthEdit() const { return lengthEdit_; }
+    QCheckBox* ReplaceBox() const { return replace_; }
+
+  private:
+    void Check();
+
+    QLineEdit* nameEdit_ = nullptr;
+    QLineEdit* lengthEdit_ = nullptr;
+    QLabel* problem_ = nullptr;
+    QCheckBox* replace_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+    double length_ = 0;
+    bool replaceOffered_ = false;
+};

@@ -1,0 +1,178 @@
+#include "schedule_model.h"
+
+#include "regime_headings.h"
+#include "schedule_text.h"
+
+#include <QBrush>
+#include <QColor>
+
+ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ScheduleModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+int ScheduleModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ScheduleColumnCount;
+}
+
+QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const std::size_t row = static_cast<std::size_t>(index.row());
+    const ScheduleLine& line = lines_[row];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: {
+        QString text =
+            QString::fromStdString(ScheduleCellText(line, figures_[row], index.row() + 1, index.column()));
+        if (role == Qt::ToolTipRole) {
+            if (!line.problem.empty())
+                return QString::fromStdString(line.text);
+            if (index.column() == ColumnRegime)
+                return QString::fromUtf8(RegimeHeadings[line.input.regime]).simplified();
+            if (index.column() == ColumnThickness || index.column() == ColumnCylinder) {
+                QString messages;
+                for (const std::string& message : figures_[row].result.messages)
+                    messages += QString::fromStdString(message).simplified() + u'\n';
+                return messages.isEmpty() ? text : messages + text;
+            }
+        }
+        return text;
+    }
+    case Qt::EditRole:
+        if (index.column() == ColumnName)
+            return QString::fromStdString(line.input.name.value_or(std::string()));
+        if (index.column() == ColumnLength)
+            return QString::fromStdString(DecimalCommaText(line.input.lengthM.value_or(0.0), 2));
+        return {};
+    case Qt::ForegroundRole:
+        if (!line.problem.empty())
+            return QBrush(QColor(170, 0, 0));
+        if (index.column() == ColumnCylinder && figures_[row].hasCylinder && !figures_[row].check.sufficient)
+            return QBrush(QColor(170, 0, 0));
+        return {};
+    case Qt::TextAlignmentRole:
+        if (index.column() == ColumnNumber || index.column() == ColumnLength ||
+            index.column() == ColumnThickness || index.column() == ColumnVolume ||
+            index.column() == ColumnCover || index.column() == ColumnRegime)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromUtf8(ScheduleColumnHeading(section));
+}
+
+Qt::ItemFlags ScheduleModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && IsRun(index.row()) &&
+        (index.column() == ColumnName || index.column() == ColumnLength))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool ScheduleModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !IsRun(index.row()))
+        return false;
+    CaseInput input = lines_[static_cast<std::size_t>(index.row())].input;
+    if (index.column() == ColumnName) {
+        input.name = value.toString().toStdString();
+    } else if (index.column() == ColumnLength) {
+        double length = 0;
+        // A length that is no number of metres above 0 leaves the run as it was.
+        if (!ReadDecimalText(value.toString().toStdString(), length) || !(length > 0))
+            return false;
+        input.lengthM = length;
+    } else {
+        return false;
+    }
+    ReplaceRun(index.row(), input);
+    return true;
+}
+
+void ScheduleModel::SetLines(std::vector<ScheduleLine> lines) {
+    beginResetModel();
+    lines_ = std::move(lines);
+    figures_ = CalculateSchedule(lines_);
+    endResetModel();
+    Retotal();
+}
+
+int ScheduleModel::AddRun(const CaseInput& input) {
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    lines_.push_back(NewScheduleLine(input));
+    figures_.push_back(CalculateRun(input));
+    endInsertRows();
+    Retotal();
+    return row;
+}
+
+void ScheduleModel::ReplaceRun(int row, const CaseInput& input) {
+    if (row < 0 || row >= rowCount())
+        return;
+    ScheduleLine& line = lines_[static_cast<std::size_t>(row)];
+    line.input = input;
+    line.problem.clear();
+    line.changed = true;
+    Recalculate(row);
+    Retotal();
+}
+
+bool ScheduleModel::IsRun(int row) const {
+    return row >= 0 && row < rowCount() && lines_[static_cast<std::size_t>(row)].problem.empty();
+}
+
+void ScheduleModel::RemoveRow(int row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    lines_.erase(lines_.begin() + row);
+    figures_.erase(figures_.begin() + row);
+    endRemoveRows();
+    // The numbers of the rows below change.
+    if (row < rowCount())
+        emit dataChanged(index(row, ColumnNumber), index(rowCount() - 1, ColumnNumber));
+    Retotal();
+}
+
+void ScheduleModel::MarkSaved() {
+    for (ScheduleLine& line : lines_)
+        if (line.changed && line.problem.empty()) {
+            line.text = ScheduleRunText(line.input);
+            line.changed = false;
+        }
+}
+
+bool ScheduleModel::MoveRow(int row, int step) {
+    const int target = row + step;
+    if (row < 0 || row >= rowCount() || target < 0 || target >= rowCount() || step == 0)
+        return false;
+    // Qt counts the destination before the move: one further down when moving down.
+    const int destination = step > 0 ? target + 1 : target;
+    if (!beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination))
+        return false;
+    std::swap(lines_[static_cast<std::size_t>(row)], lines_[static_cast<std::size_t>(target)]);
+    std::swap(figures_[static_cast<std::size_t>(row)], figures_[static_cast<std::size_t>(target)]);
+    endMoveRows();
+    emit dataChanged(index(std::min(row, target), ColumnNumber), index(std::max(row, target), ColumnNumber));
+    emit Changed();
+    return true;
+}
+
+void ScheduleModel::Recalculate(int row) {
+    const std::size_t at = static_cast<std::size_t>(row);
+    figures_[at] = CalculateRun(lines_[at].input);
+    emit dataChanged(index(row, 0), index(row, ScheduleColumnCount - 1));
+}
+
+void ScheduleModel::Retotal() {
+    totals_ = TotalSchedule(lines_, figures_);
+    emit Changed();
+}

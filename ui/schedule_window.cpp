@@ -1,0 +1,364 @@
+#include "schedule_window.h"
+
+#include "schedule_csv.h"
+#include "schedule_io.h"
+#include "schedule_model.h"
+#include "schedule_report.h"
+#include "schedule_text.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString ScheduleFilter = QStringLiteral("Ведомость (*.jsonl)");
+const QString CsvFilter = QStringLiteral("Таблица CSV (*.csv)");
+const QString PdfFilter = QStringLiteral("PDF (*.pdf)");
+
+QPushButton* AddButton(QBoxLayout* layout, QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(button);
+    return button;
+}
+
+QString WithSuffix(QString path, const QString& suffix) {
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += suffix;
+    return path;
+}
+
+// The widths of the table's columns, pixels; the inputs and the figures take what is left.
+constexpr int ColumnPixels[ScheduleColumnCount] = {36, 150, 50, 280, 70, 90, 120, 230, 80, 80};
+
+} // namespace
+
+ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("ScheduleWindow"));
+    resize(1180, 640);
+
+    auto* commands = new QHBoxLayout;
+    connect(AddButton(commands, this, "OpenButton", QStringLiteral("Открыть…")), &QPushButton::clicked, this,
+            &ScheduleWindow::OpenClick);
+    connect(AddButton(commands, this, "SaveButton", QStringLiteral("Сохранить")), &QPushButton::clicked, this,
+            &ScheduleWindow::SaveClick);
+    connect(AddButton(commands, this, "SaveAsButton", QStringLiteral("Сохранить как…")),
+            &QPushButton::clicked, this, &ScheduleWindow::SaveAsClick);
+    connect(AddButton(commands, this, "CsvButton", QStringLiteral("Экспорт CSV…")), &QPushButton::clicked,
+            this, &ScheduleWindow::ExportCsvClick);
+    connect(AddButton(commands, this, "PrintButton", QStringLiteral("Печать…")), &QPushButton::clicked, this,
+            &ScheduleWindow::PrintClick);
+    connect(AddButton(commands, this, "PdfButton", QStringLiteral("Экспорт PDF…")), &QPushButton::clicked,
+            this, &ScheduleWindow::ExportPdfClick);
+    commands->addStretch();
+
+    model_ = new ScheduleModel(this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("ScheduleTable"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
+    table_->verticalHeader()->hide();
+    // Fixed row heights: a schedule of ten thousand runs scrolls without measuring each row.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    const QFontMetrics headingMetrics(table_->horizontalHeader()->font());
+    for (int column = 0; column < ScheduleColumnCount; ++column)
+        table_->setColumnWidth(
+            column, std::max(ColumnPixels[column], headingMetrics.horizontalAdvance(
+                                                       QString::fromUtf8(ScheduleColumnHeading(column))) +
+                                                       16));
+    table_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* rowCommands = new QHBoxLayout;
+    connect(AddButton(rowCommands, this, "UpButton", QStringLiteral("Выше")), &QPushButton::clicked, this,
+            &ScheduleWindow::MoveUpClick);
+    connect(AddButton(rowCommands, this, "DownButton", QStringLiteral("Ниже")), &QPushButton::clicked, this,
+            &ScheduleWindow::MoveDownClick);
+    connect(AddButton(rowCommands, this, "RemoveButton", QStringLiteral("Удалить")), &QPushButton::clicked,
+            this, &ScheduleWindow::RemoveClick);
+    connect(AddButton(rowCommands, this, "PageButton", QStringLiteral("Открыть на странице расчета")),
+            &QPushButton::clicked, this, &ScheduleWindow::OpenOnPageClick);
+    auto* hint = new QLabel(QStringLiteral("Наименование и длину можно изменить прямо в таблице."), this);
+    rowCommands->addWidget(hint);
+    rowCommands->addStretch();
+
+    auto* totalsTitle = new QLabel(QStringLiteral("<b>Итого по размерам цилиндров</b>"), this);
+    totals_ = new QStandardItemModel(0, 4, this);
+    totals_->setHorizontalHeaderLabels({QStringLiteral("Цилиндр, мм"), QStringLiteral("Длина цилиндров, м"),
+                                        QStringLiteral("Изоляция, м³"), QStringLiteral("Покрытие, м²")});
+    totalsTable_ = new QTableView(this);
+    totalsTable_->setObjectName(QStringLiteral("TotalsTable"));
+    totalsTable_->setModel(totals_);
+    totalsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    totalsTable_->verticalHeader()->hide();
+    totalsTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    totalsTable_->setMaximumWidth(620);
+    totalsTable_->setMaximumHeight(170);
+    notes_ = new QLabel(this);
+    notes_->setObjectName(QStringLiteral("TotalsNotes"));
+    notes_->setWordWrap(true);
+    notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* totalsRow = new QHBoxLayout;
+    totalsRow->addWidget(totalsTable_, 3);
+    totalsRow->addWidget(notes_, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(commands);
+    layout->addWidget(table_, 1);
+    layout->addLayout(rowCommands);
+    layout->addWidget(totalsTitle);
+    layout->addLayout(totalsRow);
+
+    connect(model_, &ScheduleModel::Changed, this, [this]() {
+        SetModified(true);
+        ShowTotals();
+    });
+    ShowTotals();
+    UpdateTitle();
+}
+
+void ScheduleWindow::PutRun(const CaseInput& input, int replaceRow) {
+    int row = replaceRow;
+    if (model_->IsRun(replaceRow))
+        model_->ReplaceRun(replaceRow, input);
+    else
+        row = model_->AddRun(input);
+    table_->selectRow(row);
+    table_->scrollTo(model_->index(row, 0));
+}
+
+bool ScheduleWindow::OpenFile(const QString& path) {
+    ScheduleOpening opening = OpenScheduleFile(path);
+    if (!opening.opened) {
+        Tell(QStringLiteral("Ведомость не открыта: %1.").arg(opening.error), true);
+        return false;
+    }
+    const QStringList problems = ScheduleLineProblems(path, opening.lines);
+    model_->SetLines(std::move(opening.lines));
+    path_ = path;
+    SetModified(false);
+    if (!problems.isEmpty()) {
+        constexpr qsizetype Shown = 12;
+        QString text =
+            QStringLiteral("Строки, которые не удалось прочитать (%1), показаны красным и сохранятся "
+                           "без изменений:\n")
+                .arg(problems.size());
+        text += problems.mid(0, Shown).join(u'\n');
+        if (problems.size() > Shown)
+            text += QStringLiteral("\n… и еще %1").arg(problems.size() - Shown);
+        Tell(text, true);
+    }
+    return true;
+}
+
+bool ScheduleWindow::SaveFile(const QString& path) {
+    QString error;
+    if (!SaveScheduleFile(path, model_->Lines(), &error)) {
+        Tell(QStringLiteral("Ведомость не сохранена в «%1»: %2.\nПрежний файл остался без изменений.")
+                 .arg(path, error),
+             true);
+        return false;
+    }
+    model_->MarkSaved();
+    path_ = path;
+    SetModified(false);
+    return true;
+}
+
+void ScheduleWindow::OpenClick() {
+    if (!MaySetAside())
+        return;
+    const QString path = AskFileName(false, ScheduleFilter);
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+bool ScheduleWindow::SaveClick() {
+    return path_.isEmpty() ? SaveAsClick() : SaveFile(path_);
+}
+
+bool ScheduleWindow::SaveAsClick() {
+    const QString path = WithSuffix(AskFileName(true, ScheduleFilter), QStringLiteral(".jsonl"));
+    return !path.isEmpty() && SaveFile(path);
+}
+
+void ScheduleWindow::ExportCsvClick() {
+    const QString path = WithSuffix(AskFileName(true, CsvFilter), QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!SaveFileAtomically(path, ScheduleCsv(model_->Lines(), model_->Figures(), model_->Totals()), &error))
+        Tell(QStringLiteral("Таблица не записана в «%1»: %2.").arg(path, error), true);
+}
+
+void ScheduleWindow::PrintClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const bool confirmed = PrintDialogHook ? PrintDialogHook(printer) : [&printer, this]() {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    }();
+    if (!confirmed)
+        return;
+    const ScheduleSheet sheet = ScheduleSheetOf(model_->Lines(), model_->Figures(), model_->Totals());
+    if (!PrintSchedule(sheet, printer))
+        Tell(QStringLiteral("Печать не началась: принтер недоступен."), true);
+}
+
+void ScheduleWindow::ExportPdfClick() {
+    const QString path = WithSuffix(AskFileName(true, PdfFilter), QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    const ScheduleSheet sheet = ScheduleSheetOf(model_->Lines(), model_->Figures(), model_->Totals());
+    if (!WriteSchedulePdf(sheet, path, &error))
+        Tell(QStringLiteral("PDF не записан в «%1»: %2.").arg(path, error), true);
+}
+
+void ScheduleWindow::MoveUpClick() {
+    const int row = CurrentRow();
+    if (model_->MoveRow(row, -1))
+        table_->selectRow(row - 1);
+}
+
+void ScheduleWindow::MoveDownClick() {
+    const int row = CurrentRow();
+    if (model_->MoveRow(row, +1))
+        table_->selectRow(row + 1);
+}
+
+void ScheduleWindow::RemoveClick() {
+    const int row = CurrentRow();
+    if (row < 0)
+        return;
+    model_->RemoveRow(row);
+    if (model_->rowCount() > 0)
+        table_->selectRow(std::min(row, model_->rowCount() - 1));
+}
+
+void ScheduleWindow::OpenOnPageClick() {
+    const int row = CurrentRow();
+    if (!model_->IsRun(row)) {
+        if (row >= 0)
+            Tell(QStringLiteral("Эта строка файла не прочитана; ее можно только удалить."), false);
+        return;
+    }
+    emit OpenRunRequested(row);
+}
+
+void ScheduleWindow::closeEvent(QCloseEvent* event) {
+    if (MaySetAside())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool ScheduleWindow::MaySetAside() {
+    if (!modified_)
+        return true;
+    const QString question = QStringLiteral("Ведомость изменена. Сохранить изменения?");
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    if (UnsavedHook) {
+        answer = UnsavedHook(question);
+    } else {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Ведомость"), question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+        answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+    if (answer == QMessageBox::Save)
+        return SaveClick();
+    return answer == QMessageBox::Discard;
+}
+
+void ScheduleWindow::SetModified(bool modified) {
+    modified_ = modified;
+    UpdateTitle();
+}
+
+void ScheduleWindow::ShowTotals() {
+    const ScheduleTotals& totals = model_->Totals();
+    totals_->setRowCount(0);
+    const auto addRow = [this](const QString& size, double metres, double volume, double cover, bool bold) {
+        QList<QStandardItem*> items;
+        items << new QStandardItem(size);
+        items << new QStandardItem(QString::fromStdString(DecimalCommaText(metres, 2)));
+        items << new QStandardItem(QString::fromStdString(DecimalCommaText(volume, 3)));
+        items << new QStandardItem(QString::fromStdString(DecimalCommaText(cover, 2)));
+        for (int i = 1; i < items.size(); ++i)
+            items[i]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (bold)
+            for (QStandardItem* item : items) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+        totals_->appendRow(items);
+    };
+    for (const CylinderTotal& size : totals.bySize)
+        addRow(QString::fromStdString(CylinderSizeText(size.innerDiameterMm, size.thicknessMm)), size.metres,
+               size.volumeM3, size.coverM2, false);
+    addRow(QStringLiteral("Итого"), totals.metres, totals.volumeM3, totals.coverM2, true);
+
+    const ScheduleSheet sheet = ScheduleSheetOf({}, {}, totals);
+    QString notes = sheet.notes.join(u'\n');
+    const auto& lines = model_->Lines();
+    const long unread =
+        std::count_if(lines.begin(), lines.end(), [](const ScheduleLine& l) { return !l.problem.empty(); });
+    if (unread > 0)
+        notes += QStringLiteral("\nНе прочитано строк файла: %1 (показаны красным).").arg(unread);
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](const ScheduleLine& l) { return l.problem.empty() && l.input.regime == 5; }))
+        notes +=
+            QStringLiteral("\nРежим 5: длина цилиндров, изоляция и покрытие учитывают обе трубы канала.");
+    notes_->setText(notes);
+}
+
+void ScheduleWindow::UpdateTitle() {
+    const QString name = path_.isEmpty() ? QStringLiteral("новая") : QFileInfo(path_).fileName();
+    setWindowTitle(
+        QStringLiteral("Ведомость — %1%2").arg(name, modified_ ? QStringLiteral(" *") : QString()));
+}
+
+int ScheduleWindow::CurrentRow() const {
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void ScheduleWindow::Tell(const QString& text, bool warning) {
+    if (MessageHook) {
+        MessageHook(text);
+        return;
+    }
+    if (warning)
+        QMessageBox::warning(this, QStringLiteral("Ведомость"), text);
+    else
+        QMessageBox::information(this, QStringLiteral("Ведомость"), text);
+}
+
+QString ScheduleWindow::AskFileName(bool save, const QString& filter) {
+    if (FileNameHook)
+        return FileNameHook(save, filter);
+    const QString folder = path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath();
+    return save ? QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить"), folder, filter)
+                : QFileDialog::getOpenFileName(this, QStringLiteral("Открыть ведомость"), folder, filter);
+}

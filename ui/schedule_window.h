@@ -1,0 +1,84 @@
+#pragma once
+
+#include "case_runner.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class ScheduleModel;
+
+// The schedule window: the runs of a pipe network with their cylinders and amounts, the totals by
+// cylinder size under them, and the file commands. Runs come from the calculation page and go back
+// to it to be changed.
+class ScheduleWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ScheduleWindow(QWidget* parent = nullptr);
+
+    ScheduleModel* Model() const { return model_; }
+    QTableView* Table() const { return table_; }
+    QTableView* TotalsTable() const { return totalsTable_; }
+    /// The file the schedule was opened from or last saved to; empty for a new schedule.
+    QString FilePath() const { return path_; }
+    bool IsModified() const { return modified_; }
+
+    /// Adds a run at the end, or in place of `replaceRow` when that row holds a run; selects it.
+    void PutRun(const CaseInput& input, int replaceRow = -1);
+
+    /// Opens `path` in place of the schedule (no question asked). Returns false when the file
+    /// cannot be read at all; lines that cannot be read are named in a message and kept.
+    bool OpenFile(const QString& path);
+    /// Saves to `path`; says why when it cannot, and leaves the old file as it was.
+    bool SaveFile(const QString& path);
+
+    // The window's commands.
+    void OpenClick();
+    bool SaveClick();
+    bool SaveAsClick();
+    void ExportCsvClick();
+    void PrintClick();
+    void ExportPdfClick();
+    void MoveUpClick();
+    void MoveDownClick();
+    void RemoveClick();
+    void OpenOnPageClick();
+
+    // Hooks for tests: when set, they take the place of the file dialogs, the question about unsaved
+    // changes, the message boxes and the print dialog.
+    std::function<QString(bool save, const QString& filter)> FileNameHook;
+    std::function<QMessageBox::StandardButton(const QString& question)> UnsavedHook;
+    std::function<void(const QString& text)> MessageHook;
+    std::function<bool(QPrinter& printer)> PrintDialogHook;
+
+  signals:
+    /// The user asked to change the run of `row` on its calculation page.
+    void OpenRunRequested(int row);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    bool MaySetAside();
+    void SetModified(bool modified);
+    void ShowTotals();
+    void UpdateTitle();
+    int CurrentRow() const;
+    void Tell(const QString& text, bool warning);
+    QString AskFileName(bool save, const QString& filter);
+
+    ScheduleModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    QStandardItemModel* totals_ = nullptr;
+    QTableView* totalsTable_ = nullptr;
+    QLabel* notes_ = nullptr;
+    QString path_;
+    bool modified_ = false;
+};
