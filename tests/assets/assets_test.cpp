@@ -13,6 +13,9 @@
 #include "cylinder_text.h"
 #include "thickness_check.h"
 #include "report_fill.h"
+#include "schedule_calc.h"
+#include "schedule_file.h"
+#include "schedule_text.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "application_setup.h"
@@ -692,6 +695,50 @@ TEST(Help, CylinderExamplesAreWhatThePageShows) {
                     .simplified();
             EXPECT_TRUE(help.contains(quoted)) << "the help does not quote: " << line;
         }
+    }
+}
+
+// The schedule of the help's example, read and calculated as the schedule window does, totals what
+// the help's table says.
+TEST(Help, ScheduleExampleIsWhatTheProgramTotals) {
+    const QString html = HelpHtml();
+    static const QRegularExpression preRe(QStringLiteral("Ведомость из двух участков.*?<pre>(.*?)</pre>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const auto pre = preRe.match(html);
+    ASSERT_TRUE(pre.hasMatch());
+    const std::vector<ScheduleLine> lines = ReadScheduleText(pre.captured(1).toStdString());
+    ASSERT_EQ(lines.size(), 2u);
+    for (const ScheduleLine& line : lines)
+        EXPECT_EQ(line.problem, "") << line.text;
+    const std::vector<RunFigures> figures = CalculateSchedule(lines);
+    const ScheduleTotals totals = TotalSchedule(lines, figures);
+
+    std::vector<QStringList> expected;
+    for (const CylinderTotal& size : totals.bySize)
+        expected.push_back({QString::fromStdString(CylinderSizeText(size.innerDiameterMm, size.thicknessMm)),
+                            QString::fromStdString(DecimalCommaText(size.metres, 2)),
+                            QString::fromStdString(DecimalCommaText(size.volumeM3, 3)),
+                            QString::fromStdString(DecimalCommaText(size.coverM2, 2))});
+    expected.push_back({QStringLiteral("Итого"), QString::fromStdString(DecimalCommaText(totals.metres, 2)),
+                        QString::fromStdString(DecimalCommaText(totals.volumeM3, 3)),
+                        QString::fromStdString(DecimalCommaText(totals.coverM2, 2))});
+
+    const std::vector<HtmlTable> tables = HelpTables(html);
+    const HtmlTable* described = TableAfter(tables, QStringLiteral("Итоги по размерам цилиндров:"));
+    ASSERT_NE(described, nullptr);
+    std::vector<QStringList> rows;
+    for (size_t r = 0; r < described->rows.size(); ++r)
+        if (!described->headerRows[r])
+            rows.push_back(described->rows[r]);
+    EXPECT_EQ(rows, expected);
+    // The cylinders the text names for each run.
+    const QString text = HelpReadingText();
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const QString named = QStringLiteral("«") + QString::fromStdString(lines[k].input.name.value_or("")) +
+                              QStringLiteral("» ") +
+                              (k == 0 ? QStringLiteral("подбирается") : QStringLiteral("—")) +
+                              QStringLiteral(" цилиндр ") + QString::fromStdString(CylinderText(figures[k]));
+        EXPECT_TRUE(text.contains(named)) << "the help does not say: " << Utf8(named);
     }
 }
 
