@@ -702,8 +702,9 @@ TEST(Help, CylinderExamplesAreWhatThePageShows) {
 // the help's table says.
 TEST(Help, ScheduleExampleIsWhatTheProgramTotals) {
     const QString html = HelpHtml();
-    static const QRegularExpression preRe(QStringLiteral("Ведомость из двух участков.*?<pre[^>]*>(.*?)</pre>"),
-                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression preRe(
+        QStringLiteral("Ведомость из двух участков.*?<pre[^>]*>(.*?)</pre>"),
+        QRegularExpression::DotMatchesEverythingOption);
     const auto pre = preRe.match(html);
     ASSERT_TRUE(pre.hasMatch());
     const std::vector<ScheduleLine> lines = ReadScheduleText(pre.captured(1).toStdString());
