@@ -4,32 +4,10 @@
 
 #include "calc_record.h"
 #include "calculate_command.h"
+#include "case_runner.h"
 #include "run_dialog.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
-
-namespace {
-
-int* FlagArray(int flag) {
-    switch (flag) {
-    case FlagIndoor:
-        return Indoor;
-    case FlagMetalCover:
-        return MetalCover;
-    default:
-        return LongService;
-    }
-}
-
-// The toggles a regime's page offers: location and cover in regimes 1 to 3 (regime 2 stays indoors),
-// the hours of service in regimes 1 and 5.
-bool PageOffersFlag(int regime, int flag) {
-    if (flag == FlagLongService)
-        return regime == 1 || regime == 5;
-    return regime >= 1 && regime <= 3;
-}
-
-} // namespace
 
 CaseInput TForm1::PageCase() const {
     CaseInput input;
@@ -41,8 +19,8 @@ CaseInput TForm1::PageCase() const {
         input.texts.emplace_back(field, FieldText(field));
     }
     for (int flag = 0; flag < CaseFlagCount; ++flag)
-        if (PageOffersFlag(CurrentRegime, flag))
-            input.flags[flag] = FlagArray(flag)[CurrentRegime];
+        if (RegimeOffersFlag(CurrentRegime, flag))
+            input.flags[flag] = CaseFlagValues(flag)[CurrentRegime];
     return input;
 }
 
@@ -52,7 +30,7 @@ void TForm1::LoadRun(const CaseInput& input) {
     CurrentRegime = input.regime;
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         if (input.flags[flag] >= 0)
-            FlagArray(flag)[input.regime] = input.flags[flag];
+            CaseFlagValues(flag)[input.regime] = input.flags[flag];
     ShowCalculationPage();
     for (int field = 1; field <= LastField; ++field)
         if (RegimeShowsField(input.regime, field))

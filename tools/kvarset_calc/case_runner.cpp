@@ -15,6 +15,27 @@ namespace {
 
 constexpr const char* FlagNames[CaseFlagCount] = {"Indoor", "MetalCover", "LongService"};
 
+const char* ToggleName(int flag) {
+    switch (flag) {
+    case FlagIndoor:
+        return "location";
+    case FlagMetalCover:
+        return "cover";
+    default:
+        return "hours-of-service";
+    }
+}
+
+// Detaches the page however the calculation ends, so no dangling page stays attached.
+struct PageAttachment {
+    explicit PageAttachment(CalcPage* page) { AttachPage(page); }
+    ~PageAttachment() { AttachPage(nullptr); }
+    PageAttachment(const PageAttachment&) = delete;
+    PageAttachment& operator=(const PageAttachment&) = delete;
+};
+
+} // namespace
+
 bool RegimeOffersFlag(int regime, int flag) {
     const RegimeTraits& traits = TraitsOf(regime);
     switch (flag) {
@@ -28,18 +49,7 @@ bool RegimeOffersFlag(int regime, int flag) {
     }
 }
 
-const char* ToggleName(int flag) {
-    switch (flag) {
-    case FlagIndoor:
-        return "location";
-    case FlagMetalCover:
-        return "cover";
-    default:
-        return "hours-of-service";
-    }
-}
-
-int* FlagArray(int flag) {
+int* CaseFlagValues(int flag) {
     switch (flag) {
     case FlagIndoor:
         return Indoor;
@@ -49,16 +59,6 @@ int* FlagArray(int flag) {
         return LongService;
     }
 }
-
-// Detaches the page however the calculation ends, so no dangling page stays attached.
-struct PageAttachment {
-    explicit PageAttachment(CalcPage* page) { AttachPage(page); }
-    ~PageAttachment() { AttachPage(nullptr); }
-    PageAttachment(const PageAttachment&) = delete;
-    PageAttachment& operator=(const PageAttachment&) = delete;
-};
-
-} // namespace
 
 const char* CaseFlagName(int flag) {
     return flag >= 0 && flag < CaseFlagCount ? FlagNames[flag] : "";
@@ -148,7 +148,7 @@ CaseResult RunCase(const CaseInput& input) {
     CurrentRegime = input.regime;
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         if (input.flags[flag] >= 0)
-            FlagArray(flag)[input.regime] = input.flags[flag];
+            CaseFlagValues(flag)[input.regime] = input.flags[flag];
     for (const auto& [field, text] : input.texts)
         page.SetFieldText(field, text);
 

@@ -21,6 +21,12 @@ const char* CaseFlagName(int flag);
 /// The flag of a name, or -1 when there is none.
 int CaseFlagByName(const std::string& name);
 
+/// Whether the page of regime `regime` offers the toggle of `flag`.
+bool RegimeOffersFlag(int regime, int flag);
+
+/// The program-wide per-regime array that holds `flag` (Indoor, MetalCover or LongService).
+int* CaseFlagValues(int flag);
+
 struct CaseInput {
     int regime = 0;
     /// Field number and text, in the order given; fields not given keep the page's default text.
