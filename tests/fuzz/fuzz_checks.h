@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -29,4 +31,19 @@ inline bool ShowsNonNumber(std::string_view text) {
 /// The bytes of a fuzz input as a text.
 inline std::string_view InputText(const unsigned char* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+/// The line numbers that a batch's messages name ("fuzz, line N: ..."), with how often each is named.
+inline std::map<long, int> NamedLines(const std::string& diagnostics) {
+    const std::string start = "fuzz, line ";
+    std::map<long, int> named;
+    std::istringstream in(diagnostics);
+    for (std::string message; std::getline(in, message);) {
+        Require(message.rfind(start, 0) == 0, "a message names the line it is about", message);
+        std::size_t end = 0;
+        const long line = std::stol(message.substr(start.size()), &end);
+        Require(message.compare(start.size() + end, 2, ": ") == 0, "a message says what is wrong", message);
+        ++named[line];
+    }
+    return named;
 }

@@ -46,20 +46,6 @@ std::vector<std::vector<std::string>> AnswerRecords(const std::string& text, cha
     return records;
 }
 
-std::map<long, int> NamedLines(const std::string& diagnostics) {
-    const std::string start = "fuzz, line ";
-    std::map<long, int> named;
-    std::istringstream in(diagnostics);
-    for (std::string message; std::getline(in, message);) {
-        Require(message.rfind(start, 0) == 0, "a message names the line it is about", message);
-        std::size_t end = 0;
-        const long line = std::stol(message.substr(start.size()), &end);
-        Require(message.compare(start.size() + end, 2, ": ") == 0, "a message says what is wrong", message);
-        ++named[line];
-    }
-    return named;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -23,20 +23,6 @@ std::vector<std::string> InputLines(const std::string& text) {
     return lines;
 }
 
-// The line numbers that the messages name, with how often each is named.
-std::map<long, int> NamedLines(const std::string& diagnostics) {
-    const std::string start = "fuzz, line ";
-    std::map<long, int> named;
-    for (const std::string& message : InputLines(diagnostics)) {
-        Require(message.rfind(start, 0) == 0, "a message names the line it is about", message);
-        std::size_t end = 0;
-        const long line = std::stol(message.substr(start.size()), &end);
-        Require(message.compare(start.size() + end, 2, ": ") == 0, "a message says what is wrong", message);
-        ++named[line];
-    }
-    return named;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
