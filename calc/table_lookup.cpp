@@ -29,13 +29,11 @@ double InterpolateTable(const double* table, double rowKey, double columnKey, in
     const double columnDirection = cols > 2 && cell(0, 2) < cell(0, 1) ? -1.0 : 1.0;
 
     if (columnKey < cell(0, 1) || columnKey > cell(0, cols - 1)) {
-        SetMessageText("Температура теплоносителя\nдолжна быть от " + FormatFixed(cell(0, 1), 1, 0) +
-                       "C до " + FormatFixed(cell(0, cols - 1), 1, 0) + "C");
+        SetMessageText(TemperatureRangeMessage(cell(0, 1), cell(0, cols - 1)));
         return 0.0;
     }
     if (rowKey < cell(1, 0) || rowKey > cell(rows - 1, 0)) {
-        SetMessageText("Диаметр трубы должен быть от " + FormatFixed(cell(1, 0), 5, 3) + "м до " +
-                       FormatFixed(cell(rows - 1, 0), 5, 3) + "м");
+        SetMessageText(DiameterRangeMessage(cell(1, 0), cell(rows - 1, 0)));
         return 0.0;
     }
 
@@ -53,13 +51,23 @@ double InterpolateTable(const double* table, double rowKey, double columnKey, in
     return left + (columnKey - cell(0, j - 1)) * (right - left) / (cell(0, j) - cell(0, j - 1));
 }
 
+double NormTableRowKey(double diameter) {
+    for (int k = 0; k < PickDiameterCount; ++k)
+        if (std::fabs(diameter - PickDiameters[k].metres) < PickDiameterTolerance)
+            return TableDiameters[k];
+    return UnknownDiameterKey;
+}
+
 double InterpolateNormTable(const double* table, double diameter, double columnKey, int rows, int cols) {
-    double rowKey = UnknownDiameterKey;
-    for (int k = 0; k < PickDiameterCount; ++k) {
-        if (std::fabs(diameter - PickDiameters[k].metres) < PickDiameterTolerance) {
-            rowKey = TableDiameters[k];
-            break;
-        }
-    }
-    return InterpolateTable(table, rowKey, columnKey, rows, cols);
+    return InterpolateTable(table, NormTableRowKey(diameter), columnKey, rows, cols);
+}
+
+std::string TemperatureRangeMessage(double first, double last) {
+    return "Температура теплоносителя\nдолжна быть от " + FormatFixed(first, 1, 0) + "C до " +
+           FormatFixed(last, 1, 0) + "C";
+}
+
+std::string DiameterRangeMessage(double first, double last) {
+    return "Диаметр трубы должен быть от " + FormatFixed(first, 5, 3) + "м до " + FormatFixed(last, 5, 3) +
+           "м";
 }

@@ -2,6 +2,8 @@
 
 #include "pick_lists.h"
 
+#include <string>
+
 // Two-dimensional linear interpolation in the built-in tables. Every table is a row-major array of
 // doubles: row 0 holds the column keys, column 0 the row keys, cell [0][0] is 0.
 
@@ -15,3 +17,12 @@ double InterpolateTable(const double* table, double rowKey, double columnKey, in
 /// As InterpolateTable, with the row key taken from the pick-list diameter `diameter` (m).
 /// A diameter that is on no pick-list entry fails with the diameter message.
 double InterpolateNormTable(const double* table, double diameter, double columnKey, int rows, int cols);
+
+/// The row key that pick-list diameter `diameter` (m) is looked up under, or a key beyond the last row
+/// of every norm table when the diameter is on no pick-list entry.
+double NormTableRowKey(double diameter);
+
+/// The range message of a coolant temperature outside `first` to `last` °C, and of a diameter outside
+/// `first` to `last` m, as every norm lookup words them (with the point).
+std::string TemperatureRangeMessage(double first, double last);
+std::string DiameterRangeMessage(double first, double last);

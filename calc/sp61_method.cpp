@@ -1,0 +1,159 @@
+#include "sp61_method.h"
+
+#include "norm_set.h"
+#include "table_lookup.h"
+
+#include <cmath>
+
+namespace {
+
+// The layer's mean temperature is found to within this, °C.
+constexpr double MeanTempTolerance = 1e-6;
+// A conductivity that rises by a fraction of a percent per degree moves the mean temperature of the
+// next round far less than it moved in this one: a handful of rounds settle it. The cap only stops a
+// round trip between two solver answers a few hundred-thousandths of a degree apart, where the
+// diameter is settled far below a tenth of a millimetre already.
+constexpr int MaxMeanTempRounds = 100;
+
+const Sp61FluxRow* RowOfDiameter(const Sp61FluxTable& table, double rowKey) {
+    for (const Sp61FluxRow& row : table.rows)
+        if (row.outerDiameter == rowKey)
+            return &row;
+    return nullptr;
+}
+
+// Linear in the coolant temperature between the two columns around it; a column's own temperature
+// gives the column's value exactly.
+double FluxAlongRow(const Sp61FluxTable& table, const Sp61FluxRow& row, double coolantTemp) {
+    int j = 1;
+    while (j < table.temperatureCount - 1 && coolantTemp > table.temperatures[j])
+        ++j;
+    const double lowTemp = table.temperatures[j - 1];
+    const double lowFlux = row.flux[j - 1];
+    return lowFlux + (coolantTemp - lowTemp) * (row.flux[j] - lowFlux) / (table.temperatures[j] - lowTemp);
+}
+
+// The surface gives the air what the pipe itself loses: the norm less the supports' share.
+double SurfaceTempOf(double airTemp, double pipeLoss, double outerDiameter, double alpha) {
+    return airTemp + pipeLoss / (Pi * outerDiameter * alpha);
+}
+
+} // namespace
+
+const Sp61FluxTable& Sp61FluxTableFor(bool indoor, bool longService) {
+    if (indoor)
+        return longService ? Sp61Table4 : Sp61Table5;
+    return longService ? Sp61Table2 : Sp61Table3;
+}
+
+Sp61TableFlux Sp61LookUpTableFlux(const Sp61FluxTable& table, double pipeDiameter, double coolantTemp) {
+    Sp61TableFlux result;
+    const double firstTemp = table.temperatures[0];
+    const double lastTemp = table.temperatures[table.temperatureCount - 1];
+    if (!(coolantTemp >= firstTemp && coolantTemp <= lastTemp)) {
+        result.refusal = TemperatureRangeMessage(firstTemp, lastTemp);
+        return result;
+    }
+    const Sp61FluxRow* row = RowOfDiameter(table, NormTableRowKey(pipeDiameter));
+    if (row == nullptr) {
+        result.refusal =
+            DiameterRangeMessage(table.rows[0].outerDiameter, table.rows[Sp61FluxRowCount - 1].outerDiameter);
+        return result;
+    }
+    result.found = true;
+    result.nominalBore = row->nominalBore;
+    result.heatFlux = FluxAlongRow(table, *row, coolantTemp);
+    return result;
+}
+
+double Sp61RegionalFactor(Sp61Region region, bool indoor) {
+    const Sp61RegionRow& row = RegionRowOf(region);
+    return indoor ? row.indoor : row.outdoor;
+}
+
+double Sp61SupportFactor(Sp61Supports supports, int nominalBore) {
+    const Sp61SupportRow& row = SupportRowOf(supports);
+    return nominalBore < Sp61SupportStepBore ? row.belowStepBore : row.fromStepBore;
+}
+
+double Sp61OuterAlpha(bool indoor, bool metalCover, Sp61Wind wind) {
+    if (indoor)
+        return metalCover ? Sp61AlphaIndoorsMetalCover : Sp61AlphaIndoorsNonMetalCover;
+    return WindRowOf(wind).alpha;
+}
+
+Sp61Layer Sp61SizeLayer(double pipeDiameter, double coolantTemp, double airTemp, double normFlux,
+                        double supportFactor, double alpha) {
+    // The layer passes q_n / K: the supports lose the rest of what the norm allows.
+    const double pipeLoss = normFlux / supportFactor;
+    Sp61Layer layer;
+    double meanTemp = (coolantTemp + airTemp) * 0.5;
+    for (int round = 0; round < MaxMeanTempRounds; ++round) {
+        layer.layerMeanTemp = meanTemp;
+        layer.conductivity = InsulationConductivity(meanTemp);
+        // ln D = ln d + 2πλ·K·(t_w − t_e)/q_n − 2λ/(αD), the solver's form ln D = a − b/D.
+        const double a = std::log(pipeDiameter) +
+                         TwoPi * layer.conductivity * supportFactor * (coolantTemp - airTemp) / normFlux;
+        const double b = 2.0 * layer.conductivity / alpha;
+        if (!std::isfinite(a) || !std::isfinite(b)) {
+            layer.solution = {};
+            return layer;
+        }
+        layer.solution = SolveLayer(a, b, pipeDiameter);
+        if (!layer.solution.foundRoot)
+            return layer;
+        const double surfaceTemp = SurfaceTempOf(airTemp, pipeLoss, layer.solution.diameter, alpha);
+        meanTemp = (coolantTemp + surfaceTemp) * 0.5;
+        if (!std::isfinite(meanTemp)) {
+            layer.solution.foundRoot = false;
+            return layer;
+        }
+        if (std::fabs(meanTemp - layer.layerMeanTemp) < MeanTempTolerance)
+            break;
+    }
+    return layer;
+}
+
+Sp61LayerFlux Sp61FluxOfLayer(double pipeDiameter, double outerDiameter, double coolantTemp, double airTemp,
+                              double supportFactor, double alpha) {
+    const double layerTerm = std::log(outerDiameter / pipeDiameter) / TwoPi;
+    const double surfaceResistance = 1.0 / (Pi * outerDiameter * alpha);
+    Sp61LayerFlux flux;
+    double meanTemp = (coolantTemp + airTemp) * 0.5;
+    for (int round = 0; round < MaxMeanTempRounds; ++round) {
+        flux.layerMeanTemp = meanTemp;
+        flux.conductivity = InsulationConductivity(meanTemp);
+        const double pipeLoss = (coolantTemp - airTemp) / (layerTerm / flux.conductivity + surfaceResistance);
+        flux.heatFlux = supportFactor * pipeLoss;
+        flux.surfaceTemp = SurfaceTempOf(airTemp, pipeLoss, outerDiameter, alpha);
+        meanTemp = (coolantTemp + flux.surfaceTemp) * 0.5;
+        if (!(std::fabs(meanTemp - flux.layerMeanTemp) >= MeanTempTolerance))
+            break;
+    }
+    return flux;
+}
+
+Sp61NormFluxSizing Sp61SizeByNormFlux(const Sp61NormFluxInputs& in) {
+    Sp61NormFluxSizing sizing;
+    Sp61Figures& figures = sizing.figures;
+    const Sp61FluxTable& table = Sp61FluxTableFor(in.indoor, in.longService);
+    const Sp61TableFlux tableFlux = Sp61LookUpTableFlux(table, in.pipeDiameter, in.coolantTemp);
+    figures.table = table.number;
+    figures.outerAlpha = Sp61OuterAlpha(in.indoor, in.metalCover, in.choice.wind);
+    if (!tableFlux.found) {
+        sizing.refusal = tableFlux.refusal;
+        return sizing;
+    }
+    figures.nominalBore = tableFlux.nominalBore;
+    figures.tableHeatFlux = tableFlux.heatFlux;
+    figures.regionalFactor = Sp61RegionalFactor(in.choice.region, in.indoor);
+    figures.normHeatFlux = figures.tableHeatFlux * figures.regionalFactor;
+    figures.supportFactor = Sp61SupportFactor(in.choice.supports, figures.nominalBore);
+
+    const Sp61Layer layer = Sp61SizeLayer(in.pipeDiameter, in.coolantTemp, in.airTemp, figures.normHeatFlux,
+                                          figures.supportFactor, figures.outerAlpha);
+    figures.conductivity = layer.conductivity;
+    figures.layerMeanTemp = layer.layerMeanTemp;
+    sizing.solution = layer.solution;
+    return sizing;
+}

@@ -1,0 +1,190 @@
+#include "sp61_method.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+const std::string OutdoorRange = "Температура теплоносителя\nдолжна быть от 20C до 600C";
+const std::string IndoorRange = "Температура теплоносителя\nдолжна быть от 50C до 600C";
+const std::string DiameterRange = "Диаметр трубы должен быть от 0.018м до 1.420м";
+
+struct LookupCase {
+    const char* what;
+    bool indoor, longService;
+    double diameter; // m
+    double coolantTemp;
+    double heatFlux; // W/m, 0 when refused
+    int nominalBore; // 0 when refused
+    const std::string* refusal;
+};
+
+TEST(Sp61LookUpTableFlux, TakesThePipesRowLinearInTheTemperatureAndRefusesOutsideTheTable) {
+    const LookupCase cases[] = {
+        {"table 3 grid point", false, false, 0.108, 350, 139, 100, nullptr},
+        {"table 2, between columns", false, true, 0.108, 115, 34 + 15 * (50 - 34) / 50.0, 100, nullptr},
+        {"114 mm takes the 108 mm row", false, true, 0.114, 350, 124, 100, nullptr},
+        {"57 mm is Ду 50 (table 4)", true, true, 0.057, 150, 36, 50, nullptr},
+        {"table 5", true, false, 0.057, 150, 40, 50, nullptr},
+        {"smallest pipe, Ду 15", false, true, 0.015, 100, 17, 15, nullptr},
+        {"largest pipe, Ду 250", false, true, 0.273, 600, 380, 250, nullptr},
+        {"Ду 125 below the K step", false, false, 0.133, 200, 84, 125, nullptr},
+        {"Ду 150 at the K step", false, false, 0.159, 200, 92, 150, nullptr},
+        {"outdoors from 20 °C", false, false, 0.108, 20, 10, 100, nullptr},
+        {"outdoors just below 20 °C", false, false, 0.108, 19.99, 0, 0, &OutdoorRange},
+        {"up to 600 °C", false, false, 0.108, 600, 267, 100, nullptr},
+        {"just above 600 °C", false, false, 0.108, 600.01, 0, 0, &OutdoorRange},
+        {"indoors from 50 °C", true, false, 0.108, 50, 16, 100, nullptr},
+        {"indoors just below 50 °C", true, false, 0.108, 49.99, 0, 0, &IndoorRange},
+        {"indoors at 20 °C, where SNiP has a norm", true, true, 0.108, 20, 0, 0, &IndoorRange},
+        {"indoors just above 600 °C", true, true, 0.108, 600.01, 0, 0, &IndoorRange},
+        {"diameter on no pick-list entry", false, false, 0.1, 350, 0, 0, &DiameterRange},
+        {"both out: only the temperature", true, false, 0.1, 700, 0, 0, &IndoorRange},
+        {"not a number: the temperature", false, false, 0.108, std::nan(""), 0, 0, &OutdoorRange},
+    };
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Sp61TableFlux flux =
+            Sp61LookUpTableFlux(Sp61FluxTableFor(c.indoor, c.longService), c.diameter, c.coolantTemp);
+        EXPECT_EQ(flux.found, c.refusal == nullptr);
+        EXPECT_NEAR(flux.heatFlux, c.heatFlux, 1e-12);
+        EXPECT_EQ(flux.nominalBore, c.nominalBore);
+        EXPECT_EQ(flux.refusal, c.refusal ? *c.refusal : std::string());
+    }
+}
+
+TEST(Sp61FluxTableFor, PlacementAndHoursChooseTables2To5) {
+    EXPECT_EQ(Sp61FluxTableFor(false, true).number, 2);
+    EXPECT_EQ(Sp61FluxTableFor(false, false).number, 3);
+    EXPECT_EQ(Sp61FluxTableFor(true, true).number, 4);
+    EXPECT_EQ(Sp61FluxTableFor(true, false).number, 5);
+}
+
+TEST(Sp61Factors, SupportFactorStepsAtDn150AndHangersHaveOne) {
+    EXPECT_EQ(Sp61SupportFactor(Sp61Supports::Movable, 125), 1.2);
+    EXPECT_EQ(Sp61SupportFactor(Sp61Supports::Movable, 149), 1.2);
+    EXPECT_EQ(Sp61SupportFactor(Sp61Supports::Movable, 150), 1.15);
+    EXPECT_EQ(Sp61SupportFactor(Sp61Supports::Movable, 250), 1.15);
+    EXPECT_EQ(Sp61SupportFactor(Sp61Supports::Hangers, 125), 1.05);
+    EXPECT_EQ(Sp61SupportFactor(Sp61Supports::Hangers, 150), 1.05);
+}
+
+TEST(Sp61Factors, RegionalFactorByRegion) {
+    EXPECT_EQ(Sp61RegionalFactor(Sp61Region::Europe, false), 1.0);
+    EXPECT_EQ(Sp61RegionalFactor(Sp61Region::Ural, true), 0.98);
+    EXPECT_EQ(Sp61RegionalFactor(Sp61Region::EastSiberia, false), 0.98);
+    EXPECT_EQ(Sp61RegionalFactor(Sp61Region::FarEast, true), 0.96);
+    EXPECT_EQ(Sp61RegionalFactor(Sp61Region::FarNorth, false), 0.96);
+}
+
+TEST(Sp61Factors, OuterAlphaIndoorsByCoverOutdoorsByWindAlone) {
+    EXPECT_EQ(Sp61OuterAlpha(true, true, Sp61Wind::Ms15), 7.0);
+    EXPECT_EQ(Sp61OuterAlpha(true, false, Sp61Wind::Ms15), 10.0);
+    for (bool metal : {false, true}) {
+        EXPECT_EQ(Sp61OuterAlpha(false, metal, Sp61Wind::Ms5), 20.0);
+        EXPECT_EQ(Sp61OuterAlpha(false, metal, Sp61Wind::Ms10), 26.0);
+        EXPECT_EQ(Sp61OuterAlpha(false, metal, Sp61Wind::Ms15), 35.0);
+    }
+}
+
+double ThicknessMm(const Sp61NormFluxInputs& in, const Sp61NormFluxSizing& sizing) {
+    return (sizing.solution.diameter - in.pipeDiameter) * 0.5 * 1000.0;
+}
+
+// The layer found passes q_n / K (to the solver's tolerance of 0.02 mm on D), and the conductivity it
+// was sized with is that of its own mean temperature, between the coolant and the surface that the
+// pipe's own loss q_n / K gives.
+void ExpectBalanced(const Sp61NormFluxInputs& in, const Sp61NormFluxSizing& sizing) {
+    const Sp61Figures& f = sizing.figures;
+    const double d = in.pipeDiameter;
+    const double D = sizing.solution.diameter;
+    const double pipeLoss = (in.coolantTemp - in.airTemp) /
+                            (std::log(D / d) / (TwoPi * f.conductivity) + 1.0 / (Pi * D * f.outerAlpha));
+    EXPECT_NEAR(pipeLoss * f.supportFactor, f.normHeatFlux, 0.01);
+    const double surface = in.airTemp + f.normHeatFlux / f.supportFactor / (Pi * D * f.outerAlpha);
+    EXPECT_NEAR(f.layerMeanTemp, (in.coolantTemp + surface) * 0.5, 1e-5);
+    EXPECT_DOUBLE_EQ(f.conductivity, InsulationConductivity(f.layerMeanTemp));
+}
+
+TEST(Sp61SizeByNormFlux, OutdoorsOnMovableSupportsInTheWind) {
+    Sp61NormFluxInputs in;
+    in.airTemp = 5;
+    in.pipeDiameter = 0.108;
+    in.coolantTemp = 350;
+    const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in);
+    const Sp61Figures& f = sizing.figures;
+    ASSERT_TRUE(sizing.solution.foundRoot);
+    EXPECT_EQ(sizing.refusal, "");
+    EXPECT_EQ(f.table, 3);
+    EXPECT_EQ(f.nominalBore, 100);
+    EXPECT_EQ(f.tableHeatFlux, 139.0);
+    EXPECT_EQ(f.regionalFactor, 1.0);
+    EXPECT_EQ(f.normHeatFlux, 139.0);
+    EXPECT_EQ(f.supportFactor, 1.2);
+    EXPECT_EQ(f.outerAlpha, 26.0);
+    EXPECT_NEAR(f.layerMeanTemp, 179.53, 0.005);
+    EXPECT_NEAR(f.conductivity, 0.06347, 0.000005);
+    EXPECT_NEAR(ThicknessMm(in, sizing), 120.6, 0.05);
+    ExpectBalanced(in, sizing);
+}
+
+TEST(Sp61SizeByNormFlux, IndoorsUnderMetalOnHangersInTheUrals) {
+    Sp61NormFluxInputs in;
+    in.airTemp = 20;
+    in.pipeDiameter = 0.057;
+    in.coolantTemp = 150;
+    in.indoor = true;
+    in.metalCover = true;
+    in.longService = true;
+    in.choice.region = Sp61Region::Ural;
+    in.choice.supports = Sp61Supports::Hangers;
+    const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in);
+    const Sp61Figures& f = sizing.figures;
+    ASSERT_TRUE(sizing.solution.foundRoot);
+    EXPECT_EQ(f.table, 4);
+    EXPECT_EQ(f.nominalBore, 50);
+    EXPECT_EQ(f.tableHeatFlux, 36.0);
+    EXPECT_DOUBLE_EQ(f.normHeatFlux, 35.28);
+    EXPECT_EQ(f.supportFactor, 1.05);
+    EXPECT_EQ(f.outerAlpha, 7.0);
+    EXPECT_NEAR(ThicknessMm(in, sizing), 52.0, 0.05);
+    ExpectBalanced(in, sizing);
+}
+
+TEST(Sp61SizeByNormFlux, ATableRefusalKeepsTheTableAndAlphaButNoNorm) {
+    Sp61NormFluxInputs in;
+    in.airTemp = 20;
+    in.pipeDiameter = 0.108;
+    in.coolantTemp = 40;
+    in.indoor = true;
+    const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in);
+    EXPECT_EQ(sizing.refusal, IndoorRange);
+    EXPECT_EQ(sizing.figures.table, 5);
+    EXPECT_EQ(sizing.figures.outerAlpha, 10.0);
+    EXPECT_EQ(sizing.figures.normHeatFlux, 0.0);
+    EXPECT_FALSE(sizing.solution.foundRoot);
+}
+
+// What a given layer lets through is what the layer was sized for, and a thicker one lets through less.
+TEST(Sp61FluxOfLayer, TheSizedLayerPassesTheNormSupportsIncluded) {
+    Sp61NormFluxInputs in;
+    in.airTemp = 5;
+    in.pipeDiameter = 0.108;
+    in.coolantTemp = 350;
+    const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in);
+    const Sp61Figures& f = sizing.figures;
+    const Sp61LayerFlux flux =
+        Sp61FluxOfLayer(in.pipeDiameter, sizing.solution.diameter, in.coolantTemp, in.airTemp, 1.2, 26.0);
+    EXPECT_NEAR(flux.heatFlux, f.normHeatFlux, 0.01);
+    EXPECT_NEAR(flux.layerMeanTemp, f.layerMeanTemp, 1e-4);
+    EXPECT_NEAR(flux.surfaceTemp, 2 * f.layerMeanTemp - in.coolantTemp, 2e-4);
+
+    const Sp61LayerFlux thicker = Sp61FluxOfLayer(in.pipeDiameter, 0.108 + 2 * 0.160, 350, 5, 1.2, 26.0);
+    EXPECT_LT(thicker.heatFlux, flux.heatFlux);
+    const Sp61LayerFlux bare = Sp61FluxOfLayer(0.108, 0.108, 350, 5, 1.0, 26.0);
+    EXPECT_NEAR(bare.heatFlux, 345 * Pi * 0.108 * 26.0, 1e-9) << "a bare pipe gives the air all it has";
+}
+
+} // namespace
