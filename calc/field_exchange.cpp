@@ -101,14 +101,27 @@ void ShowInputs() {
     ShowThickness(CurrentRecord()[Thickness]);
 }
 
-void ShowThickness(double thickness) {
+namespace {
+
+// The number of the result line for a thickness in metres, still with its decimal point.
+std::string ThicknessNumber(double thickness) {
     const double millimetres = thickness * MillimetresPerMetre;
     std::string number = FormatFixed(millimetres, 3, 1);
     // A thickness longer than a field can hold is shown as a field would show it, so the line
     // stays short enough to be read whole.
     if (number.size() > static_cast<std::size_t>(FieldTextLimit))
         number = CompactText(millimetres);
-    std::string line = "Толщина тепловой изоляции = " + number + " мм";
+    return number;
+}
+
+} // namespace
+
+double ShownThicknessMm(double thickness) {
+    return ParseLeadingNumber(ThicknessNumber(thickness));
+}
+
+void ShowThickness(double thickness) {
+    std::string line = "Толщина тепловой изоляции = " + ThicknessNumber(thickness) + " мм";
     ReplaceFirst(line, '.', ',');
     SetMessageText(std::move(line));
     if (CalcPage* page = AttachedPage())

@@ -16,6 +16,9 @@ void ShowInputs();
 /// Writes the result line "Толщина тепловой изоляции = … мм" for a thickness in metres.
 void ShowThickness(double thickness);
 
+/// The thickness in millimetres as the result line shows it for `thickness` in metres (to a tenth).
+double ShownThicknessMm(double thickness);
+
 /// Shows `text` in the page's information box and waits for it to be closed.
 void ShowInfo(const std::string& text);
 

@@ -3,6 +3,7 @@
 #include "calc_record.h"
 #include "channel_balance.h"
 #include "cylinder_catalogue.h"
+#include "field_exchange.h"
 #include "number_text.h"
 #include "regime1_normflux.h"
 #include "regime2_condensation.h"
@@ -14,10 +15,6 @@
 #include <cmath>
 
 namespace {
-
-// A catalogue thickness counts as enough when it is not below the computed one by more than this, mm:
-// the computed figure carries the solver's rounding, and the page shows tenths of a millimetre.
-constexpr double ThicknessAllowanceMm = 0.001;
 
 // Regime 3's surface temperature is found to within this, °C.
 constexpr double SurfaceTempTolerance = 1e-6;
@@ -139,7 +136,10 @@ ThicknessCheck CheckThickness(double thicknessMm) {
     layer.outerDiameter = layer.pipeDiameter + 2.0 * thicknessMm / MillimetresPerMetre;
     layer.logRatio = std::log(layer.outerDiameter / layer.pipeDiameter);
 
-    check.sufficient = thicknessMm >= record[Thickness] * MillimetresPerMetre - ThicknessAllowanceMm;
+    // A layer is judged against the thickness the result line shows, to a tenth of a millimetre: the
+    // solver's own accuracy is coarser than the digits it leaves beyond, and a cylinder of the shown
+    // thickness must not be called short of it.
+    check.sufficient = thicknessMm >= ShownThicknessMm(record[Thickness]);
     check.volumeM3PerM =
         Pi * 0.25 * (layer.outerDiameter * layer.outerDiameter - layer.pipeDiameter * layer.pipeDiameter);
     check.coverM2PerM = Pi * layer.outerDiameter;
@@ -171,7 +171,7 @@ CylinderChoice ChooseCylinder() {
     if (!CheckPossible())
         return choice;
     const double* record = CurrentRecord();
-    const double thicknessMm = record[Thickness] * MillimetresPerMetre;
+    const double thicknessMm = ShownThicknessMm(record[Thickness]);
     if (!(thicknessMm > 0.0)) {
         choice.reason = "Цилиндр не нужен: расчетная толщина не больше 0";
         return choice;
@@ -184,7 +184,7 @@ CylinderChoice ChooseCylinder() {
     }
     int chosen = sizes->thicknessesMm[sizes->thicknessCount - 1];
     for (int k = 0; k < sizes->thicknessCount; ++k) {
-        if (sizes->thicknessesMm[k] >= thicknessMm - ThicknessAllowanceMm) {
+        if (sizes->thicknessesMm[k] >= thicknessMm) {
             chosen = sizes->thicknessesMm[k];
             break;
         }

@@ -9,8 +9,8 @@
 /// The figures of one layer, per metre of pipe. A figure the regime does not have stays 0.
 struct ThicknessCheck {
     double thicknessMm = 0;
-    /// Not below the computed thickness less 0.001 mm (for a catalogue choice: the largest offered
-    /// was thick enough).
+    /// Not below the computed thickness as the result line shows it, to a tenth of a millimetre (for a
+    /// catalogue choice: the largest offered was thick enough).
     bool sufficient = false;
     double volumeM3PerM = 0;    ///< π/4·(D² − d²)
     double coverM2PerM = 0;     ///< π·D

@@ -1,5 +1,6 @@
 #include "calc_test_support.h"
 #include "cylinder_catalogue.h"
+#include "field_exchange.h"
 #include "thickness_check.h"
 
 #include <cmath>
@@ -84,7 +85,8 @@ TEST_F(ThicknessCheckTest, TheComputedThicknessGivesBackTheRegimesTarget) {
         const ThicknessCheck check = CheckThickness(Computed(*this));
         const double target = c.target();
         EXPECT_NEAR(c.figure(check), target, c.tolerance);
-        EXPECT_TRUE(check.sufficient);
+        // The thickness as shown is enough, whichever way the tenth was rounded.
+        EXPECT_TRUE(CheckThickness(ShownThicknessMm(CurrentRecord()[Thickness])).sufficient);
     }
 }
 
@@ -220,20 +222,135 @@ TEST_F(ThicknessCheckTest, ChoosesTheNextThicknessMadeForThePipe) {
     }
 }
 
-// A catalogue thickness counts when it is short of the computed one by 0.001 mm or less.
-TEST_F(ThicknessCheckTest, AThousandthOfAMillimetreShortStillCounts) {
-    Calculate(3, {{SurfaceTemp, "45"}});
-    const double computed = Computed(*this);
-    EXPECT_TRUE(CheckThickness(computed - 0.0009).sufficient);
-    EXPECT_FALSE(CheckThickness(computed - 0.0011).sufficient);
+struct BoundaryCase {
+    const char* what;
+    int regime;
+    std::initializer_list<std::pair<int, const char*>> texts;
+    double computedMm; // what the regime computes, to 0.005 mm
+    const char* shown; // the result line's number
+    double size;       // a size made for the pipe, at the shown thickness's tenth
+    bool enough;
+    double chosen;   // the cylinder the choice takes
+    int longService; // over 5000 h a year
+};
 
-    struct {
+// A cylinder and a checked thickness are judged against the thickness the result line shows: a
+// computed 80,04 mm shows 80,0 and 80 mm is enough; 80,06 shows 80,1 and it is not.
+TEST_F(ThicknessCheckTest, ALayerIsJudgedAgainstTheShownThickness) {
+    const BoundaryCase cases[] = {
+        {"regime 1, shown 80,0", 1, {{CoolantTemp, "332,94"}}, 80.04, "80,0", 80, true, 80, 0},
+        {"regime 1, shown 80,1", 1, {{CoolantTemp, "333,04"}}, 80.06, "80,1", 80, false, 80, 0},
+        {"regime 2, shown 80,0",
+         2,
+         {{RelHumidity, "80"}, {CoolantTemp, "-73,81"}, {PipeDiameter, "57"}},
+         80.04,
+         "80,0",
+         80,
+         true,
+         80,
+         0},
+        {"regime 2, shown 80,1",
+         2,
+         {{RelHumidity, "80"}, {CoolantTemp, "-73,84"}, {PipeDiameter, "57"}},
+         80.06,
+         "80,1",
+         80,
+         false,
+         80,
+         0},
+        {"regime 3, shown 80,0",
+         3,
+         {{SurfaceTemp, "45"}, {CoolantTemp, "461,97"}},
+         80.04,
+         "80,0",
+         80,
+         true,
+         80,
+         0},
+        {"regime 3, shown 80,1",
+         3,
+         {{SurfaceTemp, "45"}, {CoolantTemp, "462,05"}},
+         80.06,
+         "80,1",
+         80,
+         false,
+         80,
+         0},
+        {"regime 4, shown 80,0",
+         4,
+         {{AirTemp, "-30"}, {StandstillHours, "35,232"}},
+         80.04,
+         "80,0",
+         80,
+         true,
+         80,
+         0},
+        {"regime 4, shown 80,1",
+         4,
+         {{AirTemp, "-30"}, {StandstillHours, "35,238"}},
+         80.06,
+         "80,1",
+         80,
+         false,
+         80,
+         0},
+        // The channel's thickest need is thinner: its boundary is at 50 mm, with 60 made above it.
+        {"regime 5, shown 50,0",
+         5,
+         {{NetworkDiameter, "159"},
+          {ChannelWidth, "1,2"},
+          {ChannelHeight, "1,2"},
+          {SupplyTemp, "110"},
+          {GroundTemp, "6,9"}},
+         50.04,
+         "50,0",
+         50,
+         true,
+         50,
+         1},
+        {"regime 5, shown 50,1",
+         5,
+         {{NetworkDiameter, "159"},
+          {ChannelWidth, "1,2"},
+          {ChannelHeight, "1,2"},
+          {SupplyTemp, "110"},
+          {GroundTemp, "6,87"}},
+         50.06,
+         "50,1",
+         50,
+         false,
+         60,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetCalculationState();
+        page = RecordingPage();
+        LongService[c.regime] = c.longService;
+        Calculate(c.regime, c.texts);
+        ASSERT_NEAR(Computed(*this), c.computedMm, 0.005);
+        EXPECT_EQ(page.ResultLine(), std::string("Толщина тепловой изоляции = ") + c.shown + " мм");
+        EXPECT_EQ(CheckThickness(c.size).sufficient, c.enough);
+        const CylinderChoice choice = ChooseCylinder();
+        EXPECT_EQ(choice.check.thicknessMm, c.chosen);
+        EXPECT_EQ(choice.check.sufficient, c.enough || c.chosen > c.size);
+    }
+}
+
+// The thickness a choice reads is the shown one: a computed 0,04 mm shows 0,0, and no cylinder is
+// needed; a computed 0,06 mm shows 0,1 and takes the thinnest made.
+TEST_F(ThicknessCheckTest, AThicknessShownAsZeroNeedsNoCylinder) {
+    Calculate(3, {{SurfaceTemp, "45"}});
+    const struct {
         double computedMm;
+        bool found;
         int chosen;
-    } cases[] = {{30.0009, 30}, {30.0011, 40}, {19.0, 20}, {79.9995, 80}};
+    } cases[] = {{0.04, false, 0}, {0.06, true, 20}, {30.04, true, 30}, {30.06, true, 40}, {19.0, true, 20}};
     for (const auto& c : cases) {
         CalcRecord[3][Thickness] = c.computedMm * 0.001;
-        EXPECT_EQ(ChooseCylinder().check.thicknessMm, c.chosen) << c.computedMm;
+        const CylinderChoice choice = ChooseCylinder();
+        EXPECT_EQ(choice.found, c.found) << c.computedMm;
+        EXPECT_EQ(choice.check.thicknessMm, c.chosen) << c.computedMm;
     }
 }
 

@@ -231,6 +231,46 @@ TEST(CaseJson, TheCylinderAndTheCheckCarryTheRegimesFigures) {
     }
 }
 
+// The answer calls a cylinder enough when it is not below the thickness the result line shows:
+// 108 mm at 350 °C indoors under a metal cover computes 80,004 mm, shown as 80,0, and 80 mm is
+// enough; at 350,5 °C it shows 80,1 and is not.
+TEST(CaseJson, SufficientFollowsTheShownThickness) {
+    const struct {
+        const char* coolant;
+        const char* shown;
+        bool sufficient;
+        const char* plain;
+    } cases[] = {
+        {"350", "80,0", true,
+         "Толщина тепловой изоляции = 80,0 мм\nНорма тепловых потерь (Вт/м) = 140,0\n"
+         "Цилиндр 108 × 80 мм: q = 140,0 Вт/м (норма 140,0), t пов = 47,7 °C\n"
+         "Проверка 80 мм: q = 140,0 Вт/м (норма 140,0), t пов = 47,7 °C\n"},
+        {"350,5", "80,1", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coolant);
+        CaseInput input;
+        input.regime = 1;
+        ASSERT_EQ(SetCaseField(input, "CoolantTemp", c.coolant), "");
+        ASSERT_EQ(SetCaseField(input, "AirTemp", "20"), "");
+        ASSERT_EQ(SetCaseFlag(input, "Indoor", 1), "");
+        ASSERT_EQ(SetCaseFlag(input, "MetalCover", 1), "");
+        ASSERT_EQ(SetCheckThickness(input, "80"), "");
+        const CaseResult result = RunCase(input);
+        EXPECT_EQ(result.resultLine, std::string("Толщина тепловой изоляции = ") + c.shown + " мм");
+        const auto answer = nlohmann::ordered_json::parse(CaseJson(result));
+        EXPECT_EQ(answer["cylinder"]["thickness_mm"].get<double>(), 80.0);
+        EXPECT_EQ(answer["cylinder"]["sufficient"].get<bool>(), c.sufficient);
+        EXPECT_EQ(answer["check"]["sufficient"].get<bool>(), c.sufficient);
+        const std::string plain = PlainText(result);
+        if (c.plain != nullptr) {
+            EXPECT_EQ(plain, c.plain);
+        }
+        EXPECT_EQ(plain.find("недостаточен") == std::string::npos, c.sufficient);
+        EXPECT_EQ(plain.find("тоньше расчетной") == std::string::npos, c.sufficient);
+    }
+}
+
 TEST(CaseJson, NoCylinderSaysWhyWhereTheUserShouldKnow) {
     CaseInput beyond;
     beyond.regime = 3;
