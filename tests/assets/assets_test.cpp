@@ -8,6 +8,7 @@
 #include "calculate_command.h"
 #include "case_runner.h"
 #include "field_exchange.h"
+#include "recommendation_limits.h"
 #include "recording_page.h"
 #include "cylinder_catalogue.h"
 #include "cylinder_text.h"
@@ -214,7 +215,7 @@ TEST(ReferencePages, EachHasItsHeadingAndLength) {
          23},
         {2,
          {QStringLiteral("1. РЕКОМЕНДАЦИИ ПО ПРИМЕНЕНИЮ"), QStringLiteral("МИНЕРАЛОВАТНЫХ ЦИЛИНДРОВ")},
-         191},
+         230},
         {3, {QStringLiteral("ТЕХНИЧЕСКИЕ ХАРАКТЕРИСТИКИ ЦИЛИНДРОВ")}, 48},
     };
     for (const Case& c : cases) {
@@ -250,6 +251,38 @@ TEST(ReferencePages, RecommendationsHaveTheirSectionsAndPoints) {
         const qsizetype at = text.indexOf(QStringLiteral("    ") + QLatin1String(point) + QLatin1Char(' '));
         EXPECT_GT(at, previous) << "point " << point << " missing or out of order";
         previous = std::max(previous, at);
+    }
+}
+
+// The temperature table of the recommendations page is the one the program computes from its own
+// regimes, and its entries stand in columns: each column's right edges in Arial agree to half a pixel.
+TEST(ReferencePages, RecommendationTableIsWhatTheProgramComputes) {
+    const QStringList lines = MemoLines(2);
+    const std::vector<RecommendationRow> rows = RecommendationRows();
+    const std::vector<std::string> block = RecommendationTableLines(rows);
+    const qsizetype first = lines.indexOf(QString::fromStdString(block.front()));
+    ASSERT_GE(first, 0) << "the table's first line is missing";
+    ASSERT_LE(first + static_cast<qsizetype>(block.size()), lines.size());
+    for (std::size_t k = 0; k < block.size(); ++k)
+        EXPECT_EQ(Utf8(lines[first + static_cast<qsizetype>(k)]), block[k]) << "line " << first + k + 1;
+
+    const QFontMetricsF metrics(MemoFont());
+    static const QRegularExpression entryRe(QStringLiteral("\\S+"));
+    // The heading of the columns and the rows: entries of digits, dashes, "d" and "δ" only.
+    static const QRegularExpression tableLineRe(QStringLiteral("^[ 0-9dδ–]*[0-9dδ–][ 0-9dδ–]*$"));
+    std::map<int, std::vector<double>> rightEdges; // by column
+    for (qsizetype k = first; k < first + static_cast<qsizetype>(block.size()); ++k) {
+        if (!tableLineRe.match(lines[k]).hasMatch())
+            continue;
+        int column = 0;
+        for (auto entry = entryRe.globalMatch(lines[k]); entry.hasNext(); ++column)
+            rightEdges[column].push_back(
+                metrics.horizontalAdvance(lines[k].left(entry.next().capturedEnd())));
+    }
+    EXPECT_EQ(rightEdges.size(), 8u);
+    for (const auto& [column, edges] : rightEdges) {
+        const auto [low, high] = std::minmax_element(edges.begin(), edges.end());
+        EXPECT_LT(*high - *low, 0.5) << "column " << column << " spreads over " << *high - *low << " px";
     }
 }
 
