@@ -24,6 +24,7 @@
 #include "regime2_condensation.h"
 #include "regime5_channel.h"
 #include "regimes.h"
+#include "solver.h"
 #include "table_lookup.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -667,6 +669,150 @@ TEST(Help, WorkedExamplesAreWhatTheProgramShows) {
             << "the help does not say: " << Utf8(phrase) << "\n  the program shows " << result.resultLine;
         std::vector<std::string> expected(example.messages.begin(), example.messages.end());
         EXPECT_EQ(result.messages, expected) << example.phrase;
+    }
+}
+
+// A figure as the help prints it, with its minus sign.
+QString HelpSignedFigure(double value, int decimals) {
+    return HelpFigure(value, decimals).replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+CaseResult RunHelpCase(int regime, const std::vector<std::pair<const char*, const char*>>& fields,
+                       const std::vector<std::pair<const char*, int>>& flags,
+                       std::optional<double> check = {}) {
+    CaseInput input;
+    input.regime = regime;
+    for (const auto& [name, text] : fields)
+        EXPECT_EQ(SetCaseField(input, name, text), "") << name;
+    for (const auto& [name, value] : flags)
+        EXPECT_EQ(SetCaseFlag(input, name, value), "") << name;
+    input.checkThicknessMm = check;
+    return RunCase(input);
+}
+
+// What the help says the program does beyond its worked examples, each with figures the program gives:
+// %1, %2… in a phrase stand for the figures in order, each with its own number of decimals.
+TEST(Help, StatementsOfWhatTheProgramDoesCarryItsFigures) {
+    struct Statement {
+        const char* phrase;
+        std::vector<std::pair<double, int>> figures;
+    };
+    std::vector<Statement> statements;
+
+    // The return pipe of a channel: negative for a bare pair, rising, then falling as the layer grows.
+    {
+        const std::vector<std::pair<const char*, const char*>> channel = {
+            {"NetworkDiameter", "273"}, {"SupplyTemp", "110"},    {"GroundTemp", "5"},
+            {"ChannelWidth", "1,2"},    {"ChannelHeight", "1,2"}, {"ChannelDepth", "2"}};
+        std::vector<ThicknessCheck> checks;
+        for (double layer : {0.0, 10.0, 20.0, 30.0, 40.0})
+            checks.push_back(*RunHelpCase(5, channel, {{"LongService", 1}}, layer).check);
+        EXPECT_LT(checks[0].returnHeatLoss, 0.0);
+        EXPECT_GT(checks[0].channelTemp, 50.0) << "the channel air is warmer than the return water";
+        EXPECT_LT(checks[1].returnHeatLoss, checks[3].returnHeatLoss) << "it rises";
+        EXPECT_GT(checks[3].returnHeatLoss, checks[4].returnHeatLoss) << "then falls";
+        statements.push_back(
+            {"без изоляции (проверка 0 мм) воздух в канале %1 °С, потери обратного трубопровода "
+             "%2 Вт/м; при 10 мм — %3 Вт/м, при 20 мм — %4 Вт/м, при 30 мм — %5 Вт/м, при 40 мм — "
+             "%6 Вт/м",
+             {{checks[0].channelTemp, 1},
+              {checks[0].returnHeatLoss, 1},
+              {checks[1].returnHeatLoss, 1},
+              {checks[2].returnHeatLoss, 1},
+              {checks[3].returnHeatLoss, 1},
+              {checks[4].returnHeatLoss, 1}}});
+    }
+    // A checked layer's own λ against the regime's, on regime 3's example.
+    {
+        const CaseResult result = RunHelpCase(
+            3, {{"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "40"}},
+            {{"MetalCover", 0}}, 10.0);
+        const double lambda = InsulationConductivity((150.0 + 40.0) / 2);
+        const double alpha = result.record[OuterAlpha];
+        const double d = 0.057, outer = 0.077;
+        const double flux = 130.0 / (std::log(outer / d) / (2 * M_PI * lambda) + 1 / (M_PI * alpha * outer));
+        statements.push_back(
+            {"проверка толщины 10 мм дает t пов = %1 °С и q = %2 Вт/м, а с λ режима (%3 Вт/(м·°С)) "
+             "получилось бы %4 °С и %5 Вт/м",
+             {{result.check->surfaceTemp, 1},
+              {result.check->heatFlux, 1},
+              {lambda, 4},
+              {20.0 + flux / (M_PI * alpha * outer), 1},
+              {flux, 1}}});
+    }
+    // The norm by the nearest row against the norm between rows, for 114 mm.
+    {
+        const CaseResult result =
+            RunHelpCase(1, {{"AirTemp", "20"}, {"PipeDiameter", "114"}, {"CoolantTemp", "350"}},
+                        {{"Indoor", 0}, {"LongService", 0}});
+        const double at108 = CellOf(NormTableOutdoorShort, NormTableRows, NormTableCols, 0.108, 350);
+        const double at133 = CellOf(NormTableOutdoorShort, NormTableRows, NormTableCols, 0.133, 350);
+        EXPECT_EQ(result.record[NormHeatFlux], at108);
+        const double between = at108 + (at133 - at108) * (0.114 - 0.108) / (0.133 - 0.108);
+        const double lambda = NormFluxConductivity(350);
+        const double outer = SolveOuterDiameter(std::log(0.114) + 2 * M_PI * lambda * 330 / between,
+                                                2 * lambda / result.record[OuterAlpha]);
+        statements.push_back(
+            {"по строке 108 мм — %1 Вт/м — и выводит толщину %2 мм; норма, интерполированная между "
+             "строками 108 и 133 мм, — %3 Вт/м, и по ней требуется %4 мм",
+             {{result.record[NormHeatFlux], 1},
+              {result.record[Thickness] * 1000, 1},
+              {between, 1},
+              {(outer - 0.114) / 2 * 1000, 1}}});
+    }
+    // Regime 3's α does not follow the placement.
+    {
+        const std::vector<std::pair<const char*, const char*>> example = {
+            {"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "40"}};
+        const CaseResult outdoors = RunHelpCase(3, example, {{"Indoor", 0}, {"MetalCover", 0}});
+        const CaseResult indoors = RunHelpCase(3, example, {{"Indoor", 1}, {"MetalCover", 0}});
+        EXPECT_EQ(outdoors.record[Thickness], indoors.record[Thickness]);
+        statements.push_back({"В примере этого раздела толщина %1 мм и на открытом воздухе, и в помещении",
+                              {{outdoors.record[Thickness] * 1000, 1}}});
+    }
+    // Regime 2's small margin over the dew point.
+    {
+        const CaseResult result = RunHelpCase(
+            2, {{"AirTemp", "30"}, {"PipeDiameter", "159"}, {"CoolantTemp", "5"}, {"RelHumidity", "80"}},
+            {{"MetalCover", 1}});
+        statements.push_back(
+            {"трубопровод 159 мм, теплоноситель 5 °С, воздух 30 °С, влажность 80 %, металлический "
+             "покровный слой — требуется %1 мм, и цилиндр %2 мм дает температуру поверхности %3 °С "
+             "при точке росы %4 °С",
+             {{result.record[Thickness] * 1000, 1},
+              {result.cylinder.check.thicknessMm, 0},
+              {result.cylinder.check.surfaceTemp, 1},
+              {result.cylinder.check.dewPoint, 1}}});
+    }
+    // The schedule's quantities per metre, on regime 5's example cylinder.
+    {
+        const CaseResult result = RunHelpCase(5, {}, {{"LongService", 0}});
+        EXPECT_EQ(result.cylinder.innerDiameterMm, 108);
+        EXPECT_EQ(result.cylinder.check.thicknessMm, 30);
+        statements.push_back(
+            {"для цилиндра 108 × 30 мм %1 м3 и %2 м2 на 1 м",
+             {{result.cylinder.check.volumeM3PerM, 4}, {result.cylinder.check.coverM2PerM, 3}}});
+    }
+    // A supply temperature between the columns, and a return other than 50 °C.
+    {
+        const CaseResult between = RunHelpCase(5, {{"SupplyTemp", "100"}}, {{"LongService", 0}});
+        const CaseResult colder =
+            RunHelpCase(5, {{"SupplyTemp", "100"}, {"ReturnTemp", "40"}}, {{"LongService", 0}});
+        EXPECT_EQ(between.record[SupplyHeatLoss], colder.record[SupplyHeatLoss]);
+        statements.push_back(
+            {"при 100 °С в подающей трубе норма %1 Вт/м и толщина %2 мм, а при 100 °С и 40 °С "
+             "в обратной трубе — та же норма и толщина %3 мм",
+             {{between.record[SupplyHeatLoss], 1},
+              {between.record[Thickness] * 1000, 1},
+              {colder.record[Thickness] * 1000, 1}}});
+    }
+
+    const QString help = HelpReadingText();
+    for (const Statement& statement : statements) {
+        QString phrase = QString::fromUtf8(statement.phrase);
+        for (const auto& [value, decimals] : statement.figures)
+            phrase = phrase.arg(HelpSignedFigure(value, decimals));
+        EXPECT_TRUE(help.contains(phrase)) << "the help does not say: " << Utf8(phrase);
     }
 }
 
