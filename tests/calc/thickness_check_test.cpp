@@ -222,15 +222,16 @@ TEST_F(ThicknessCheckTest, ChoosesTheNextThicknessMadeForThePipe) {
     }
 }
 
+// One regime's inputs on either side of a tenth: the field `field` at `justBelow` computes a thickness
+// just above size.0 (shown as size,0), at `justAbove` just above size.05 (shown as size,1).
 struct BoundaryCase {
-    const char* what;
     int regime;
     std::initializer_list<std::pair<int, const char*>> texts;
-    double computedMm; // what the regime computes, to 0.005 mm
-    const char* shown; // the result line's number
-    double size;       // a size made for the pipe, at the shown thickness's tenth
-    bool enough;
-    double chosen;   // the cylinder the choice takes
+    int field;
+    const char* justBelow;
+    const char* justAbove;
+    int size;
+    int chosenAbove; // the cylinder the choice takes when `size` is short
     int longService; // over 5000 h a year
 };
 
@@ -238,102 +239,37 @@ struct BoundaryCase {
 // computed 80,04 mm shows 80,0 and 80 mm is enough; 80,06 shows 80,1 and it is not.
 TEST_F(ThicknessCheckTest, ALayerIsJudgedAgainstTheShownThickness) {
     const BoundaryCase cases[] = {
-        {"regime 1, shown 80,0", 1, {{CoolantTemp, "332,94"}}, 80.04, "80,0", 80, true, 80, 0},
-        {"regime 1, shown 80,1", 1, {{CoolantTemp, "333,04"}}, 80.06, "80,1", 80, false, 80, 0},
-        {"regime 2, shown 80,0",
-         2,
-         {{RelHumidity, "80"}, {CoolantTemp, "-73,81"}, {PipeDiameter, "57"}},
-         80.04,
-         "80,0",
-         80,
-         true,
-         80,
-         0},
-        {"regime 2, shown 80,1",
-         2,
-         {{RelHumidity, "80"}, {CoolantTemp, "-73,84"}, {PipeDiameter, "57"}},
-         80.06,
-         "80,1",
-         80,
-         false,
-         80,
-         0},
-        {"regime 3, shown 80,0",
-         3,
-         {{SurfaceTemp, "45"}, {CoolantTemp, "461,97"}},
-         80.04,
-         "80,0",
-         80,
-         true,
-         80,
-         0},
-        {"regime 3, shown 80,1",
-         3,
-         {{SurfaceTemp, "45"}, {CoolantTemp, "462,05"}},
-         80.06,
-         "80,1",
-         80,
-         false,
-         80,
-         0},
-        {"regime 4, shown 80,0",
-         4,
-         {{AirTemp, "-30"}, {StandstillHours, "35,232"}},
-         80.04,
-         "80,0",
-         80,
-         true,
-         80,
-         0},
-        {"regime 4, shown 80,1",
-         4,
-         {{AirTemp, "-30"}, {StandstillHours, "35,238"}},
-         80.06,
-         "80,1",
-         80,
-         false,
-         80,
-         0},
+        {1, {}, CoolantTemp, "332,94", "333,04", 80, 80, 0},
+        {2, {{RelHumidity, "80"}, {PipeDiameter, "57"}}, CoolantTemp, "-73,81", "-73,84", 80, 80, 0},
+        {3, {{SurfaceTemp, "45"}}, CoolantTemp, "461,97", "462,05", 80, 80, 0},
+        {4, {{AirTemp, "-30"}}, StandstillHours, "35,232", "35,238", 80, 80, 0},
         // The channel's thickest need is thinner: its boundary is at 50 mm, with 60 made above it.
-        {"regime 5, shown 50,0",
-         5,
-         {{NetworkDiameter, "159"},
-          {ChannelWidth, "1,2"},
-          {ChannelHeight, "1,2"},
-          {SupplyTemp, "110"},
-          {GroundTemp, "6,9"}},
-         50.04,
-         "50,0",
+        {5,
+         {{NetworkDiameter, "159"}, {ChannelWidth, "1,2"}, {ChannelHeight, "1,2"}, {SupplyTemp, "110"}},
+         GroundTemp,
+         "6,9",
+         "6,87",
          50,
-         true,
-         50,
-         1},
-        {"regime 5, shown 50,1",
-         5,
-         {{NetworkDiameter, "159"},
-          {ChannelWidth, "1,2"},
-          {ChannelHeight, "1,2"},
-          {SupplyTemp, "110"},
-          {GroundTemp, "6,87"}},
-         50.06,
-         "50,1",
-         50,
-         false,
          60,
          1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ResetCalculationState();
-        page = RecordingPage();
-        LongService[c.regime] = c.longService;
-        Calculate(c.regime, c.texts);
-        ASSERT_NEAR(Computed(*this), c.computedMm, 0.005);
-        EXPECT_EQ(page.ResultLine(), std::string("Толщина тепловой изоляции = ") + c.shown + " мм");
-        EXPECT_EQ(CheckThickness(c.size).sufficient, c.enough);
-        const CylinderChoice choice = ChooseCylinder();
-        EXPECT_EQ(choice.check.thicknessMm, c.chosen);
-        EXPECT_EQ(choice.check.sufficient, c.enough || c.chosen > c.size);
+        for (const bool above : {false, true}) {
+            SCOPED_TRACE("regime " + std::to_string(c.regime) + (above ? ", shown ,1" : ", shown ,0"));
+            ResetCalculationState();
+            page = RecordingPage();
+            LongService[c.regime] = c.longService;
+            page.SetFieldText(c.field, above ? c.justAbove : c.justBelow);
+            Calculate(c.regime, c.texts);
+            // 80,04 or 80,06 to the solver's accuracy.
+            ASSERT_NEAR(Computed(*this), c.size + (above ? 0.06 : 0.04), 0.005);
+            EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = " + std::to_string(c.size) +
+                                             (above ? ",1" : ",0") + " мм");
+            EXPECT_EQ(CheckThickness(c.size).sufficient, !above);
+            const CylinderChoice choice = ChooseCylinder();
+            EXPECT_EQ(choice.check.thicknessMm, above ? c.chosenAbove : c.size);
+            EXPECT_EQ(choice.check.sufficient, !above || c.chosenAbove > c.size);
+        }
     }
 }
 
