@@ -16,8 +16,13 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cstdio>
 
@@ -99,6 +104,12 @@ int main(int argc, char* argv[]) {
 
     form.Label2Click();
     ok = Save(&form, folder, "09_reference2.png") && ok;
+    // The temperature table further down the recommendations.
+    if (QTextBlock table = form.Memo2->document()->find(QStringLiteral("в таблице. В ней d")).block();
+        table.isValid())
+        form.Memo2->verticalScrollBar()->setValue(table.blockNumber());
+    ok = Save(&form, folder, "09_reference2_table.png") && ok;
+    form.Memo2->verticalScrollBar()->setValue(0);
     form.Label3Click();
     ok = Save(&form, folder, "10_reference3.png") && ok;
     form.Label1Click();
