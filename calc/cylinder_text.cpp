@@ -1,49 +1,31 @@
 #include "cylinder_text.h"
 
 #include "calc_record.h"
-#include "number_text.h"
-
-namespace {
-
-std::string WholeText(double value) {
-    return FormatFixed(value, 1, 0);
-}
-
-// A thickness as the user gave it: whole millimetres where it has no tenths.
-std::string ThicknessText(double mm) {
-    const std::string tenths = FigureText(mm);
-    return tenths.size() > 2 && tenths.compare(tenths.size() - 2, 2, ",0") == 0
-               ? tenths.substr(0, tenths.size() - 2)
-               : tenths;
-}
-
-} // namespace
-
-std::string FigureText(double value) {
-    std::string text = FormatFixed(value, 1, 1);
-    ReplaceFirst(text, '.', ',');
-    return text == "-0,0" ? "0,0" : text;
-}
+#include "check_figures.h"
+#include "figure_text.h"
 
 std::string CheckFigures(int regime, const ThicknessCheck& check) {
-    const std::string heat = "q = " + FigureText(check.heatFlux) + " Вт/м";
-    const std::string surface = "t пов = " + FigureText(check.surfaceTemp) + " °C";
-    switch (regime) {
-    case 1:
-        return heat + " (норма " + FigureText(CalcRecord[1][NormHeatFlux]) + "), " + surface;
-    case 2:
-        return surface + " (точка росы " + FigureText(check.dewPoint) + " °C), " + heat;
-    case 3:
-        return surface + ", " + heat;
-    case 4:
-        return "выдерживает простой " + FigureText(check.standstillHours) + " ч";
-    case 5:
-        return "q под = " + FigureText(check.supplyHeatLoss) +
-               " Вт/м, q обр = " + FigureText(check.returnHeatLoss) +
-               " Вт/м, t кан = " + FigureText(check.channelTemp) + " °C";
-    default:
-        return {};
+    std::string text;
+    for (const RegimeCheckFigure& entry : CheckFiguresOf(regime)) {
+        const CheckFigure& figure = *entry.figure;
+        const std::string value = FigureText(check.*figure.value, figure.decimals) + " " + figure.unit;
+        switch (figure.id) {
+        case CheckFigureId::DewPoint: // weighed against the surface temperature just before it
+            text += " (" + std::string(figure.label) + " " + value + ")";
+            break;
+        case CheckFigureId::StandstillHours:
+            text += "выдерживает " + std::string(figure.label) + " " + value;
+            break;
+        default:
+            if (!text.empty())
+                text += ", ";
+            text += std::string(figure.label) + " = " + value;
+            if (regime == 1 && figure.id == CheckFigureId::HeatFlux)
+                text += " (норма " + FigureText(CalcRecord[1][NormHeatFlux]) + ")";
+            break;
+        }
     }
+    return text;
 }
 
 std::vector<std::string> CylinderLines(int regime, const CylinderChoice& choice) {
@@ -53,7 +35,7 @@ std::vector<std::string> CylinderLines(int regime, const CylinderChoice& choice)
         return {choice.reason};
     }
     std::vector<std::string> lines;
-    const std::string thickness = WholeText(choice.check.thicknessMm);
+    const std::string thickness = MillimetreText(choice.check.thicknessMm);
     if (!choice.check.sufficient)
         lines.push_back("Наибольший выпускаемый цилиндр " + thickness + " мм недостаточен");
     lines.push_back("Цилиндр " + std::to_string(choice.innerDiameterMm) + " × " + thickness +
@@ -62,6 +44,6 @@ std::vector<std::string> CylinderLines(int regime, const CylinderChoice& choice)
 }
 
 std::string CheckLine(int regime, const ThicknessCheck& check) {
-    return "Проверка " + ThicknessText(check.thicknessMm) + " мм" +
+    return "Проверка " + MillimetreText(check.thicknessMm) + " мм" +
            (check.sufficient ? "" : " (тоньше расчетной)") + ": " + CheckFigures(regime, check);
 }

@@ -18,6 +18,3 @@ std::string CheckLine(int regime, const ThicknessCheck& check);
 
 /// The figures of `check` under regime `regime`, as they follow "Цилиндр … мм: ".
 std::string CheckFigures(int regime, const ThicknessCheck& check);
-
-/// A figure with one decimal and a decimal comma ("112,4").
-std::string FigureText(double value);

@@ -71,6 +71,52 @@ double ParseLeadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+bool ReadTypedNumber(std::string_view text, double& value) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return false;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+
+    // The sign is read here: the conversion below takes a minus but not a plus.
+    std::string number;
+    std::size_t pos = 0;
+    if (text[pos] == '+' || text[pos] == '-')
+        number += text[pos++];
+    const std::size_t integerEnd = SkipDigits(text, pos);
+    number.append(text, pos, integerEnd - pos);
+    std::size_t end = integerEnd;
+    if (end < text.size() && (text[end] == ',' || text[end] == '.')) {
+        number += '.';
+        const std::size_t fractionEnd = SkipDigits(text, end + 1);
+        number.append(text, end + 1, fractionEnd - end - 1);
+        end = fractionEnd;
+    }
+    if (number.find_first_of("0123456789") == std::string::npos)
+        return false;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t digits = end + 1;
+        if (digits < text.size() && (text[digits] == '+' || text[digits] == '-'))
+            ++digits;
+        const std::size_t exponentEnd = SkipDigits(text, digits);
+        if (exponentEnd == digits)
+            return false;
+        number += 'e';
+        number.append(text, end + 1, exponentEnd - end - 1);
+        end = exponentEnd;
+    }
+    if (end != text.size())
+        return false;
+
+    double read = 0.0;
+    const char* start = number.data() + (number[0] == '+' ? 1 : 0);
+    const char* last = number.data() + number.size();
+    const auto [ptr, error] = std::from_chars(start, last, read);
+    if (error != std::errc() || ptr != last || !std::isfinite(read))
+        return false;
+    value = read;
+    return true;
+}
+
 std::string FormatFixed(double value, int width, int precision) {
     // A double printed without exponent needs at most 309 integer digits and the precision's fraction.
     char buffer[400];

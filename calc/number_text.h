@@ -11,6 +11,12 @@
 /// hexadecimal forms and numbers beyond the range of a double all read as 0.
 double ParseLeadingNumber(std::string_view text);
 
+/// Reads a number as a user types a thickness, a length or a field's value: optional spaces around,
+/// an optional sign, digits with at most one decimal comma or point, and an optional exponent (e or E,
+/// an optional sign, digits); nothing else. Empty text, words and numbers beyond the range of a double
+/// are not numbers: false, and `value` is left alone.
+bool ReadTypedNumber(std::string_view text, double& value);
+
 /// Formats `value` as printf's "%<width>.<precision>f" would in the "C" locale.
 std::string FormatFixed(double value, int width, int precision);
 

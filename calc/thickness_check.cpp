@@ -4,7 +4,7 @@
 #include "channel_balance.h"
 #include "cylinder_catalogue.h"
 #include "field_exchange.h"
-#include "number_text.h"
+#include "figure_text.h"
 #include "regime1_normflux.h"
 #include "regime2_condensation.h"
 #include "regime4_freezing.h"
@@ -109,15 +109,6 @@ double PipeDiameterOf(int regime, const double* record) {
     return regime == 5 ? record[NetworkDiameter] : record[PipeDiameter];
 }
 
-// The diameter in millimetres as a message names it: whole millimetres, or tenths where there are any.
-std::string MillimetreText(double metres) {
-    const double mm = metres * MillimetresPerMetre;
-    const bool whole = std::fabs(mm - std::round(mm)) < 0.05;
-    std::string text = FormatFixed(mm, 1, whole ? 0 : 1);
-    ReplaceFirst(text, '.', ',');
-    return text;
-}
-
 } // namespace
 
 bool CheckPossible() {
@@ -179,7 +170,8 @@ CylinderChoice ChooseCylinder() {
     const double pipeDiameter = PipeDiameterOf(CurrentRegime, record);
     const CylinderSizes* sizes = FindCylinderSizes(pipeDiameter);
     if (sizes == nullptr) {
-        choice.reason = "Цилиндры на диаметр " + MillimetreText(pipeDiameter) + " мм не выпускаются";
+        choice.reason = "Цилиндры на диаметр " + MillimetreText(pipeDiameter * MillimetresPerMetre) +
+                        " мм не выпускаются";
         return choice;
     }
     int chosen = sizes->thicknessesMm[sizes->thicknessCount - 1];

@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "case_runner.h"
+#include "check_figures.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
 #include "units.h"
@@ -24,29 +25,28 @@ constexpr const char* ResultColumns[] = {"line",           "result_line",      "
                                          "norm_heat_flux", "supply_heat_loss", "return_heat_loss",
                                          "messages"};
 
-// The figures of a layer, after "cylinder_" or "check_"; the cylinder's also begin with its inner diameter.
-constexpr const char* LayerColumns[] = {
-    "thickness_mm", "sufficient",       "volume_m3_per_m",  "cover_m2_per_m",   "heat_flux",   "surface_temp",
-    "dew_point",    "standstill_hours", "supply_heat_loss", "return_heat_loss", "channel_temp"};
+// The figures every layer has, after "cylinder_" or "check_" and before the regimes' own figures; the
+// cylinder's also begin with its inner diameter.
+constexpr const char* CommonLayerColumns[] = {"thickness_mm", "sufficient", "volume_m3_per_m",
+                                              "cover_m2_per_m"};
+
+std::vector<std::string> LayerColumns() {
+    std::vector<std::string> columns(std::begin(CommonLayerColumns), std::end(CommonLayerColumns));
+    for (const CheckFigure& figure : AllCheckFigures())
+        columns.emplace_back(figure.key);
+    return columns;
+}
 
 // The cells of LayerColumns for `check` under `regime`; a figure the regime does not have stays empty.
 void AppendLayerCells(std::vector<std::string>& cells, int regime, const ThicknessCheck& check,
                       char decimalMark) {
-    const bool pipe = regime >= 1 && regime <= 3;
-    auto figure = [&](bool shown, double value) {
-        cells.push_back(shown ? CsvNumber(value, decimalMark) : std::string());
-    };
-    figure(true, check.thicknessMm);
+    cells.push_back(CsvNumber(check.thicknessMm, decimalMark));
     cells.push_back(check.sufficient ? "1" : "0");
-    figure(true, check.volumeM3PerM);
-    figure(true, check.coverM2PerM);
-    figure(pipe, check.heatFlux);
-    figure(pipe, check.surfaceTemp);
-    figure(regime == 2, check.dewPoint);
-    figure(regime == 4, check.standstillHours);
-    figure(regime == 5, check.supplyHeatLoss);
-    figure(regime == 5, check.returnHeatLoss);
-    figure(regime == 5, check.channelTemp);
+    cells.push_back(CsvNumber(check.volumeM3PerM, decimalMark));
+    cells.push_back(CsvNumber(check.coverM2PerM, decimalMark));
+    for (const CheckFigure& figure : AllCheckFigures())
+        cells.push_back(RegimeHasCheckFigure(regime, figure.id) ? CsvNumber(check.*figure.value, decimalMark)
+                                                                : std::string());
 }
 
 void AppendEmptyCells(std::vector<std::string>& cells, std::size_t count) {
@@ -168,13 +168,14 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
     std::vector<std::string> header = cells;
     header.insert(header.end(), std::begin(ResultColumns), std::end(ResultColumns));
     header.push_back("cylinder_inner_diameter_mm");
-    for (const char* name : LayerColumns)
-        header.push_back(std::string("cylinder_") + name);
+    const std::vector<std::string> layerColumns = LayerColumns();
+    for (const std::string& name : layerColumns)
+        header.push_back("cylinder_" + name);
     header.push_back("cylinder_message");
     // The check's thickness is the input column; its figures follow the cylinder's.
     if (haveCheck)
-        for (std::size_t k = 1; k < std::size(LayerColumns); ++k)
-            header.push_back(std::string("check_") + LayerColumns[k]);
+        for (std::size_t k = 1; k < layerColumns.size(); ++k)
+            header.push_back("check_" + layerColumns[k]);
     WriteCsvRecord(out, header, delimiter);
 
     // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
@@ -211,7 +212,7 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
         cells.push_back(result.regime == 5 ? CsvNumber(result.record[ReturnHeatLoss], decimalMark)
                                            : std::string());
         cells.push_back(messages);
-        const std::size_t layerCount = std::size(LayerColumns);
+        const std::size_t layerCount = layerColumns.size();
         if (result.cylinder.found) {
             cells.push_back(CsvNumber(result.cylinder.innerDiameterMm, decimalMark));
             AppendLayerCells(cells, result.regime, result.cylinder.check, decimalMark);

@@ -150,4 +150,3 @@ std::string CaseFromLine(const std::string& line, CaseInput& input) {
         return "the line cannot be read: " + TextForMessage(error.what());
     }
 }
-

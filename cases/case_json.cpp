@@ -1,5 +1,6 @@
 #include "case_json.h"
 
+#include "check_figures.h"
 #include "json_writer.h"
 #include "units.h"
 
@@ -19,26 +20,9 @@ void AppendCheckMembers(std::string& out, int regime, const ThicknessCheck& chec
     out += check.sufficient ? ",\"sufficient\":true" : ",\"sufficient\":false";
     AppendMember(out, "volume_m3_per_m", check.volumeM3PerM);
     AppendMember(out, "cover_m2_per_m", check.coverM2PerM);
-    switch (regime) {
-    case 1:
-    case 2:
-    case 3:
-        AppendMember(out, "heat_flux", check.heatFlux);
-        AppendMember(out, "surface_temp", check.surfaceTemp);
-        if (regime == 2)
-            AppendMember(out, "dew_point", check.dewPoint);
-        break;
-    case 4:
-        AppendMember(out, "standstill_hours", check.standstillHours);
-        break;
-    case 5:
-        AppendMember(out, "supply_heat_loss", check.supplyHeatLoss);
-        AppendMember(out, "return_heat_loss", check.returnHeatLoss);
-        AppendMember(out, "channel_temp", check.channelTemp);
-        break;
-    default:
-        break;
-    }
+    for (const CheckFigure& figure : AllCheckFigures())
+        if (RegimeHasCheckFigure(regime, figure.id))
+            AppendMember(out, figure.key, check.*figure.value);
 }
 
 void AppendCylinder(std::string& out, const CaseResult& result) {

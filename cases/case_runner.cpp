@@ -8,8 +8,6 @@
 #include "thickness_check.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace {
 
@@ -118,14 +116,8 @@ std::string SetCaseFlag(CaseInput& input, const std::string& name, int value) {
 }
 
 std::string SetCheckThickness(CaseInput& input, const std::string& text) {
-    std::string number = text;
-    const std::size_t first = number.find_first_not_of(' ');
-    number = first == std::string::npos ? std::string()
-                                        : number.substr(first, number.find_last_not_of(' ') - first + 1);
-    ReplaceFirst(number, ',', '.');
     double mm = 0.0;
-    const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), mm);
-    if (number.empty() || error != std::errc() || ptr != number.data() + number.size() || !std::isfinite(mm))
+    if (!ReadTypedNumber(text, mm))
         return "check thickness \"" + TextForMessage(text) + "\" is not a number of millimetres";
     if (mm < 0.0)
         return "check thickness " + TextForMessage(text) + " mm is negative";
@@ -158,6 +150,11 @@ CaseResult RunCase(const CaseInput& input) {
     if (result.checkAsked && CheckPossible())
         result.check = CheckThickness(*input.checkThicknessMm);
 
+    const RegimeTraits& traits = TraitsOf(input.regime);
+    for (int flag = 0; flag < CaseFlagCount; ++flag)
+        if (RegimeOffersFlag(input.regime, flag))
+            result.flags[flag] =
+                flag == FlagIndoor && traits.alwaysIndoors ? 1 : CaseFlagValues(flag)[input.regime];
     result.resultLine = page.ResultLine();
     result.messages = page.Messages();
     std::copy(std::begin(CalcRecord[input.regime]), std::end(CalcRecord[input.regime]),

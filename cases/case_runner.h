@@ -46,6 +46,9 @@ struct CaseResult {
     std::string resultLine;
     /// The information boxes, in the order they were shown.
     std::vector<std::string> messages;
+    /// The positions of the toggles the calculation ran under (0 or 1), by flag; -1 for a toggle the
+    /// regime's page does not offer. A regime that always works indoors reads as indoors.
+    std::array<int, CaseFlagCount> flags = {-1, -1, -1};
     /// The regime's record after the calculation.
     std::array<double, RecordSize> record{};
     /// The texts of the regime's fields after the calculate command, by field number (empty elsewhere).

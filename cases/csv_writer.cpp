@@ -18,8 +18,7 @@ bool NeedsQuotes(const std::string& cell, char delimiter) {
 
 } // namespace
 
-void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& cells, char delimiter) {
-    std::string record;
+void AppendCsvRecord(std::string& record, const std::vector<std::string>& cells, char delimiter) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             record += delimiter;
@@ -37,6 +36,11 @@ void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& cells, ch
         record += '"';
     }
     record += "\r\n";
+}
+
+void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& cells, char delimiter) {
+    std::string record;
+    AppendCsvRecord(record, cells, delimiter);
     out << record;
 }
 

@@ -6,8 +6,11 @@
 
 // Writing comma- or semicolon-separated values after RFC 4180.
 
-/// Writes `cells` as one record ending with CRLF; a cell is quoted (its quotes doubled) when it holds
+/// Appends `cells` as one record ending with CRLF; a cell is quoted (its quotes doubled) when it holds
 /// the separator, a quote, a line break or leading or trailing blanks.
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& cells, char delimiter);
+
+/// Writes `cells` as AppendCsvRecord appends them.
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& cells, char delimiter);
 
 /// `value` in the fewest digits that read back as the same double, with `decimalMark` as the decimal

@@ -1,18 +1,7 @@
 #include "plain_output.h"
 
 #include "cylinder_text.h"
-#include "number_text.h"
-
-namespace {
-
-// A figure as the report prints it: one decimal, a decimal comma, at least three characters.
-std::string ReportFigure(double value) {
-    std::string text = FormatFixed(value, 3, 1);
-    ReplaceFirst(text, '.', ',');
-    return text;
-}
-
-} // namespace
+#include "figure_text.h"
 
 std::string PlainText(const CaseResult& result) {
     std::string text;
@@ -23,10 +12,10 @@ std::string PlainText(const CaseResult& result) {
         text += "Норма тепловых потерь (Вт/м) = " + result.fields[NormHeatFlux] + '\n';
     if (result.regime == 5) {
         text +=
-            "Тепловые потери подающего трубопровода (Вт/м) = " + ReportFigure(result.record[SupplyHeatLoss]) +
+            "Тепловые потери подающего трубопровода (Вт/м) = " + FigureText(result.record[SupplyHeatLoss]) +
             '\n';
         text +=
-            "Тепловые потери обратного трубопровода (Вт/м) = " + ReportFigure(result.record[ReturnHeatLoss]) +
+            "Тепловые потери обратного трубопровода (Вт/м) = " + FigureText(result.record[ReturnHeatLoss]) +
             '\n';
     }
     for (const std::string& line : CylinderLines(result.regime, result.cylinder))

@@ -2,6 +2,7 @@
 
 #include "Unit2.h"
 #include "calc_record.h"
+#include "check_figures.h"
 #include "cylinder_text.h"
 #include "number_text.h"
 #include "regime_headings.h"
@@ -169,27 +170,9 @@ void FillCylinder(TForm2& form, int r) {
     };
     add("Цилиндр: внутренний диаметр × толщина (мм)",
         QStringLiteral("%1 × %2").arg(choice.innerDiameterMm).arg(static_cast<int>(check.thicknessMm)));
-    switch (r) {
-    case 1:
-    case 3:
-        add("Плотность теплового потока (Вт/м)", figure(check.heatFlux));
-        add("Температура на поверхности изоляции (0С)", figure(check.surfaceTemp));
-        break;
-    case 2:
-        add("Температура на поверхности изоляции (0С)", figure(check.surfaceTemp));
-        add("Точка росы (0С)", figure(check.dewPoint));
-        add("Тепловой поток к трубопроводу (Вт/м)", figure(check.heatFlux));
-        break;
-    case 4:
-        add("Допустимое время прекращения движения воды (час)", figure(check.standstillHours));
-        break;
-    case 5:
-        add("Тепловые потери подающего трубопровода (Вт/м)", figure(check.supplyHeatLoss));
-        add("Тепловые потери обратного трубопровода (Вт/м)", figure(check.returnHeatLoss));
-        add("Температура воздуха в канале (0С)", figure(check.channelTemp));
-        break;
-    default:
-        break;
+    for (const RegimeCheckFigure& entry : CheckFiguresOf(r)) {
+        const std::string format = "%3." + std::to_string(entry.figure->decimals) + "f";
+        add(entry.reportLabel, figure(check.*entry.figure->value, format.c_str()));
     }
     add("Объем изоляции на 1 м трубопровода (м3)", figure(check.volumeM3PerM, "%6.4f"));
     add("Площадь покровного слоя на 1 м трубопровода (м2)", figure(check.coverM2PerM, "%5.3f"));

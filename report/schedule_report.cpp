@@ -42,10 +42,7 @@ constexpr double SubtitleSize = 9.0;
 
 // The widths of the schedule's columns, mm, summing to the width between the margins.
 constexpr double ColumnWidths[ScheduleColumnCount] = {9, 40, 12, 72, 16, 19, 28, 44, 16, 16};
-constexpr int TotalsColumnCount = 4;
 constexpr double TotalsWidths[TotalsColumnCount] = {40, 30, 30, 30};
-const char* const TotalsHeadings[TotalsColumnCount] = {"Цилиндр, мм", "Длина цилиндров, м", "Изоляция, м³",
-                                                       "Покрытие, м²"};
 
 const QString Title = u"Ведомость тепловой изоляции трубопроводов"_s;
 const QString ProgramLine =
@@ -84,10 +81,10 @@ double RowHeight(const QStringList& cells, const double* widths, int count, cons
     return std::min(height, TallestRow);
 }
 
-QStringList Headings(const char* const* headings, int count) {
+QStringList TotalsHeadingList() {
     QStringList list;
-    for (int i = 0; i < count; ++i)
-        list << QString::fromUtf8(headings[i]);
+    for (int column = 0; column < TotalsColumnCount; ++column)
+        list << QString::fromUtf8(TotalsColumnHeading(column));
     return list;
 }
 
@@ -122,8 +119,7 @@ class Planner {
                 RowHeight(ScheduleHeadings(), ColumnWidths, ScheduleColumnCount, SheetFont(TextSize, true)));
         else if (columns == SchedulePlan::Kind::TotalsColumnHeadings)
             Place(columns, 0,
-                  RowHeight(Headings(TotalsHeadings, TotalsColumnCount), TotalsWidths, TotalsColumnCount,
-                            SheetFont(TextSize, true)));
+                  RowHeight(TotalsHeadingList(), TotalsWidths, TotalsColumnCount, SheetFont(TextSize, true)));
     }
 
     bool Fits(double height) const { return y_ + height <= BodyBottom; }
@@ -203,21 +199,18 @@ ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std:
                 ScheduleCellText(lines[i], figures[i], static_cast<int>(i) + 1, column));
         sheet.rows.push_back(cells);
     }
-    for (const CylinderTotal& size : totals.bySize)
-        sheet.totals.push_back(
-            {QString::fromStdString(CylinderSizeText(size.innerDiameterMm, size.thicknessMm)),
-             QString::fromStdString(DecimalCommaText(size.metres, 2)),
-             QString::fromStdString(DecimalCommaText(size.volumeM3, 3)),
-             QString::fromStdString(DecimalCommaText(size.coverM2, 2))});
-    sheet.totals.push_back({u"Итого"_s, QString::fromStdString(DecimalCommaText(totals.metres, 2)),
-                            QString::fromStdString(DecimalCommaText(totals.volumeM3, 3)),
-                            QString::fromStdString(DecimalCommaText(totals.coverM2, 2))});
+    for (const std::vector<std::string>& row : TotalsRows(totals)) {
+        QStringList cells;
+        for (const std::string& cell : row)
+            cells << QString::fromStdString(cell);
+        sheet.totals.push_back(cells);
+    }
     sheet.notes << u"Участков: %1, общая длина %2 м."_s.arg(totals.runs)
-                       .arg(QString::fromStdString(DecimalCommaText(totals.lengthM, 2)));
+                       .arg(QString::fromStdString(FigureText(totals.lengthM, 2)));
     if (totals.runsWithoutCylinder > 0)
         sheet.notes << u"Без цилиндра: участков %1, длина %2 м (причина — в графе «Цилиндр»)."_s
                            .arg(totals.runsWithoutCylinder)
-                           .arg(QString::fromStdString(DecimalCommaText(totals.lengthWithoutCylinderM, 2)));
+                           .arg(QString::fromStdString(FigureText(totals.lengthWithoutCylinderM, 2)));
     if (channel)
         sheet.notes
             << u"Режим 5: длина цилиндров, изоляция и покрытие учитывают обе трубы канала, подающую и "
@@ -244,8 +237,8 @@ SchedulePlan PlanSchedule(const ScheduleSheet& sheet) {
     // The totals' title stays with their headings and first line.
     const double gap = 4.0;
     const double titleHeight = CellHeight(TotalsTitle, Right - Left, SheetFont(SubtitleSize, true));
-    const double headingsHeight = RowHeight(Headings(TotalsHeadings, TotalsColumnCount), TotalsWidths,
-                                            TotalsColumnCount, SheetFont(TextSize, true));
+    const double headingsHeight =
+        RowHeight(TotalsHeadingList(), TotalsWidths, TotalsColumnCount, SheetFont(TextSize, true));
     const double firstHeight =
         sheet.totals.empty() ? 0.0 : RowHeight(sheet.totals.front(), TotalsWidths, TotalsColumnCount, text);
     // The whole block goes to a sheet of its own when that keeps it together.
@@ -316,8 +309,7 @@ void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const Sch
             break;
         }
         case SchedulePlan::Kind::TotalsColumnHeadings:
-            DrawCells(painter, Headings(TotalsHeadings, TotalsColumnCount), TotalsWidths, TotalsColumnCount,
-                      block.box, bold, true);
+            DrawCells(painter, TotalsHeadingList(), TotalsWidths, TotalsColumnCount, block.box, bold, true);
             break;
         case SchedulePlan::Kind::Total: {
             const bool overall = block.index + 1 == static_cast<int>(sheet.totals.size());

@@ -1,31 +1,12 @@
 #include "schedule_csv.h"
 
+#include "csv_writer.h"
 #include "schedule_text.h"
 
 namespace {
 
-// A cell in quotes when it holds a separator, a quote or a line break; quotes doubled.
-void AppendCell(std::string& out, const std::string& cell) {
-    if (cell.find_first_of(";\"\r\n") == std::string::npos) {
-        out += cell;
-        return;
-    }
-    out += '"';
-    for (char c : cell) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 void AppendRow(std::string& out, const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0)
-            out += ';';
-        AppendCell(out, cells[i]);
-    }
-    out += "\r\n";
+    AppendCsvRecord(out, cells, ';');
 }
 
 } // namespace
@@ -44,14 +25,13 @@ std::string ScheduleCsv(const std::vector<ScheduleLine>& lines, const std::vecto
         AppendRow(out, cells);
     }
     out += "\r\n";
-    AppendRow(out, {"Цилиндр, мм", "Длина, м", "Изоляция, м³", "Покрытие, м²"});
-    for (const CylinderTotal& size : totals.bySize)
-        AppendRow(out,
-                  {CylinderSizeText(size.innerDiameterMm, size.thicknessMm), DecimalCommaText(size.metres, 2),
-                   DecimalCommaText(size.volumeM3, 3), DecimalCommaText(size.coverM2, 2)});
-    AppendRow(out, {"Итого", DecimalCommaText(totals.metres, 2), DecimalCommaText(totals.volumeM3, 3),
-                    DecimalCommaText(totals.coverM2, 2)});
+    cells.clear();
+    for (int column = 0; column < TotalsColumnCount; ++column)
+        cells.emplace_back(TotalsColumnHeading(column));
+    AppendRow(out, cells);
+    for (const std::vector<std::string>& row : TotalsRows(totals))
+        AppendRow(out, row);
     if (totals.runsWithoutCylinder > 0)
-        AppendRow(out, {"Без цилиндра", DecimalCommaText(totals.lengthWithoutCylinderM, 2)});
+        AppendRow(out, {"Без цилиндра", FigureText(totals.lengthWithoutCylinderM, 2)});
     return out;
 }

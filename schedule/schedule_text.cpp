@@ -1,10 +1,9 @@
 #include "schedule_text.h"
 
 #include "calc_record.h"
-#include "number_text.h"
+#include "check_figures.h"
 
-#include <charconv>
-#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -20,6 +19,13 @@ constexpr const char* Headings[ScheduleColumnCount] = {
     "Изоляция, м³",
     "Покрытие, м²",
 };
+
+constexpr const char* TotalsHeadings[TotalsColumnCount] = {"Цилиндр, мм", "Длина цилиндров, м",
+                                                           "Изоляция, м³", "Покрытие, м²"};
+
+std::vector<std::string> TotalsRow(std::string size, double metres, double volumeM3, double coverM2) {
+    return {std::move(size), FigureText(metres, 2), FigureText(volumeM3, 3), FigureText(coverM2, 2)};
+}
 
 // The short name of each input the summary shows.
 const char* ShortFieldName(int field) {
@@ -67,14 +73,6 @@ std::string WithoutRemark(const std::string& text) {
     return remark == std::string::npos ? text : text.substr(0, remark);
 }
 
-// A thickness as the catalogue gives it: "90", "22,5".
-std::string NumberWithoutZeros(double value) {
-    std::string text = DecimalCommaText(value, 1);
-    if (text.size() > 2 && text.compare(text.size() - 2, 2, ",0") == 0)
-        text.erase(text.size() - 2);
-    return text;
-}
-
 void AppendPart(std::string& out, const std::string& part) {
     if (!out.empty())
         out += "; ";
@@ -87,36 +85,20 @@ const char* ScheduleColumnHeading(int column) {
     return column >= 0 && column < ScheduleColumnCount ? Headings[column] : "";
 }
 
-std::string DecimalCommaText(double value, int decimals) {
-    if (!std::isfinite(value))
-        value = 0.0;
-    // Half a unit of the last digit shown is not "minus zero".
-    const double half = 0.5 * std::pow(10.0, -decimals);
-    if (std::fabs(value) < half)
-        value = 0.0;
-    std::string text = FormatFixed(value, 1, decimals);
-    ReplaceFirst(text, '.', ',');
-    return text;
+const char* TotalsColumnHeading(int column) {
+    return column >= 0 && column < TotalsColumnCount ? TotalsHeadings[column] : "";
 }
 
-bool ReadDecimalText(const std::string& text, double& value) {
-    std::string prepared = text;
-    while (!prepared.empty() && prepared.front() == ' ')
-        prepared.erase(0, 1);
-    while (!prepared.empty() && prepared.back() == ' ')
-        prepared.pop_back();
-    ReplaceFirst(prepared, ',', '.');
-    if (prepared.empty())
-        return false;
-    const char* first = prepared.data();
-    const char* last = first + prepared.size();
-    if (*first == '+')
-        ++first;
-    const auto [ptr, error] = std::from_chars(first, last, value, std::chars_format::fixed);
-    return error == std::errc() && ptr == last && std::isfinite(value);
+std::vector<std::vector<std::string>> TotalsRows(const ScheduleTotals& totals) {
+    std::vector<std::vector<std::string>> rows;
+    for (const CylinderTotal& size : totals.bySize)
+        rows.push_back(TotalsRow(CylinderSizeText(size.innerDiameterMm, size.thicknessMm), size.metres,
+                                 size.volumeM3, size.coverM2));
+    rows.push_back(TotalsRow("Итого", totals.metres, totals.volumeM3, totals.coverM2));
+    return rows;
 }
 
-std::string InputsSummary(const CaseInput& input, const RunFigures& figures) {
+std::string InputsSummary(const RunFigures& figures) {
     const CaseResult& result = figures.result;
     const int regime = result.regime;
     std::string out;
@@ -126,21 +108,19 @@ std::string InputsSummary(const CaseInput& input, const RunFigures& figures) {
             continue;
         AppendPart(out, std::string(ShortFieldName(field)) + ' ' + WithoutRemark(result.fields[field]));
     }
-    // A toggle the run leaves alone stands where the program starts: outdoors, except for regime 2.
-    const auto flag = [&input](int which, int start) {
-        return input.flags[which] >= 0 ? input.flags[which] : start;
-    };
-    if (regime >= 1 && regime <= 3) {
-        AppendPart(out, flag(FlagIndoor, regime == 2 ? 1 : 0) == 1 ? "в помещении" : "на открытом воздухе");
-        AppendPart(out, flag(FlagMetalCover, 0) == 1 ? "металл" : "неметалл");
-    }
-    if (regime == 1 || regime == 5)
-        AppendPart(out, flag(FlagLongService, 0) == 1 ? "свыше 5000 ч/год" : "до 5000 ч/год");
+    // The toggles the run was calculated under, as far as its regime's page offers them.
+    const auto& flags = figures.result.flags;
+    if (flags[FlagIndoor] >= 0)
+        AppendPart(out, flags[FlagIndoor] == 1 ? "в помещении" : "на открытом воздухе");
+    if (flags[FlagMetalCover] >= 0)
+        AppendPart(out, flags[FlagMetalCover] == 1 ? "металл" : "неметалл");
+    if (flags[FlagLongService] >= 0)
+        AppendPart(out, flags[FlagLongService] == 1 ? "свыше 5000 ч/год" : "до 5000 ч/год");
     return out;
 }
 
 std::string CylinderSizeText(int innerDiameterMm, double thicknessMm) {
-    return std::to_string(innerDiameterMm) + " × " + NumberWithoutZeros(thicknessMm);
+    return std::to_string(innerDiameterMm) + " × " + MillimetreText(thicknessMm);
 }
 
 std::string CylinderText(const RunFigures& figures) {
@@ -167,25 +147,13 @@ std::string CylinderText(const RunFigures& figures) {
 std::string CylinderFiguresText(const RunFigures& figures) {
     if (!figures.hasCylinder)
         return {};
-    const ThicknessCheck& check = figures.check;
-    switch (figures.result.regime) {
-    case 1:
-    case 3:
-        return "q " + DecimalCommaText(check.heatFlux, 1) + " Вт/м; tпов " +
-               DecimalCommaText(check.surfaceTemp, 1) + " °C";
-    case 2:
-        return "tпов " + DecimalCommaText(check.surfaceTemp, 1) + " °C; tр " +
-               DecimalCommaText(check.dewPoint, 1) + " °C; q " + DecimalCommaText(check.heatFlux, 1) +
-               " Вт/м";
-    case 4:
-        return "простой " + DecimalCommaText(check.standstillHours, 1) + " ч";
-    case 5:
-        return "q1 " + DecimalCommaText(check.supplyHeatLoss, 1) + "; q2 " +
-               DecimalCommaText(check.returnHeatLoss, 1) + " Вт/м; tк " +
-               DecimalCommaText(check.channelTemp, 1) + " °C";
-    default:
-        return {};
+    std::string text;
+    for (const RegimeCheckFigure& entry : CheckFiguresOf(figures.result.regime)) {
+        const CheckFigure& figure = *entry.figure;
+        AppendPart(text, std::string(figure.label) + ' ' +
+                             FigureText(figures.check.*figure.value, figure.decimals) + ' ' + figure.unit);
     }
+    return text;
 }
 
 std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures, int number, int column) {
@@ -210,19 +178,19 @@ std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures
     case ColumnRegime:
         return std::to_string(line.input.regime);
     case ColumnInputs:
-        return InputsSummary(line.input, figures);
+        return InputsSummary(figures);
     case ColumnLength:
-        return DecimalCommaText(figures.lengthM, 2);
+        return FigureText(figures.lengthM, 2);
     case ColumnThickness:
-        return DecimalCommaText(figures.result.record[Thickness] * 1000.0, 1);
+        return FigureText(figures.result.record[Thickness] * 1000.0, 1);
     case ColumnCylinder:
         return CylinderText(figures);
     case ColumnFigures:
         return CylinderFiguresText(figures);
     case ColumnVolume:
-        return figures.hasCylinder ? DecimalCommaText(figures.volumeM3, 3) : std::string();
+        return figures.hasCylinder ? FigureText(figures.volumeM3, 3) : std::string();
     case ColumnCover:
-        return figures.hasCylinder ? DecimalCommaText(figures.coverM2, 2) : std::string();
+        return figures.hasCylinder ? FigureText(figures.coverM2, 2) : std::string();
     default:
         return {};
     }

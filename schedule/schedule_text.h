@@ -1,8 +1,10 @@
 #pragma once
 
+#include "figure_text.h"
 #include "schedule_calc.h"
 
 #include <string>
+#include <vector>
 
 // The schedule as a table of texts in Russian with a decimal comma: the same cells in the window,
 // in the exported spreadsheet and on paper.
@@ -24,15 +26,24 @@ enum ScheduleColumn : int {
 /// The heading of a column (UTF-8).
 const char* ScheduleColumnHeading(int column);
 
-/// `value` with `decimals` digits after a decimal comma ("12,50"), whatever the process locale.
-std::string DecimalCommaText(double value, int decimals);
+// The totals to order, by cylinder size: the same headings and rows in the window, the spreadsheet and
+// on paper.
+enum TotalsColumn : int {
+    TotalsColumnSize,
+    TotalsColumnMetres,
+    TotalsColumnVolume,
+    TotalsColumnCover,
+    TotalsColumnCount
+};
 
-/// A number as typed by a user: a decimal comma or point, nothing else around it. False when it is
-/// not a finite number.
-bool ReadDecimalText(const std::string& text, double& value);
+/// The heading of a column of the totals (UTF-8).
+const char* TotalsColumnHeading(int column);
+
+/// The rows of the totals, a cell per column: one for each cylinder size, then the overall «Итого».
+std::vector<std::vector<std::string>> TotalsRows(const ScheduleTotals& totals);
 
 /// The run's inputs in a short form: "tв 20; d 108; tт 350; в помещении; металл".
-std::string InputsSummary(const CaseInput& input, const RunFigures& figures);
+std::string InputsSummary(const RunFigures& figures);
 
 /// The cylinder as "108 × 90", the same with "(недостаточен)" when the largest made is too thin, or
 /// why there is none.

@@ -2,6 +2,7 @@
 
 #include "calc_record.h"
 #include "cylinder_text.h"
+#include "figure_text.h"
 #include "number_text.h"
 #include "thickness_check.h"
 #include "window_fonts.h"
@@ -35,13 +36,10 @@ void SetColor(QWidget* control, const QColor& color) {
 // The thickness the check edit holds, mm: a number with a point or a comma; false when there is none
 // or it is below 0.
 bool CheckThicknessOf(const QString& text, double& mm, QString& problem) {
-    std::string number = text.trimmed().toStdString();
-    if (number.empty())
+    const std::string number = text.toStdString();
+    if (number.find_first_not_of(' ') == std::string::npos)
         return false;
-    ReplaceFirst(number, ',', '.');
-    bool ok = false;
-    mm = QString::fromStdString(number).toDouble(&ok);
-    if (!ok || !std::isfinite(mm)) {
+    if (!ReadTypedNumber(number, mm)) {
         problem = QStringLiteral("Толщина для проверки — число миллиметров");
         return false;
     }

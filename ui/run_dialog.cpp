@@ -1,5 +1,6 @@
 #include "run_dialog.h"
 
+#include "number_text.h"
 #include "schedule_text.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ void RunDialog::SetName(const QString& name) {
 }
 
 void RunDialog::SetLength(double metres) {
-    lengthEdit_->setText(QString::fromStdString(DecimalCommaText(metres, 2)));
+    lengthEdit_->setText(QString::fromStdString(FigureText(metres, 2)));
 }
 
 void RunDialog::OfferReplacing(const QString& what) {
@@ -77,7 +78,7 @@ bool RunDialog::Replacing() const {
 
 void RunDialog::Check() {
     double length = 0;
-    const bool ok = ReadDecimalText(lengthEdit_->text().toStdString(), length) && length > 0;
+    const bool ok = ReadTypedNumber(lengthEdit_->text().toStdString(), length) && length > 0;
     length_ = ok ? length : 0;
     problem_->setText(ok || lengthEdit_->text().isEmpty() ? QString()
                                                           : QStringLiteral("Длина — число метров больше 0"));

@@ -1,6 +1,7 @@
 #include "schedule_model.h"
 
 #include "regime_headings.h"
+#include "number_text.h"
 #include "schedule_text.h"
 
 #include <QBrush>
@@ -44,7 +45,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
         if (index.column() == ColumnName)
             return QString::fromStdString(line.input.name.value_or(std::string()));
         if (index.column() == ColumnLength)
-            return QString::fromStdString(DecimalCommaText(line.input.lengthM.value_or(0.0), 2));
+            return QString::fromStdString(FigureText(line.input.lengthM.value_or(0.0), 2));
         return {};
     case Qt::ForegroundRole:
         if (!line.problem.empty())
@@ -86,7 +87,7 @@ bool ScheduleModel::setData(const QModelIndex& index, const QVariant& value, int
     } else if (index.column() == ColumnLength) {
         double length = 0;
         // A length that is no number of metres above 0 leaves the run as it was.
-        if (!ReadDecimalText(value.toString().toStdString(), length) || !(length > 0))
+        if (!ReadTypedNumber(value.toString().toStdString(), length) || !(length > 0))
             return false;
         input.lengthM = length;
     } else {

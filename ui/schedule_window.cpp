@@ -100,9 +100,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     rowCommands->addStretch();
 
     auto* totalsTitle = new QLabel(QStringLiteral("<b>Итого по размерам цилиндров</b>"), this);
-    totals_ = new QStandardItemModel(0, 4, this);
-    totals_->setHorizontalHeaderLabels({QStringLiteral("Цилиндр, мм"), QStringLiteral("Длина цилиндров, м"),
-                                        QStringLiteral("Изоляция, м³"), QStringLiteral("Покрытие, м²")});
+    totals_ = new QStandardItemModel(0, TotalsColumnCount, this);
+    for (int column = 0; column < TotalsColumnCount; ++column)
+        totals_->setHorizontalHeaderItem(column,
+                                         new QStandardItem(QString::fromUtf8(TotalsColumnHeading(column))));
     totalsTable_ = new QTableView(this);
     totalsTable_->setObjectName(QStringLiteral("TotalsTable"));
     totalsTable_->setModel(totals_);
@@ -298,26 +299,22 @@ void ScheduleWindow::SetModified(bool modified) {
 void ScheduleWindow::ShowTotals() {
     const ScheduleTotals& totals = model_->Totals();
     totals_->setRowCount(0);
-    const auto addRow = [this](const QString& size, double metres, double volume, double cover, bool bold) {
+    const std::vector<std::vector<std::string>> rows = TotalsRows(totals);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
         QList<QStandardItem*> items;
-        items << new QStandardItem(size);
-        items << new QStandardItem(QString::fromStdString(DecimalCommaText(metres, 2)));
-        items << new QStandardItem(QString::fromStdString(DecimalCommaText(volume, 3)));
-        items << new QStandardItem(QString::fromStdString(DecimalCommaText(cover, 2)));
+        for (const std::string& cell : rows[row])
+            items << new QStandardItem(QString::fromStdString(cell));
         for (int i = 1; i < items.size(); ++i)
             items[i]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (bold)
+        // The overall line is the last.
+        if (row + 1 == rows.size())
             for (QStandardItem* item : items) {
                 QFont font = item->font();
                 font.setBold(true);
                 item->setFont(font);
             }
         totals_->appendRow(items);
-    };
-    for (const CylinderTotal& size : totals.bySize)
-        addRow(QString::fromStdString(CylinderSizeText(size.innerDiameterMm, size.thicknessMm)), size.metres,
-               size.volumeM3, size.coverM2, false);
-    addRow(QStringLiteral("Итого"), totals.metres, totals.volumeM3, totals.coverM2, true);
+    }
 
     const ScheduleSheet sheet = ScheduleSheetOf({}, {}, totals);
     QString notes = sheet.notes.join(u'\n');

@@ -896,12 +896,12 @@ TEST(Help, ScheduleExampleIsWhatTheProgramTotals) {
     std::vector<QStringList> expected;
     for (const CylinderTotal& size : totals.bySize)
         expected.push_back({QString::fromStdString(CylinderSizeText(size.innerDiameterMm, size.thicknessMm)),
-                            QString::fromStdString(DecimalCommaText(size.metres, 2)),
-                            QString::fromStdString(DecimalCommaText(size.volumeM3, 3)),
-                            QString::fromStdString(DecimalCommaText(size.coverM2, 2))});
-    expected.push_back({QStringLiteral("Итого"), QString::fromStdString(DecimalCommaText(totals.metres, 2)),
-                        QString::fromStdString(DecimalCommaText(totals.volumeM3, 3)),
-                        QString::fromStdString(DecimalCommaText(totals.coverM2, 2))});
+                            QString::fromStdString(FigureText(size.metres, 2)),
+                            QString::fromStdString(FigureText(size.volumeM3, 3)),
+                            QString::fromStdString(FigureText(size.coverM2, 2))});
+    expected.push_back({QStringLiteral("Итого"), QString::fromStdString(FigureText(totals.metres, 2)),
+                        QString::fromStdString(FigureText(totals.volumeM3, 3)),
+                        QString::fromStdString(FigureText(totals.coverM2, 2))});
 
     const std::vector<HtmlTable> tables = HelpTables(html);
     const HtmlTable* described = TableAfter(tables, QStringLiteral("Итоги по размерам цилиндров:"));

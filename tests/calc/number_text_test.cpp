@@ -1,8 +1,10 @@
+#include "figure_text.h"
 #include "number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <string>
 
 namespace {
@@ -22,6 +24,43 @@ TEST(ParseLeadingNumber, FollowsTheNumberGrammarAndStopsAtTheFirstMisfit) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ParseLeadingNumber(c.text), c.expected) << "text: \"" << c.text << '"';
+}
+
+// What a typed thickness or length may be: the texts just inside the grammar and just outside it.
+TEST(ReadTypedNumber, AcceptsSignCommaOrPointAndExponentAndNothingElse) {
+    const ParseCase accepted[] = {
+        {"50", 50.0},       {"+50", 50.0},    {"-3", -3.0}, {"22,5", 22.5}, {"22.5", 22.5},
+        {"  40,5  ", 40.5}, {"5,", 5.0},      {",5", 0.5},  {"-.5", -0.5},  {"5e1", 50.0},
+        {"5E+1", 50.0},     {"2,5e-1", 0.25}, {"0", 0.0},   {"007", 7.0},   {"1e308", 1e308},
+    };
+    for (const auto& c : accepted) {
+        double value = -1.0;
+        EXPECT_TRUE(ReadTypedNumber(c.text, value)) << "text: \"" << c.text << '"';
+        EXPECT_DOUBLE_EQ(value, c.expected) << "text: \"" << c.text << '"';
+    }
+    const char* refused[] = {"",      "   ",   "+",   "-",   ",",   "abc", "5 мм",  "1 5",         "1,2,3",
+                             "1,2.3", "+-5",   "--5", "5e",  "5e+", "e5",  "5e1.5", "inf",         "nan",
+                             "0x1A",  "1e400", "\t5", "5\n", "(5)", "5%",  "1'000", "1\xC2\xA0" "000"};
+    for (const char* text : refused) {
+        double value = 7.0;
+        EXPECT_FALSE(ReadTypedNumber(text, value)) << "text: \"" << text << '"';
+        EXPECT_EQ(value, 7.0) << "a refused text leaves the value alone: \"" << text << '"';
+    }
+}
+
+TEST(FigureText, DecimalCommaWithoutMinusZero) {
+    EXPECT_EQ(FigureText(112.44), "112,4");
+    EXPECT_EQ(FigureText(12.345, 2), "12,35");
+    EXPECT_EQ(FigureText(-0.0004, 3), "0,000");
+    EXPECT_EQ(FigureText(-0.04), "0,0");
+    EXPECT_EQ(FigureText(-0.05, 1), "-0,1");
+    EXPECT_EQ(FigureText(1234567.5, 1), "1234567,5");
+    EXPECT_EQ(FigureText(std::numeric_limits<double>::quiet_NaN()), "0,0");
+    EXPECT_EQ(MillimetreText(90.0), "90");
+    EXPECT_EQ(MillimetreText(22.5), "22,5");
+    EXPECT_EQ(MillimetreText(107.96), "108");
+    EXPECT_EQ(MillimetreText(108.04), "108");
+    EXPECT_EQ(MillimetreText(108.06), "108,1");
 }
 
 TEST(FormatFixed, PrintsLikePrintfInTheCLocale) {
@@ -45,6 +84,9 @@ TEST(NumberText, IgnoresTheProcessLocale) {
         FAIL() << "ru_RU.UTF-8 is not installed (scripts/setup.sh generates it)";
     EXPECT_DOUBLE_EQ(ParseLeadingNumber("1.8"), 1.8);
     EXPECT_DOUBLE_EQ(ParseLeadingNumber("1,8"), 1.0);
+    double typed = 0.0;
+    EXPECT_TRUE(ReadTypedNumber("1,8", typed));
+    EXPECT_DOUBLE_EQ(typed, 1.8);
     EXPECT_EQ(FormatFixed(1.8, 3, 1), "1.8");
     std::setlocale(LC_NUMERIC, "C");
 }

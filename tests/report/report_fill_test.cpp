@@ -1,4 +1,5 @@
 #include "cylinder_text.h"
+#include "figure_text.h"
 #include "regime_headings.h"
 #include "thickness_check.h"
 #include "report_test_support.h"

@@ -104,24 +104,4 @@ TEST(ScheduleFile, AnEditedRunIsWrittenAfreshAndAnUneditedOneAsItWasTyped) {
               typed + "\n" + R"({"name":"x","length_m":5.5,"regime":3,"fields":{}})" + "\n");
 }
 
-TEST(ScheduleText, NumbersWithADecimalCommaInAnyLocale) {
-    EXPECT_EQ(DecimalCommaText(12.345, 2), "12,35");
-    EXPECT_EQ(DecimalCommaText(-0.0004, 3), "0,000");
-    EXPECT_EQ(DecimalCommaText(1234567.5, 1), "1234567,5");
-    const struct {
-        const char* text;
-        bool ok;
-        double value;
-    } cases[] = {{"12,5", true, 12.5}, {" 12.5 ", true, 12.5}, {"+3", true, 3.0},  {"-3", true, -3.0},
-                 {"", false, 0},       {"1,2,3", false, 0},    {"12 м", false, 0}, {"1e3", false, 0},
-                 {"inf", false, 0},    {",5", true, 0.5}};
-    for (const auto& c : cases) {
-        double value = -99;
-        EXPECT_EQ(ReadDecimalText(c.text, value), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
-        }
-    }
-}
-
 } // namespace

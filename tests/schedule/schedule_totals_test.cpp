@@ -191,3 +191,58 @@ TEST(ScheduleTotals, ACalculatedScheduleTotalsItsCylindersBySizeAsTheRowsAddUp) 
 }
 
 } // namespace
+
+namespace {
+
+// The thickness alone is no size to order: a cylinder of 40 mm on a 57 mm pipe is another piece than
+// one of 40 mm on a 108 mm pipe.
+TEST(ScheduleTotals, TwoSizesThatShareAThicknessAreTwoOrderLines) {
+    const std::vector<ScheduleLine> lines = {RunLine("a", 5), RunLine("b", 3), RunLine("c", 2)};
+    const std::vector<RunFigures> figures = {Cylinder(108, 40, 5, 1, 0.02, 0.6),
+                                             Cylinder(57, 40, 3, 1, 0.01, 0.4),
+                                             Cylinder(108, 40, 2, 1, 0.02, 0.6)};
+    const ScheduleTotals totals = TotalSchedule(lines, figures);
+    const std::vector<std::vector<std::string>> expected = {{"57 × 40", "3,00", "0,030", "1,20"},
+                                                            {"108 × 40", "7,00", "0,140", "4,20"},
+                                                            {"Итого", "10,00", "0,170", "5,40"}};
+    EXPECT_EQ(TotalsRows(totals), expected);
+
+    // The spreadsheet's totals carry the same headings and rows as the window and the printed sheets.
+    const std::string csv = ScheduleCsv(lines, figures, totals);
+    EXPECT_NE(
+        csv.find(
+            "\r\n\r\nЦилиндр, мм;Длина цилиндров, м;Изоляция, м³;Покрытие, м²\r\n57 × 40;3,00;0,030;1,20\r\n"
+            "108 × 40;7,00;0,140;4,20\r\nИтого;10,00;0,170;5,40\r\n"),
+        std::string::npos)
+        << csv;
+}
+
+// The summary states the toggles the run was calculated under, as far as its regime offers them.
+TEST(ScheduleText, TheSummaryStatesTheTogglesTheRegimeOffersAsTheRunRanUnderThem) {
+    const struct {
+        ScheduleLine line;
+        const char* toggles;
+    } cases[] = {
+        {RegimeRun(2, 1, {}), "в помещении; неметалл"}, // regime 2 is always indoors
+        {RegimeRun(2, 1, {}, {1, 1, -1}), "в помещении; металл"},
+        {RegimeRun(2, 1, {}, {0, -1, -1}), "в помещении; неметалл"}, // whatever the line says
+        {RegimeRun(1, 1, {}), "на открытом воздухе; неметалл; до 5000 ч/год"},
+        {RegimeRun(1, 1, {}, {1, 0, 1}), "в помещении; неметалл; свыше 5000 ч/год"},
+        {RegimeRun(3, 1, {}, {0, 1, -1}), "на открытом воздухе; металл"},
+        {RegimeRun(5, 1, {}, {-1, -1, 1}), "свыше 5000 ч/год"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.line.problem.empty()) << c.line.problem;
+        const std::string summary = InputsSummary(CalculateRun(c.line.input));
+        const std::string tail = c.toggles;
+        EXPECT_TRUE(summary.size() > tail.size() &&
+                    summary.compare(summary.size() - tail.size() - 2, std::string::npos, "; " + tail) == 0)
+            << "regime " << c.line.input.regime << ": " << summary;
+    }
+    const std::string freezing = InputsSummary(CalculateRun(RegimeRun(4, 1, {}).input));
+    EXPECT_EQ(freezing.find("помещении"), std::string::npos) << freezing;
+    EXPECT_EQ(freezing.find("воздухе"), std::string::npos) << freezing;
+    EXPECT_EQ(freezing.find("ч/год"), std::string::npos) << freezing;
+}
+
+} // namespace

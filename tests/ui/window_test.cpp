@@ -5,6 +5,7 @@
 #include "assets_info.h"
 #include "calc_record.h"
 #include "cylinder_text.h"
+#include "figure_text.h"
 #include "field_exchange.h"
 #include "help_window.h"
 #include "page_tables.h"

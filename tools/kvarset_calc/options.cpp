@@ -37,7 +37,10 @@ void DefineOptions(QCommandLineParser& parser) {
         {JsonOption, QStringLiteral("Print the case as one JSON object.")},
         {ReportOption, QStringLiteral("Also write the case's report page to a PDF file."),
          QStringLiteral("FILE.pdf")},
-        {CheckOption, QStringLiteral("Also check a thickness of your own, in mm (regime's figures for it)."),
+        {CheckOption,
+         QStringLiteral(
+             "Also check a thickness of your own, in mm (regime's figures for it): a decimal point "
+             "or comma, an optional sign and exponent (40, 40,5, +4e1)."),
          QStringLiteral("MM")},
         {BatchOption, QStringLiteral("Calculate every case of FILE (\"-\": standard input)."),
          QStringLiteral("FILE")},
