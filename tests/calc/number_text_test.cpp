@@ -38,9 +38,33 @@ TEST(ReadTypedNumber, AcceptsSignCommaOrPointAndExponentAndNothingElse) {
         EXPECT_TRUE(ReadTypedNumber(c.text, value)) << "text: \"" << c.text << '"';
         EXPECT_DOUBLE_EQ(value, c.expected) << "text: \"" << c.text << '"';
     }
-    const char* refused[] = {"",      "   ",   "+",   "-",   ",",   "abc", "5 мм",  "1 5",         "1,2,3",
-                             "1,2.3", "+-5",   "--5", "5e",  "5e+", "e5",  "5e1.5", "inf",         "nan",
-                             "0x1A",  "1e400", "\t5", "5\n", "(5)", "5%",  "1'000", "1\xC2\xA0" "000"};
+    const char* refused[] = {"",
+                             "   ",
+                             "+",
+                             "-",
+                             ",",
+                             "abc",
+                             "5 мм",
+                             "1 5",
+                             "1,2,3",
+                             "1,2.3",
+                             "+-5",
+                             "--5",
+                             "5e",
+                             "5e+",
+                             "e5",
+                             "5e1.5",
+                             "inf",
+                             "nan",
+                             "0x1A",
+                             "1e400",
+                             "\t5",
+                             "5\n",
+                             "(5)",
+                             "5%",
+                             "1'000",
+                             "1\xC2\xA0"
+                             "000"};
     for (const char* text : refused) {
         double value = 7.0;
         EXPECT_FALSE(ReadTypedNumber(text, value)) << "text: \"" << text << '"';
