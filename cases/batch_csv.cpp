@@ -90,18 +90,18 @@ std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<st
         if (cells[i].empty())
             continue; // the page's default text, the flag's start value
         if (column.kind == ColumnKind::Field) {
-            if (std::string problem = SetCaseField(input, column.name, cells[i]); !problem.empty())
-                return problem;
+            if (CaseProblem problem = SetCaseField(input, column.name, cells[i]); !problem.empty())
+                return problem.english;
         } else if (column.kind == ColumnKind::CheckThickness) {
-            if (std::string problem = SetCheckThickness(input, cells[i]); !problem.empty())
-                return problem;
+            if (CaseProblem problem = SetCheckThickness(input, cells[i]); !problem.empty())
+                return problem.english;
         } else if (column.kind == ColumnKind::Flag) {
             const std::string text = Trimmed(cells[i]);
             if (text != "0" && text != "1")
                 return "flag \"" + column.name + "\" must be 0 or 1, not \"" + TextForMessage(cells[i]) +
                        "\"";
-            if (std::string problem = SetCaseFlag(input, column.name, text == "1" ? 1 : 0); !problem.empty())
-                return problem;
+            if (CaseProblem problem = SetCaseFlag(input, column.name, text == "1" ? 1 : 0); !problem.empty())
+                return problem.english;
         }
     }
     return {};

@@ -27,7 +27,7 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
         if (IsBlankLine(line))
             continue;
         CaseInput input;
-        const std::string problem = CaseFromLine(line, input);
+        const CaseProblem problem = CaseFromLine(line, input);
         if (!problem.empty()) {
             diagnostics << source << ", line " << lineNumber << ": " << problem << '\n';
             ++summary.unreadable;

@@ -37,72 +37,108 @@ bool FlagOfValue(const json& value, int& flag) {
     return false;
 }
 
-// Reads a case from its JSON object; returns what is wrong, or an empty text.
-std::string CaseFromJson(const json& value, CaseInput& input) {
-    if (!value.is_object())
-        return "a case must be a JSON object";
-    for (const auto& [key, item] : value.items())
-        if (key != "regime" && key != "fields" && key != "flags" && key != "check_thickness_mm" &&
-            key != "name" && key != "length_m")
-            return "unknown key \"" + TextForMessage(key) +
-                   "\" (a case has \"regime\", \"fields\", \"flags\", \"check_thickness_mm\", \"name\" and "
-                   "\"length_m\")";
+// What a case of a line is made of.
+bool IsCaseKey(const std::string& key) {
+    return key == "regime" || key == "fields" || key == "flags" || key == "check_thickness_mm" ||
+           key == "name" || key == "length_m";
+}
 
+CaseProblem ReadRegime(const json& value, CaseInput& input) {
     const auto regime = value.find("regime");
     if (regime == value.end())
-        return "the case has no \"regime\"";
+        return {"the case has no \"regime\"", "в строке нет режима «regime»"};
     if (!regime->is_number_integer())
-        return "\"regime\" must be a whole number from 1 to 5";
+        return {"\"regime\" must be a whole number from 1 to 5", "режим «regime» — целое число от 1 до 5"};
     const auto number = regime->get<long long>();
-    if (number < 1 || number > 5)
-        return "regime " + std::to_string(number) + " is out of range (regimes are 1 to 5)";
+    if (CaseProblem problem = CheckRegime(number); !problem.empty())
+        return problem;
     input.regime = static_cast<int>(number);
+    return {};
+}
 
+CaseProblem ReadFields(const json& value, CaseInput& input) {
     const auto fields = value.find("fields");
-    if (fields != value.end()) {
-        if (!fields->is_object())
-            return "\"fields\" must be an object of field names and texts";
-        for (const auto& [name, text] : fields->items()) {
-            std::string fieldText;
-            if (!FieldTextOfValue(text, fieldText))
-                return "field \"" + TextForMessage(name) + "\" must be a text such as \"1,8\"";
-            if (std::string problem = SetCaseField(input, name, fieldText); !problem.empty())
-                return problem;
+    if (fields == value.end())
+        return {};
+    if (!fields->is_object())
+        return {"\"fields\" must be an object of field names and texts",
+                "поля «fields» — объект из названий полей и их текстов"};
+    for (const auto& [name, text] : fields->items()) {
+        std::string fieldText;
+        if (!FieldTextOfValue(text, fieldText)) {
+            const std::string quoted = TextForMessage(name);
+            return {"field \"" + quoted + "\" must be a text such as \"1,8\"",
+                    "поле «" + quoted + "» — текст, например \"1,8\""};
         }
+        if (CaseProblem problem = SetCaseField(input, name, fieldText); !problem.empty())
+            return problem;
     }
+    return {};
+}
 
+CaseProblem ReadFlags(const json& value, CaseInput& input) {
     const auto flags = value.find("flags");
-    if (flags != value.end()) {
-        if (!flags->is_object())
-            return "\"flags\" must be an object of flag names and 0 or 1";
-        for (const auto& [name, flagValue] : flags->items()) {
-            int flag = 0;
-            if (!FlagOfValue(flagValue, flag))
-                return "flag \"" + TextForMessage(name) + "\" must be 0 or 1";
-            if (std::string problem = SetCaseFlag(input, name, flag); !problem.empty())
-                return problem;
+    if (flags == value.end())
+        return {};
+    if (!flags->is_object())
+        return {"\"flags\" must be an object of flag names and 0 or 1",
+                "переключатели «flags» — объект из названий переключателей и 0 или 1"};
+    for (const auto& [name, flagValue] : flags->items()) {
+        int flag = 0;
+        if (!FlagOfValue(flagValue, flag)) {
+            const std::string quoted = TextForMessage(name);
+            return {"flag \"" + quoted + "\" must be 0 or 1", "переключатель «" + quoted + "» — 0 или 1"};
         }
+        if (CaseProblem problem = SetCaseFlag(input, name, flag); !problem.empty())
+            return problem;
     }
+    return {};
+}
 
-    const auto check = value.find("check_thickness_mm");
-    if (check != value.end()) {
+// The thickness to check, and a schedule run's name and length.
+CaseProblem ReadCheckAndRun(const json& value, CaseInput& input) {
+    if (const auto check = value.find("check_thickness_mm"); check != value.end()) {
         std::string text;
         if (!FieldTextOfValue(*check, text))
-            return "\"check_thickness_mm\" must be a number of millimetres";
-        if (std::string problem = SetCheckThickness(input, text); !problem.empty())
+            return {"\"check_thickness_mm\" must be a number of millimetres",
+                    "толщина для проверки «check_thickness_mm» — число миллиметров"};
+        if (CaseProblem problem = SetCheckThickness(input, text); !problem.empty())
             return problem;
     }
     if (const auto name = value.find("name"); name != value.end()) {
         if (!name->is_string())
-            return "\"name\" must be a text such as \"T1, section 3\"";
+            return {"\"name\" must be a text such as \"T1, section 3\"",
+                    "наименование «name» — текст, например \"Т1, участок 3\""};
         input.name = name->get<std::string>();
     }
     if (const auto length = value.find("length_m"); length != value.end()) {
         // A run without metres would add nothing to a schedule's totals, a negative one would subtract.
         if (!length->is_number() || !(length->get<double>() > 0.0) || !std::isfinite(length->get<double>()))
-            return "\"length_m\" must be a number of metres above 0";
+            return {"\"length_m\" must be a number of metres above 0",
+                    "длина «length_m» — число метров больше 0"};
         input.lengthM = length->get<double>();
     }
+    return {};
+}
+
+// Reads a case from its JSON object; returns what is wrong, or no problem.
+CaseProblem CaseFromJson(const json& value, CaseInput& input) {
+    if (!value.is_object())
+        return {"a case must be a JSON object", "строка — не объект JSON"};
+    for (const auto& [key, item] : value.items())
+        if (!IsCaseKey(key)) {
+            const std::string quoted = TextForMessage(key);
+            return {
+                "unknown key \"" + quoted +
+                    "\" (a case has \"regime\", \"fields\", \"flags\", \"check_thickness_mm\", \"name\" and "
+                    "\"length_m\")",
+                "неизвестный ключ «" + quoted +
+                    "» (в строке бывают «regime», «fields», «flags», «check_thickness_mm», «name» и "
+                    "«length_m»)"};
+        }
+    for (const auto read : {ReadRegime, ReadFields, ReadFlags, ReadCheckAndRun})
+        if (CaseProblem problem = read(value, input); !problem.empty())
+            return problem;
     return {};
 }
 
@@ -120,26 +156,37 @@ void ShortenQuotedToken(std::string& what, const std::string& label, const std::
         what.replace(start, end - start, TextForMessage(what.substr(start, end - start)));
 }
 
-std::string MalformedJsonMessage(const std::exception& error) {
+CaseProblem MalformedJsonMessage(const std::exception& error) {
     std::string what = error.what();
     // "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error ..."
     // "[json.exception.out_of_range.406] number overflow parsing '61e308'"
+    std::string russian = "строка не читается как JSON";
     const std::size_t at = what.find(" at line 1, ");
-    if (at != std::string::npos)
+    if (at != std::string::npos) {
         what = what.substr(at + 12);
-    else if (const std::size_t bracket = what.find("] "); bracket != std::string::npos)
+        // "column 9: ..." names where the reading stopped.
+        const std::size_t colon = what.find(':');
+        if (what.rfind("column ", 0) == 0 && colon != std::string::npos)
+            russian += " (столбец " + what.substr(7, colon - 7) + ")";
+    } else if (const std::size_t bracket = what.find("] "); bracket != std::string::npos) {
         what = what.substr(bracket + 2);
+        if (what.rfind("number overflow", 0) == 0)
+            russian += ": число вне допустимого диапазона";
+    }
     ShortenQuotedToken(what, "last read: '", "'; expected ");
     ShortenQuotedToken(what, "parsing '", "'");
-    return "malformed JSON: " + what;
+    return {"malformed JSON: " + what, russian};
 }
 
 } // namespace
 
-std::string CaseFromLine(const std::string& line, CaseInput& input) {
+CaseProblem CaseFromLine(const std::string& line, CaseInput& input) {
     // The JSON parser takes a NUL byte for the end of its input and would drop the rest of the line.
-    if (const std::size_t nul = line.find('\0'); nul != std::string::npos)
-        return "a NUL byte at column " + std::to_string(nul + 1) + " (a case is a line of text)";
+    if (const std::size_t nul = line.find('\0'); nul != std::string::npos) {
+        const std::string column = std::to_string(nul + 1);
+        return {"a NUL byte at column " + column + " (a case is a line of text)",
+                "нулевой байт в столбце " + column + " (строка должна быть текстом)"};
+    }
     // Whatever the reader throws (a syntax error, a number beyond the range of a double) concerns
     // this line alone.
     try {
@@ -147,6 +194,6 @@ std::string CaseFromLine(const std::string& line, CaseInput& input) {
     } catch (const json::exception& error) {
         return MalformedJsonMessage(error);
     } catch (const std::exception& error) {
-        return "the line cannot be read: " + TextForMessage(error.what());
+        return {"the line cannot be read: " + TextForMessage(error.what()), "строка не читается"};
     }
 }

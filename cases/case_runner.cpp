@@ -24,6 +24,18 @@ const char* ToggleName(int flag) {
     }
 }
 
+// The toggle's caption on the page.
+const char* RussianToggleName(int flag) {
+    switch (flag) {
+    case FlagIndoor:
+        return "«Расположение»";
+    case FlagMetalCover:
+        return "«Покрытие»";
+    default:
+        return "«Число часов работы»";
+    }
+}
+
 // Detaches the page however the calculation ends, so no dangling page stays attached.
 struct PageAttachment {
     explicit PageAttachment(CalcPage* page) { AttachPage(page); }
@@ -80,47 +92,62 @@ std::string TextForMessage(const std::string& text) {
     return cut ? shown + "..." : shown;
 }
 
-std::string CheckRegime(int regime) {
+CaseProblem CheckRegime(long long regime) {
     if (regime >= 1 && regime <= 5)
         return {};
-    return "regime " + std::to_string(regime) + " is out of range (regimes are 1 to 5)";
+    const std::string number = std::to_string(regime);
+    return {"regime " + number + " is out of range (regimes are 1 to 5)",
+            "режим " + number + " вне диапазона (режимы от 1 до 5)"};
 }
 
-std::string SetCaseField(CaseInput& input, const std::string& name, const std::string& text) {
+CaseProblem SetCaseField(CaseInput& input, const std::string& name, const std::string& text) {
     const int field = FieldByName(name);
+    const std::string quoted = TextForMessage(name);
     if (field == 0)
-        return "unknown field \"" + TextForMessage(name) + "\"";
+        return {"unknown field \"" + quoted + "\"", "неизвестное поле «" + quoted + "»"};
+    const std::string regime = std::to_string(input.regime);
     if (!RegimeShowsField(input.regime, field))
-        return "field \"" + name + "\" is not shown by regime " + std::to_string(input.regime);
+        return {"field \"" + name + "\" is not shown by regime " + regime,
+                "поля «" + name + "» нет на странице режима " + regime};
     const auto given = std::find_if(input.texts.begin(), input.texts.end(),
                                     [field](const auto& entry) { return entry.first == field; });
     if (given != input.texts.end())
-        return "field \"" + name + "\" is given twice";
+        return {"field \"" + name + "\" is given twice", "поле «" + name + "» задано дважды"};
     input.texts.emplace_back(field, text);
     return {};
 }
 
-std::string SetCaseFlag(CaseInput& input, const std::string& name, int value) {
+CaseProblem SetCaseFlag(CaseInput& input, const std::string& name, int value) {
     const int flag = CaseFlagByName(name);
-    if (flag < 0)
-        return "unknown flag \"" + TextForMessage(name) + "\" (flags are Indoor, MetalCover, LongService)";
+    if (flag < 0) {
+        const std::string quoted = TextForMessage(name);
+        return {"unknown flag \"" + quoted + "\" (flags are Indoor, MetalCover, LongService)",
+                "неизвестный переключатель «" + quoted +
+                    "» (переключатели: Indoor, MetalCover, LongService)"};
+    }
     if (value != 0 && value != 1)
-        return "flag \"" + name + "\" must be 0 or 1";
+        return {"flag \"" + name + "\" must be 0 or 1", "переключатель «" + name + "» — 0 или 1"};
     const std::string regime = std::to_string(input.regime);
     if (!RegimeOffersFlag(input.regime, flag))
-        return "regime " + regime + " has no " + ToggleName(flag) + " toggle (flag \"" + name + "\")";
+        return {"regime " + regime + " has no " + ToggleName(flag) + " toggle (flag \"" + name + "\")",
+                "на странице режима " + regime + " нет переключателя " + RussianToggleName(flag) + " (" +
+                    name + ")"};
     if (flag == FlagIndoor && TraitsOf(input.regime).alwaysIndoors && value == 0)
-        return "regime " + regime + " always works indoors; its location cannot be set to outdoors";
+        return {"regime " + regime + " always works indoors; its location cannot be set to outdoors",
+                "режим " + regime + " всегда в помещении; на открытый воздух его не перевести"};
     input.flags[flag] = value;
     return {};
 }
 
-std::string SetCheckThickness(CaseInput& input, const std::string& text) {
+CaseProblem SetCheckThickness(CaseInput& input, const std::string& text) {
     double mm = 0.0;
+    const std::string quoted = TextForMessage(text);
     if (!ReadTypedNumber(text, mm))
-        return "check thickness \"" + TextForMessage(text) + "\" is not a number of millimetres";
+        return {"check thickness \"" + quoted + "\" is not a number of millimetres",
+                "толщина для проверки «" + quoted + "» — не число миллиметров"};
     if (mm < 0.0)
-        return "check thickness " + TextForMessage(text) + " mm is negative";
+        return {"check thickness " + quoted + " mm is negative",
+                "толщина для проверки " + quoted + " мм меньше 0"};
     input.checkThicknessMm = mm;
     return {};
 }

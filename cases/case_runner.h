@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc_record.h"
+#include "case_problem.h"
 #include "thickness_check.h"
 
 #include <array>
@@ -69,20 +70,20 @@ struct CaseResult {
 /// line breaks and other control characters as blanks, so that a message stays one short line.
 std::string TextForMessage(const std::string& text);
 
-/// Checks a regime number; returns an empty text when it is 1 to 5, else what is wrong.
-std::string CheckRegime(int regime);
+/// Checks a regime number; returns no problem when it is 1 to 5, else what is wrong.
+CaseProblem CheckRegime(long long regime);
 
-/// Adds the text of field `name` to `input` (whose regime must be set). Returns an empty text when the
+/// Adds the text of field `name` to `input` (whose regime must be set). Returns no problem when the
 /// field exists and the regime's page shows it, else what is wrong.
-std::string SetCaseField(CaseInput& input, const std::string& name, const std::string& text);
+CaseProblem SetCaseField(CaseInput& input, const std::string& name, const std::string& text);
 
-/// Sets flag `name` to `value` (0 or 1) for `input`'s regime. Returns an empty text when the regime's
+/// Sets flag `name` to `value` (0 or 1) for `input`'s regime. Returns no problem when the regime's
 /// page offers that toggle and the toggle can take the value, else what is wrong.
-std::string SetCaseFlag(CaseInput& input, const std::string& name, int value);
+CaseProblem SetCaseFlag(CaseInput& input, const std::string& name, int value);
 
-/// Sets the thickness of `input`'s check from `text`, millimetres with a decimal point or comma. Returns
-/// an empty text when it is a number not below 0, else what is wrong.
-std::string SetCheckThickness(CaseInput& input, const std::string& text);
+/// Sets the thickness of `input`'s check from `text`, millimetres as ReadTypedNumber reads them. Returns
+/// no problem when it is a number not below 0, else what is wrong.
+CaseProblem SetCheckThickness(CaseInput& input, const std::string& text);
 
 /// Runs the calculate command of the window for one checked case, from the program's start state.
 CaseResult RunCase(const CaseInput& input);

@@ -1,9 +1,11 @@
 #include "schedule_report.h"
 
+#include "schedule_io.h"
 #include "schedule_text.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -348,20 +350,25 @@ QImage ScheduleSheetImage(const ScheduleSheet& sheet, const SchedulePlan& plan, 
     return image;
 }
 
-bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* error) {
-    const auto fail = [error](const QString& reason) {
+bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* error,
+                      QString* englishError) {
+    const auto fail = [error, englishError](const QString& russian, const QString& english) {
         if (error != nullptr)
-            *error = reason;
+            *error = russian;
+        if (englishError != nullptr)
+            *englishError = english;
         return false;
     };
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return fail(u"the schedule needs a running Qt GUI application (QGuiApplication) to set its text"_s);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(file.errorString());
+        return fail(u"для ведомости нужно запущенное оконное приложение Qt"_s,
+                    u"the schedule needs a running Qt GUI application (QGuiApplication) to set its text"_s);
+    // The pages are drawn in memory and the file replaced only once they all are.
+    QByteArray pdf;
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(SheetLayout());
         writer.setResolution(1200);
         writer.setCreator(u"Кварсет"_s);
@@ -372,12 +379,9 @@ bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* 
             painted = painter.end();
         }
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
     if (!painted)
-        return fail(u"the PDF pages could not be drawn"_s);
-    return true;
+        return fail(u"страницы PDF не удалось нарисовать"_s, u"the PDF pages could not be drawn"_s);
+    return SaveFileAtomically(path, pdf.toStdString(), error, englishError);
 }
 
 bool PrintSchedule(const ScheduleSheet& sheet, QPrinter& printer) {

@@ -54,9 +54,11 @@ void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const Sch
 QImage ScheduleSheetImage(const ScheduleSheet& sheet, const SchedulePlan& plan, int index, double dotsPerInch,
                           QDate printDate = QDate::currentDate());
 
-/// Writes every sheet to the PDF file `path`; false with a readable reason in `error` when it cannot.
-/// Needs a running QGuiApplication.
-bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* error);
+/// Writes every sheet to the PDF file `path`, whole or not at all; false with a readable reason in
+/// `error` (the window's Russian) and `englishError` (kvarset-calc's English) when it cannot. Needs a
+/// running QGuiApplication.
+bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* error,
+                      QString* englishError = nullptr);
 
 /// Prints every sheet on `printer` (set to A4 landscape here); false when the printer cannot start.
 bool PrintSchedule(const ScheduleSheet& sheet, QPrinter& printer);

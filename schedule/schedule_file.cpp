@@ -50,13 +50,13 @@ bool IsUtf8(std::string_view text) {
 
 } // namespace
 
-std::string ReadScheduleRun(const std::string& line, CaseInput& input) {
+CaseProblem ReadScheduleRun(const std::string& line, CaseInput& input) {
     if (!IsUtf8(line))
-        return "the line is not UTF-8 text";
-    if (std::string problem = CaseFromLine(line, input); !problem.empty())
+        return {"the line is not UTF-8 text", "строка не в кодировке UTF-8"};
+    if (CaseProblem problem = CaseFromLine(line, input); !problem.empty())
         return problem;
     if (!input.lengthM)
-        return "the run has no \"length_m\"";
+        return {"the run has no \"length_m\"", "у участка нет длины «length_m»"};
     return {};
 }
 

@@ -16,7 +16,7 @@ struct ScheduleLine {
     /// Its number in the file it was read from; 0 for a run added since.
     long fileLine = 0;
     /// Why the line is not a run; empty for a run.
-    std::string problem;
+    CaseProblem problem;
     /// The run (with its name and length) when the line reads as one.
     CaseInput input;
     /// The run was added or edited and is written afresh from `input`.
@@ -27,8 +27,8 @@ struct ScheduleLine {
 /// mark at the start is skipped; blank lines are left out.
 std::vector<ScheduleLine> ReadScheduleText(std::string_view text);
 
-/// Reads one line (without its break) as a run; returns what is wrong, or an empty text.
-std::string ReadScheduleRun(const std::string& line, CaseInput& input);
+/// Reads one line (without its break) as a run; returns what is wrong, or no problem.
+CaseProblem ReadScheduleRun(const std::string& line, CaseInput& input);
 
 /// A run as a line of the file: name, length, regime, fields (in field order) and flags, numbers
 /// locale-independent.

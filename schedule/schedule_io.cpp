@@ -32,29 +32,29 @@ ScheduleOpening OpenScheduleFile(const QString& path) {
     return opening;
 }
 
-bool SaveFileAtomically(const QString& path, const std::string& bytes, QString* error) {
-    // A device or a pipe cannot be replaced by a new file; renaming over it would remove it.
-    if (const QFileInfo existing(path); existing.exists() && !existing.isFile()) {
+bool SaveFileAtomically(const QString& path, const std::string& bytes, QString* error,
+                        QString* englishError) {
+    const auto fail = [error, englishError](const QString& russian, const QString& english) {
         if (error != nullptr)
-            *error = QStringLiteral("«%1» — не обычный файл").arg(path);
-        return false;
-    }
-    QSaveFile file(path);
-    const auto fail = [&file, error]() {
-        if (error != nullptr)
-            *error = file.errorString();
-        file.cancelWriting();
+            *error = russian;
+        if (englishError != nullptr)
+            *englishError = english;
         return false;
     };
+    // A device or a pipe cannot be replaced by a new file; renaming over it would remove it.
+    if (const QFileInfo existing(path); existing.exists() && !existing.isFile())
+        return fail(QStringLiteral("«%1» — не обычный файл").arg(path), QStringLiteral("not a regular file"));
+    QSaveFile file(path);
+    // Qt's own reasons are in the language of the translations the program loaded.
     if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-        return fail();
-    if (!file.commit()) {
-        if (error != nullptr)
-            *error = file.errorString();
-        return false;
+        return fail(file.errorString(), file.errorString());
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason, reason);
     }
+    if (!file.commit())
+        return fail(file.errorString(), file.errorString());
     return true;
 }
 
@@ -69,6 +69,6 @@ QStringList ScheduleLineProblems(const QString& path, const std::vector<Schedule
             problems << QStringLiteral("%1, строка %2: %3")
                             .arg(path)
                             .arg(line.fileLine)
-                            .arg(QString::fromStdString(line.problem));
+                            .arg(QString::fromStdString(line.problem.russian));
     return problems;
 }

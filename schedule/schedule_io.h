@@ -21,8 +21,10 @@ struct ScheduleOpening {
 /// Reads the schedule file `path`.
 ScheduleOpening OpenScheduleFile(const QString& path);
 
-/// Writes `bytes` to `path` whole or not at all. Returns false with a readable reason in `error`.
-bool SaveFileAtomically(const QString& path, const std::string& bytes, QString* error);
+/// Writes `bytes` to `path` whole or not at all. Returns false with a readable reason in `error` (the
+/// window's Russian) and `englishError` (kvarset-calc's English).
+bool SaveFileAtomically(const QString& path, const std::string& bytes, QString* error,
+                        QString* englishError = nullptr);
 
 /// Writes the schedule `lines` to `path` (see SaveFileAtomically).
 bool SaveScheduleFile(const QString& path, const std::vector<ScheduleLine>& lines, QString* error);

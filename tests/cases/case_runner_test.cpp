@@ -12,7 +12,7 @@ CaseInput Case(int regime, std::initializer_list<std::pair<const char*, const ch
     CaseInput input;
     input.regime = regime;
     for (const auto& [name, text] : texts) {
-        const std::string problem = SetCaseField(input, name, text);
+        const std::string problem = SetCaseField(input, name, text).english;
         EXPECT_EQ(problem, "") << name;
     }
     return input;
@@ -43,7 +43,7 @@ TEST(CaseRunner, RefusesWhatTheRegimesPageDoesNotOffer) {
         CaseInput input;
         input.regime = r.regime;
         const std::string problem =
-            r.value < 0 ? SetCaseField(input, r.name, "1") : SetCaseFlag(input, r.name, r.value);
+            (r.value < 0 ? SetCaseField(input, r.name, "1") : SetCaseFlag(input, r.name, r.value)).english;
         EXPECT_EQ(problem, r.problem) << "regime " << r.regime << ", " << r.name;
         EXPECT_TRUE(input.texts.empty());
         EXPECT_EQ(input.flags, (std::array<int, CaseFlagCount>{-1, -1, -1}));

@@ -55,22 +55,36 @@ TEST(ScheduleFile, AFileTheProgramWroteReadsBackAndSavesToTheSameBytes) {
 
 TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
     const std::string good = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
+    // The window, its printed schedule and its spreadsheet say why in Russian, kvarset-calc in English.
     const struct {
         std::string line;
         const char* problem;
+        const char* russian;
     } bad[] = {
-        {R"({"name":"a","length_m":3.0,"regime":3)", "malformed JSON"},
-        {"{\"name\":\"\xC2\xE2\xEE\xE4\",\"length_m\":3.0,\"regime\":3}", "the line is not UTF-8 text"},
+        {R"({"name":"a","length_m":3.0,"regime":3)", "malformed JSON",
+         "строка не читается как JSON (столбец 38)"},
+        {"{\"name\":\"\xC2\xE2\xEE\xE4\",\"length_m\":3.0,\"regime\":3}", "the line is not UTF-8 text",
+         "строка не в кодировке UTF-8"},
         {std::string("{\"name\":\"a") + '\0' + "b\",\"length_m\":3.0,\"regime\":3}",
-         "a NUL byte at column 11 (a case is a line of text)"},
-        {R"({"name":"a","length_m":3.0,"regime":7})", "regime 7 is out of range (regimes are 1 to 5)"},
+         "a NUL byte at column 11 (a case is a line of text)",
+         "нулевой байт в столбце 11 (строка должна быть текстом)"},
+        {R"({"name":"a","length_m":3.0,"regime":7})", "regime 7 is out of range (regimes are 1 to 5)",
+         "режим 7 вне диапазона (режимы от 1 до 5)"},
         {R"({"name":"a","length_m":3.0,"regime":4,"fields":{"CoolantTemp":"5"}})",
-         "field \"CoolantTemp\" is not shown by regime 4"},
-        {R"({"name":"a","length_m":-2.0,"regime":3})", "\"length_m\" must be a number of metres above 0"},
-        {R"({"name":"a","length_m":0,"regime":3})", "\"length_m\" must be a number of metres above 0"},
-        {R"({"name":"a","regime":3})", "the run has no \"length_m\""},
-        {R"({"name":"a","length_m":"3","regime":3})", "\"length_m\" must be a number of metres above 0"},
-        {R"(["a",3.0,3])", "a case must be a JSON object"},
+         "field \"CoolantTemp\" is not shown by regime 4", "поля «CoolantTemp» нет на странице режима 4"},
+        {R"({"name":"a","length_m":-2.0,"regime":3})", "\"length_m\" must be a number of metres above 0",
+         "длина «length_m» — число метров больше 0"},
+        {R"({"name":"a","length_m":0,"regime":3})", "\"length_m\" must be a number of metres above 0",
+         "длина «length_m» — число метров больше 0"},
+        {R"({"name":"a","regime":3})", "the run has no \"length_m\"", "у участка нет длины «length_m»"},
+        {R"({"name":"a","length_m":"3","regime":3})", "\"length_m\" must be a number of metres above 0",
+         "длина «length_m» — число метров больше 0"},
+        {R"(["a",3.0,3])", "a case must be a JSON object", "строка — не объект JSON"},
+        {R"({"name":"a","length_m":3.0,"regime":3,"flags":{"Indoor":2}})", "flag \"Indoor\" must be 0 or 1",
+         "переключатель «Indoor» — 0 или 1"},
+        {R"({"name":"a","length_m":3.0,"regime":3,"check_thickness_mm":"4 см"})",
+         "check thickness \"4 см\" is not a number of millimetres",
+         "толщина для проверки «4 см» — не число миллиметров"},
     };
     std::string file = "\xEF\xBB\xBF" + good + "\r\n\r\n";
     for (const auto& c : bad)
@@ -82,7 +96,8 @@ TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
     for (std::size_t i = 0; i < std::size(bad); ++i) {
         const ScheduleLine& line = lines[1 + 2 * i];
         EXPECT_EQ(line.fileLine, static_cast<long>(3 + 2 * i)) << bad[i].problem;
-        EXPECT_EQ(line.problem.rfind(bad[i].problem, 0), 0u) << line.problem;
+        EXPECT_EQ(line.problem.english.rfind(bad[i].problem, 0), 0u) << line.problem;
+        EXPECT_EQ(line.problem.russian, bad[i].russian);
         EXPECT_EQ(line.text, bad[i].line);
         EXPECT_EQ(lines[2 + 2 * i].problem, "") << "the run after a bad line opens";
     }

@@ -35,7 +35,7 @@ TEST(ScheduleFiles, OpeningNamesWhatCannotBeReadAndOpensTheOtherRuns) {
     ASSERT_EQ(opening.lines.size(), 3u);
     const QStringList problems = ScheduleLineProblems(path, opening.lines);
     ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].startsWith(path + QStringLiteral(", строка 2: malformed JSON")))
+    EXPECT_TRUE(problems[0].startsWith(path + QStringLiteral(", строка 2: строка не читается как JSON")))
         << problems[0].toStdString();
 
     const struct {

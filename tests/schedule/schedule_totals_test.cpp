@@ -79,7 +79,7 @@ TEST(ScheduleTotals, SumTheRowsBySizeInRisingOrderAndKeepRunsWithoutACylinderApa
     EXPECT_NE(csv.find("\r\n108 × 90;50,00;2,500;45,00\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nИтого;57,00;2,610;48,40\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nБез цилиндра;7,00\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\r\n3;Строка 1 не прочитана;;\"malformed JSON"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n3;Строка 1 не прочитана;;строка не читается как JSON"), std::string::npos) << csv;
 }
 
 TEST(ScheduleText, ACellWithASemicolonOrAQuoteIsQuotedForTheSpreadsheet) {

@@ -233,8 +233,8 @@ void ScheduleWindowTest::unreadableLinesAreNamedShownAndSavedUnchanged() {
     Hook(&window);
     QVERIFY(window.OpenFile(path));
     QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].contains(path + QStringLiteral(", строка 2: the run has no \"length_m\"")));
-    QVERIFY(messages[0].contains(path + QStringLiteral(", строка 4: the line is not UTF-8 text")));
+    QVERIFY(messages[0].contains(path + QStringLiteral(", строка 2: у участка нет длины «length_m»")));
+    QVERIFY(messages[0].contains(path + QStringLiteral(", строка 4: строка не в кодировке UTF-8")));
     QCOMPARE(window.Model()->rowCount(), 4);
     QCOMPARE(Cell(window.Model(), 1, ColumnName), QStringLiteral("Строка 2 не прочитана"));
     QCOMPARE(window.Model()->Totals().runs, 2);

@@ -75,7 +75,7 @@ std::string ApplySwitchPair(const QCommandLineParser& parser, const QString& on,
         return "--" + Utf8(on) + " and --" + Utf8(off) + " exclude each other";
     if (!onSet && !offSet)
         return {};
-    std::string problem = SetCaseFlag(input, flagName, onSet ? 1 : 0);
+    const std::string problem = SetCaseFlag(input, flagName, onSet ? 1 : 0).english;
     return problem.empty() ? problem : "--" + Utf8(onSet ? on : off) + ": " + problem;
 }
 
@@ -87,7 +87,7 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
     const int regime = regimeText.toInt(&isNumber);
     if (!isNumber)
         return "--regime: \"" + Utf8(regimeText) + "\" is not a whole number from 1 to 5";
-    if (std::string problem = CheckRegime(regime); !problem.empty())
+    if (std::string problem = CheckRegime(regime).english; !problem.empty())
         return problem;
     options.input.regime = regime;
 
@@ -102,7 +102,8 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
         if (equals <= 0)
             return "\"" + Utf8(argument) + "\" is not of the form NAME=TEXT";
         if (std::string problem =
-                SetCaseField(options.input, Utf8(argument.left(equals)), Utf8(argument.mid(equals + 1)));
+                SetCaseField(options.input, Utf8(argument.left(equals)), Utf8(argument.mid(equals + 1)))
+                    .english;
             !problem.empty())
             return problem;
     }
@@ -113,7 +114,7 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
             return "--report needs a file name";
     }
     if (parser.isSet(CheckOption))
-        if (std::string problem = SetCheckThickness(options.input, Utf8(parser.value(CheckOption)));
+        if (std::string problem = SetCheckThickness(options.input, Utf8(parser.value(CheckOption))).english;
             !problem.empty())
             return "--check-thickness: " + problem;
     if (parser.isSet(FormatOption) || parser.isSet(OutputOption) || parser.isSet(SchedulePdfOption))

@@ -18,7 +18,7 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
     for (std::size_t i = 0; i < lines.size() && out; ++i) {
         const ScheduleLine& line = lines[i];
         if (!line.problem.empty()) {
-            diagnostics << source << ", line " << line.fileLine << ": " << line.problem << '\n';
+            diagnostics << source << ", line " << line.fileLine << ": " << line.problem.english << '\n';
             ++summary.unreadable;
             continue;
         }
@@ -34,8 +34,8 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
         ++summary.unreadable;
     }
     const ScheduleSheet sheet = ScheduleSheetOf(lines, figures, TotalSchedule(lines, figures));
-    QString error;
-    if (!WriteSchedulePdf(sheet, QString::fromStdString(pdfPath), &error))
-        pdfError = error.toStdString();
+    QString english;
+    if (!WriteSchedulePdf(sheet, QString::fromStdString(pdfPath), nullptr, &english))
+        pdfError = english.toStdString();
     return summary;
 }
