@@ -107,28 +107,10 @@ std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<st
     return {};
 }
 
-} // namespace
-
-BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
-                         const std::string& source) {
-    BatchSummary summary;
-    CsvReader reader(in);
-    std::vector<std::string> cells;
-    std::string problem;
-
-    const CsvReader::Status headerStatus = reader.ReadHeader(cells, &problem);
-    if (headerStatus != CsvReader::Status::Record) {
-        diagnostics << source << ", line 1: "
-                    << (headerStatus == CsvReader::Status::End ? "no header row"
-                                                               : "malformed CSV: " + problem)
-                    << '\n';
-        ++summary.unreadable;
-        return summary;
-    }
-
-    std::vector<Column> columns;
+// Reads the header's columns; false, with the reason on `diagnostics`, when no row can be read with them.
+bool ReadColumns(const std::vector<std::string>& cells, std::vector<Column>& columns, bool& haveCheck,
+                 std::ostream& diagnostics, const std::string& source, BatchSummary& summary) {
     bool haveRegime = false;
-    bool haveCheck = false;
     for (const std::string& cell : cells) {
         Column column;
         column.name = Trimmed(cell);
@@ -137,7 +119,7 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
                 diagnostics << source << ", line 1: column \"" << TextForMessage(column.name)
                             << "\" appears twice\n";
                 ++summary.unreadable;
-                return summary;
+                return false;
             }
         }
         if (column.name == "regime") {
@@ -160,12 +142,14 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
     if (!haveRegime) {
         diagnostics << source << ", line 1: the header has no \"regime\" column\n";
         ++summary.unreadable;
-        return summary;
+        return false;
     }
+    return true;
+}
 
-    const char delimiter = reader.Delimiter();
-    const char decimalMark = delimiter == ';' ? ',' : '.';
-    std::vector<std::string> header = cells;
+// The answer's header: the input's columns, then the result's.
+std::vector<std::string> AnswerHeader(const std::vector<std::string>& inputHeader, bool haveCheck) {
+    std::vector<std::string> header = inputHeader;
     header.insert(header.end(), std::begin(ResultColumns), std::end(ResultColumns));
     header.push_back("cylinder_inner_diameter_mm");
     const std::vector<std::string> layerColumns = LayerColumns();
@@ -176,7 +160,67 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
     if (haveCheck)
         for (std::size_t k = 1; k < layerColumns.size(); ++k)
             header.push_back("check_" + layerColumns[k]);
-    WriteCsvRecord(out, header, delimiter);
+    return header;
+}
+
+// Appends the result's cells to the row's input cells.
+void AppendResultCells(std::vector<std::string>& cells, const CaseResult& result, long line, bool haveCheck,
+                       char decimalMark) {
+    std::string messages;
+    for (const std::string& message : result.messages)
+        messages += (messages.empty() ? "" : "\n") + message;
+    cells.push_back(std::to_string(line));
+    cells.push_back(result.resultLine);
+    cells.push_back(CsvNumber(result.record[Thickness] * MillimetresPerMetre, decimalMark));
+    cells.push_back(result.regime == 1 ? CsvNumber(result.record[NormHeatFlux], decimalMark) : std::string());
+    cells.push_back(result.regime == 5 ? CsvNumber(result.record[SupplyHeatLoss], decimalMark)
+                                       : std::string());
+    cells.push_back(result.regime == 5 ? CsvNumber(result.record[ReturnHeatLoss], decimalMark)
+                                       : std::string());
+    cells.push_back(messages);
+    const std::size_t layerCount = LayerColumns().size();
+    if (result.cylinder.found) {
+        cells.push_back(CsvNumber(result.cylinder.innerDiameterMm, decimalMark));
+        AppendLayerCells(cells, result.regime, result.cylinder.check, decimalMark);
+    } else {
+        AppendEmptyCells(cells, 1 + layerCount);
+    }
+    cells.push_back(result.cylinder.reason);
+    if (!haveCheck)
+        return;
+    if (result.check) {
+        AppendLayerCells(cells, result.regime, *result.check, decimalMark);
+        cells.erase(cells.end() - static_cast<std::ptrdiff_t>(layerCount)); // the input column has it
+    } else {
+        AppendEmptyCells(cells, layerCount - 1);
+    }
+}
+
+} // namespace
+
+BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
+                         const std::string& source) {
+    BatchSummary summary;
+    CsvReader reader(in);
+    std::vector<std::string> cells;
+    std::string problem;
+
+    const CsvReader::Status headerStatus = reader.ReadHeader(cells, &problem);
+    if (headerStatus != CsvReader::Status::Record) {
+        diagnostics << source << ", line 1: "
+                    << (headerStatus == CsvReader::Status::End ? "no header row"
+                                                               : "malformed CSV: " + problem)
+                    << '\n';
+        ++summary.unreadable;
+        return summary;
+    }
+    std::vector<Column> columns;
+    bool haveCheck = false;
+    if (!ReadColumns(cells, columns, haveCheck, diagnostics, source, summary))
+        return summary;
+    const char delimiter = reader.Delimiter();
+    const char decimalMark = delimiter == ';' ? ',' : '.';
+    WriteCsvRecord(out, AnswerHeader(cells, haveCheck), delimiter);
 
     // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
     while (out) {
@@ -198,36 +242,7 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
             continue;
         }
 
-        const CaseResult result = RunCase(input);
-        std::string messages;
-        for (const std::string& message : result.messages)
-            messages += (messages.empty() ? "" : "\n") + message;
-        cells.push_back(std::to_string(reader.RecordLine()));
-        cells.push_back(result.resultLine);
-        cells.push_back(CsvNumber(result.record[Thickness] * MillimetresPerMetre, decimalMark));
-        cells.push_back(result.regime == 1 ? CsvNumber(result.record[NormHeatFlux], decimalMark)
-                                           : std::string());
-        cells.push_back(result.regime == 5 ? CsvNumber(result.record[SupplyHeatLoss], decimalMark)
-                                           : std::string());
-        cells.push_back(result.regime == 5 ? CsvNumber(result.record[ReturnHeatLoss], decimalMark)
-                                           : std::string());
-        cells.push_back(messages);
-        const std::size_t layerCount = layerColumns.size();
-        if (result.cylinder.found) {
-            cells.push_back(CsvNumber(result.cylinder.innerDiameterMm, decimalMark));
-            AppendLayerCells(cells, result.regime, result.cylinder.check, decimalMark);
-        } else {
-            AppendEmptyCells(cells, 1 + layerCount);
-        }
-        cells.push_back(result.cylinder.reason);
-        if (haveCheck) {
-            if (result.check) {
-                AppendLayerCells(cells, result.regime, *result.check, decimalMark);
-                cells.erase(cells.end() - static_cast<std::ptrdiff_t>(layerCount)); // the input column has it
-            } else {
-                AppendEmptyCells(cells, layerCount - 1);
-            }
-        }
+        AppendResultCells(cells, RunCase(input), reader.RecordLine(), haveCheck, decimalMark);
         WriteCsvRecord(out, cells, delimiter);
         ++summary.cases;
     }
