@@ -751,6 +751,9 @@ TEST(Help, StatementsOfWhatTheProgramDoesCarryItsFigures) {
         EXPECT_EQ(result.record[NormHeatFlux], at108);
         const double between = at108 + (at133 - at108) * (0.114 - 0.108) / (0.133 - 0.108);
         const double lambda = NormFluxConductivity(350);
+        // The solver starts from the pipe of the state in force: that of the case.
+        State().CurrentRegime = 1;
+        State().CalcRecord[1][PipeDiameter] = 0.114;
         const double outer = SolveOuterDiameter(std::log(0.114) + 2 * M_PI * lambda * 330 / between,
                                                 2 * lambda / result.record[OuterAlpha]);
         statements.push_back(
