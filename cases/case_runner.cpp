@@ -186,7 +186,7 @@ CaseResult RunCase(const CaseInput& input, CalcState& state) {
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         if (RegimeOffersFlag(input.regime, flag))
             result.flags[flag] =
-                flag == FlagIndoor && traits.alwaysIndoors ? 1 : CaseFlagValues(flag)[input.regime];
+                flag == FlagIndoor && traits.alwaysIndoors ? 1 : CaseFlagValues(state, flag)[input.regime];
     result.resultLine = page.ResultLine();
     result.messages = page.Messages();
     std::copy(std::begin(state.CalcRecord[input.regime]), std::end(state.CalcRecord[input.regime]),
