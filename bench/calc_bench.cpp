@@ -1,5 +1,6 @@
 // Time per call of the solver, the table lookup and whole calculate commands.
 #include "calc_record.h"
+#include "calc_state.h"
 #include "calculate_command.h"
 #include "recording_page.h"
 #include "thickness_check.h"
@@ -17,9 +18,10 @@ constexpr double LookupTable[3 * 4] = {
 };
 
 void BM_SolveOuterDiameter(benchmark::State& state) {
-    ResetCalculationState();
-    CurrentRegime = 1;
-    CalcRecord[1][PipeDiameter] = 0.108;
+    CalcState calcState;
+    const CalcStateScope scope(calcState);
+    State().CurrentRegime = 1;
+    State().CalcRecord[1][PipeDiameter] = 0.108;
     for (auto _ : state)
         benchmark::DoNotOptimize(SolveOuterDiameter(std::log(0.108) + 0.9, 0.01));
 }
@@ -52,10 +54,11 @@ void SetCalculatedTexts(RecordingPage& page, int regime) {
 
 void BM_CalculateCommand(benchmark::State& state) {
     const int regime = static_cast<int>(state.range(0));
-    ResetCalculationState();
+    CalcState calcState;
+    const CalcStateScope scope(calcState);
     RecordingPage page;
     AttachPage(&page);
-    CurrentRegime = regime;
+    State().CurrentRegime = regime;
     SetCalculatedTexts(page, regime);
     for (auto _ : state) {
         page.ClearOutput();
@@ -72,21 +75,22 @@ BENCHMARK(BM_CalculateCommand)->DenseRange(1, 5);
 // balance; the figure to watch is the ratio to BM_CalculateCommand of the same regime (at most 2).
 void BM_CalculateWithCylinderAndCheck(benchmark::State& state) {
     const int regime = static_cast<int>(state.range(0));
-    ResetCalculationState();
+    CalcState calcState;
+    const CalcStateScope scope(calcState);
     RecordingPage page;
     AttachPage(&page);
-    CurrentRegime = regime;
+    State().CurrentRegime = regime;
     SetCalculatedTexts(page, regime);
     double sink = 0.0;
     for (auto _ : state) {
         page.ClearOutput();
         CalculateCurrentRegime();
-        const CylinderChoice choice = ChooseCylinder();
-        const ThicknessCheck check = CheckThickness(50.0);
+        const CylinderChoice choice = ChooseCylinder(State());
+        const ThicknessCheck check = CheckThickness(State(), 50.0);
         sink += choice.check.volumeM3PerM + check.coverM2PerM;
     }
     benchmark::DoNotOptimize(sink);
-    if (!ChooseCylinder().found)
+    if (!ChooseCylinder(State()).found)
         state.SkipWithError("no cylinder was chosen");
     AttachPage(nullptr);
 }
@@ -95,14 +99,15 @@ BENCHMARK(BM_CalculateWithCylinderAndCheck)->DenseRange(1, 5);
 // The check alone, after one calculation.
 void BM_CheckThickness(benchmark::State& state) {
     const int regime = static_cast<int>(state.range(0));
-    ResetCalculationState();
+    CalcState calcState;
+    const CalcStateScope scope(calcState);
     RecordingPage page;
     AttachPage(&page);
-    CurrentRegime = regime;
+    State().CurrentRegime = regime;
     SetCalculatedTexts(page, regime);
     CalculateCurrentRegime();
     for (auto _ : state)
-        benchmark::DoNotOptimize(CheckThickness(50.0));
+        benchmark::DoNotOptimize(CheckThickness(State(), 50.0));
     AttachPage(nullptr);
 }
 BENCHMARK(BM_CheckThickness)->DenseRange(1, 5);

@@ -1,15 +1,11 @@
 #include "calc_page.h"
 
-namespace {
-
-CalcPage* Page = nullptr;
-
-} // namespace
+#include "calc_state.h"
 
 void AttachPage(CalcPage* page) {
-    Page = page;
+    State().Page = page;
 }
 
 CalcPage* AttachedPage() {
-    return Page;
+    return State().Page;
 }

@@ -19,8 +19,9 @@ class CalcPage {
     virtual void ShowInformation(const std::string& text) = 0;
 };
 
-/// Makes `page` the page that the calculation reads and writes (nullptr detaches it).
+/// Makes `page` the page that the calculation in the state in force reads and writes (nullptr detaches
+/// it).
 void AttachPage(CalcPage* page);
 
-/// The attached page, or nullptr.
+/// The page attached to the state in force, or nullptr.
 CalcPage* AttachedPage();

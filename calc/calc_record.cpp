@@ -1,27 +1,14 @@
 #include "calc_record.h"
 
+#include "calc_state.h"
 #include "number_text.h"
 #include "regime_traits.h"
-#include "run_conditions.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
 #include <utility>
-
-double CalcRecord[RegimeCount][RecordSize];
-
-int Indoor[RegimeCount];
-int MetalCover[RegimeCount];
-int LongService[RegimeCount];
-int Calculated[RegimeCount];
-int Refused[RegimeCount];
-
-int CurrentRegime;
-
-std::string MessageText;
-std::string FieldFormats[LastField + 1];
 
 namespace {
 
@@ -68,27 +55,19 @@ const CatalogueEntry* FindEntry(int field) {
 
 void SetMessageText(std::string text) {
     LimitCharacters(text, MessageTextLimit);
-    MessageText = std::move(text);
+    State().MessageText = std::move(text);
 }
 
 double* CurrentRecord() {
-    return CalcRecord[CurrentRegime];
+    CalcState& state = State();
+    return state.CalcRecord[state.CurrentRegime];
 }
 
 void ResetCalculationState() {
-    for (auto& record : CalcRecord)
-        std::fill(std::begin(record), std::end(record), 0.0);
-    for (int regime = 0; regime < RegimeCount; ++regime)
-        Indoor[regime] = TraitsOf(regime).alwaysIndoors ? 1 : 0;
-    std::fill(std::begin(MetalCover), std::end(MetalCover), 0);
-    std::fill(std::begin(LongService), std::end(LongService), 0);
-    std::fill(std::begin(Calculated), std::end(Calculated), 0);
-    std::fill(std::begin(Refused), std::end(Refused), 0);
-    CurrentRegime = 0;
-    MessageText.clear();
-    for (auto& format : FieldFormats)
-        format.clear();
-    ResetRunConditions();
+    CalcState& state = State();
+    CalcPage* page = state.Page;
+    state = CalcState();
+    state.Page = page;
 }
 
 bool RegimeShowsField(int regime, int field) {
@@ -114,8 +93,3 @@ const char* DefaultFieldText(int field) {
     const CatalogueEntry* entry = FindEntry(field);
     return entry != nullptr ? entry->defaultText : "";
 }
-
-namespace {
-// The program starts in the same state that ResetCalculationState gives.
-const bool StartStateSet = (ResetCalculationState(), true);
-} // namespace

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-// Program-wide state of the calculator: one record of numbers per regime, the per-regime
-// options, the chosen regime and the shared message text. Regime 0 means "none chosen yet".
+// The calculation record: its size, its fields and their catalogue. The records themselves, one per
+// regime, are members of the calculation state (calc_state.h). Regime 0 means "none chosen yet".
 
 constexpr int RegimeCount = 6; // indexes 0 to 5, 0 is never calculated
 constexpr int RecordSize = 35; // fields are indexed directly by their number
@@ -38,34 +38,17 @@ enum Field : int {
     RelHumidity = 32,
 };
 
-extern double CalcRecord[RegimeCount][RecordSize];
-
-extern int Indoor[RegimeCount];
-extern int MetalCover[RegimeCount];
-extern int LongService[RegimeCount];
-extern int Calculated[RegimeCount];
-/// 1 when the regime's last calculate command was refused (a message and a thickness of 0 instead of
-/// the thickness its heat balance gives), 0 after a run that ended with a thickness.
-extern int Refused[RegimeCount];
-
-extern int CurrentRegime;
-
-// The shared message text: range messages, error texts, the result line and report numbers.
-extern std::string MessageText;
-
 /// Characters the shared message text holds: its buffer has room for 255 and the terminator.
 constexpr std::size_t MessageTextLimit = 255;
 
-/// Every writer of the message text goes through here, so none can exceed its buffer.
+/// Every writer of the message text of the state in force goes through here, so none can exceed its
+/// buffer.
 void SetMessageText(std::string text);
 
-// Per field number, the printf-style format ("%1.0f" or "%W.Pf") derived from the text last read.
-extern std::string FieldFormats[LastField + 1];
-
-/// The record of the current regime.
+/// The record of the current regime of the state in force.
 double* CurrentRecord();
 
-/// Puts every record, flag, format, the chosen regime and the message text back to their start values.
+/// Puts the state in force back to the program's start state; the page attached to it stays.
 void ResetCalculationState();
 
 /// True when the page of the regime shows field `field`.

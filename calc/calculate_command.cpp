@@ -1,6 +1,7 @@
 #include "calculate_command.h"
 
 #include "calc_record.h"
+#include "calc_state.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
 #include "regimes.h"
@@ -14,7 +15,7 @@ constexpr double AbsoluteZero = -273.15; // °C
 // means anything.
 bool HoldsTemperatureBelowAbsoluteZero() {
     for (int field : {AirTemp, CoolantTemp, SurfaceTemp, WaterStartTemp, GroundTemp, SupplyTemp, ReturnTemp})
-        if (RegimeShowsField(CurrentRegime, field) && CurrentRecord()[field] < AbsoluteZero)
+        if (RegimeShowsField(State().CurrentRegime, field) && CurrentRecord()[field] < AbsoluteZero)
             return true;
     return false;
 }
@@ -22,15 +23,16 @@ bool HoldsTemperatureBelowAbsoluteZero() {
 } // namespace
 
 void CalculateCurrentRegime() {
+    CalcState& state = State();
     ReadInputs();
     KeepRunOptions();
-    Calculated[CurrentRegime] = 1;
-    Refused[CurrentRegime] = 0; // until the regime refuses
+    state.Calculated[state.CurrentRegime] = 1;
+    state.Refused[state.CurrentRegime] = 0; // until the regime refuses
     if (HoldsTemperatureBelowAbsoluteZero()) {
         RefuseWithBoxFirst("Температура ниже абсолютного нуля\n Проверьте исходные данные");
         return;
     }
-    switch (CurrentRegime) {
+    switch (state.CurrentRegime) {
     case 1:
         CalcNormFlux();
         ShowInputs(); // the norm found goes into its read-only field

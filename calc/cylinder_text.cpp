@@ -1,6 +1,5 @@
 #include "cylinder_text.h"
 
-#include "calc_record.h"
 #include "check_figures.h"
 #include "figure_text.h"
 
@@ -21,7 +20,7 @@ std::string CheckFigures(int regime, const ThicknessCheck& check) {
                 text += ", ";
             text += std::string(figure.label) + " = " + value;
             if (regime == 1 && figure.id == CheckFigureId::HeatFlux)
-                text += " (норма " + FigureText(CalcRecord[1][NormHeatFlux]) + ")";
+                text += " (норма " + FigureText(check.normHeatFlux) + ")";
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "calc_page.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "number_text.h"
 #include "run_conditions.h"
 #include "units.h"
@@ -42,7 +43,7 @@ void MakeFieldFormat(int field, const std::string& text) {
         return;
     const std::size_t point = text.find('.');
     if (point == std::string::npos) {
-        FieldFormats[field] = "%1.0f";
+        State().FieldFormats[field] = "%1.0f";
         return;
     }
     // Every character after the point counts, digit or not; a character of several UTF-8 bytes once.
@@ -52,16 +53,17 @@ void MakeFieldFormat(int field, const std::string& text) {
             ++decimals;
     if (decimals > MaxPrecision)
         decimals = MaxPrecision;
-    FieldFormats[field] = "%" + std::to_string(decimals + 2) + "." + std::to_string(decimals) + "f";
+    State().FieldFormats[field] = "%" + std::to_string(decimals + 2) + "." + std::to_string(decimals) + "f";
 }
 
 void ReadInputs() {
-    CalcPage* page = AttachedPage();
+    CalcState& state = State();
+    CalcPage* page = state.Page;
     if (page == nullptr)
         return;
     double* record = CurrentRecord();
     for (int field = 1; field <= LastField; ++field) {
-        if (!RegimeShowsField(CurrentRegime, field))
+        if (!RegimeShowsField(state.CurrentRegime, field))
             continue;
         std::string text = page->FieldText(field);
         LimitCharacters(text, FieldTextLimit);
@@ -74,7 +76,7 @@ void ReadInputs() {
             value /= MillimetresPerMetre;
         record[field] = value;
         MakeFieldFormat(field, text);
-        RunDecimals[CurrentRegime][field] = TypedDecimals(text);
+        state.RunDecimals[state.CurrentRegime][field] = TypedDecimals(text);
     }
 }
 
@@ -87,15 +89,16 @@ std::string FieldTextOf(const std::string& format, double value) {
 }
 
 void ShowInputs() {
-    if (CalcPage* page = AttachedPage()) {
+    const CalcState& state = State();
+    if (CalcPage* page = state.Page) {
         const double* record = CurrentRecord();
         for (int field = 1; field <= LastField; ++field) {
-            if (!RegimeShowsField(CurrentRegime, field))
+            if (!RegimeShowsField(state.CurrentRegime, field))
                 continue;
             double value = record[field];
             if (IsDiameterField(field))
                 value *= MillimetresPerMetre;
-            page->SetFieldText(field, FieldTextOf(FieldFormats[field], value));
+            page->SetFieldText(field, FieldTextOf(state.FieldFormats[field], value));
         }
     }
     ShowThickness(CurrentRecord()[Thickness]);
@@ -124,11 +127,11 @@ void ShowThickness(double thickness) {
     std::string line = "Толщина тепловой изоляции = " + ThicknessNumber(thickness) + " мм";
     ReplaceFirst(line, '.', ',');
     SetMessageText(std::move(line));
-    if (CalcPage* page = AttachedPage())
-        page->SetResultLine(MessageText);
+    if (CalcPage* page = State().Page)
+        page->SetResultLine(State().MessageText);
 }
 
 void ShowInfo(const std::string& text) {
-    if (CalcPage* page = AttachedPage())
+    if (CalcPage* page = State().Page)
         page->ShowInformation(text);
 }

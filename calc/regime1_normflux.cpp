@@ -1,6 +1,7 @@
 #include "regime1_normflux.h"
 
 #include "calc_record.h"
+#include "calc_state.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
 #include "regimes.h"
@@ -162,6 +163,7 @@ double NormFluxConductivity(double coolantTemp) {
 }
 
 void CalcNormFlux() {
+    CalcState& state = State();
     double* record = CurrentRecord();
     const double airTemp = record[AirTemp];
     const double pipeDiameter = record[PipeDiameter];
@@ -172,18 +174,20 @@ void CalcNormFlux() {
         return;
     }
 
-    const int indoor = Indoor[CurrentRegime];
+    const int indoor = state.Indoor[state.CurrentRegime];
     double alpha = AlphaOutdoors;
     if (indoor != 0)
-        alpha = MetalCover[CurrentRegime] == 1 ? AlphaIndoorsMetalCover : AlphaIndoorsNonMetalCover;
+        alpha =
+            state.MetalCover[state.CurrentRegime] == 1 ? AlphaIndoorsMetalCover : AlphaIndoorsNonMetalCover;
     record[OuterAlpha] = alpha;
 
-    const double normFlux = InterpolateNormTable(ChosenNormTable(indoor, LongService[CurrentRegime]),
-                                                 pipeDiameter, coolantTemp, NormTableRows, NormTableCols);
+    const double normFlux =
+        InterpolateNormTable(ChosenNormTable(indoor, state.LongService[state.CurrentRegime]), pipeDiameter,
+                             coolantTemp, NormTableRows, NormTableCols);
     record[NormHeatFlux] = normFlux;
     if (normFlux == 0.0) {
         // The range message goes into the box before the result line overwrites MessageText.
-        RefuseWithBoxFirst(MessageText);
+        RefuseWithBoxFirst(state.MessageText);
         return;
     }
 

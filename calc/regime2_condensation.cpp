@@ -1,6 +1,7 @@
 #include "regime2_condensation.h"
 
 #include "calc_record.h"
+#include "calc_state.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
 #include "regimes.h"
@@ -191,7 +192,8 @@ void CalcCondensation() {
         return;
     }
 
-    const double alpha = MetalCover[CurrentRegime] == 1 ? AlphaMetalCover : AlphaNonMetalCover;
+    const double alpha =
+        State().MetalCover[State().CurrentRegime] == 1 ? AlphaMetalCover : AlphaNonMetalCover;
     record[OuterAlpha] = alpha;
 
     const double partialPressure = PartialPressure(airTemp, humidity);

@@ -1,4 +1,5 @@
 #include "calc_record.h"
+#include "calc_state.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
 #include "regimes.h"
@@ -30,7 +31,8 @@ void CalcSurfaceTemp() {
         return;
     }
 
-    const double alpha = MetalCover[CurrentRegime] == 1 ? AlphaMetalCover : AlphaNonMetalCover;
+    const double alpha =
+        State().MetalCover[State().CurrentRegime] == 1 ? AlphaMetalCover : AlphaNonMetalCover;
     record[OuterAlpha] = alpha;
 
     // The heat through the layer, 2πλ(t_c − t_s) / ln(D/d), equals what the surface gives to the air,

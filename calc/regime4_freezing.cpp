@@ -2,6 +2,7 @@
 
 #include "calc_fault.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
 #include "regimes.h"
@@ -116,7 +117,7 @@ void CalcFreezing() {
                              thickness <= LargestThicknessInDiameters * pipeDiameter;
     if (!practicable) {
         ShowInfo("Заданы невыполнимые условия");
-        Refused[CurrentRegime] = 1;
+        State().Refused[State().CurrentRegime] = 1;
         thickness = 0.0;
     }
     record[Thickness] = thickness;

@@ -3,6 +3,7 @@
 #include "calc_fault.h"
 #include "channel_balance.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
 #include "regimes.h"
@@ -76,8 +77,6 @@ constexpr double ChannelNormTableShort[ChannelNormTableRows * ChannelNormTableCo
 };
 // clang-format on
 
-int ChannelIterations = 0;
-
 namespace {
 
 // Heat-transfer coefficient from the insulation surface to the channel air, W/(m²·°C).
@@ -103,8 +102,9 @@ ChannelConditions ChannelConditionsOf(const double* record) {
 }
 
 void CalcChannel() {
+    CalcState& state = State();
     double* record = CurrentRecord();
-    ChannelIterations = 0;
+    state.ChannelIterations = 0;
     record[ChannelAlpha] = AlphaInChannel;
     const ChannelConditions channel = ChannelConditionsOf(record);
 
@@ -121,11 +121,12 @@ void CalcChannel() {
         return;
     }
 
-    const double* normTable = LongService[CurrentRegime] != 0 ? ChannelNormTableLong : ChannelNormTableShort;
+    const double* normTable =
+        state.LongService[state.CurrentRegime] != 0 ? ChannelNormTableLong : ChannelNormTableShort;
     const double supplyLoss = InterpolateNormTable(normTable, channel.pipeDiameter, channel.supplyTemp,
                                                    ChannelNormTableRows, ChannelNormTableCols);
     if (supplyLoss == 0.0) {
-        RefuseWithBoxFirst(MessageText);
+        RefuseWithBoxFirst(state.MessageText);
         return;
     }
 
@@ -137,7 +138,7 @@ void CalcChannel() {
     }
 
     const ChannelSizing sizing = SizeChannelLayer(channel, supplyLoss, airResistance, groundResistance);
-    ChannelIterations = sizing.iterations;
+    state.ChannelIterations = sizing.iterations;
     // The iteration leaves the return pipe's figures in the record's coolant and pipe fields.
     record[CoolantTemp] = channel.returnTemp;
     record[PipeDiameter] = channel.pipeDiameter;
@@ -157,7 +158,7 @@ void CalcChannel() {
 
     if (thickness < 0.0) {
         SetMessageText("Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала");
-        const std::string message = MessageText;
+        const std::string message = state.MessageText;
         RefuseWithBoxFirst(message);
         return;
     }

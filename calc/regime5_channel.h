@@ -16,7 +16,3 @@ struct ChannelConditions;
 
 /// The channel conditions that the current record of regime 5 holds after ReadInputs.
 ChannelConditions ChannelConditionsOf(const double* record);
-
-/// How many iterations of the channel heat balance the last run of CalcChannel made (0 when it
-/// stopped before the iteration).
-extern int ChannelIterations;

@@ -2,18 +2,19 @@
 
 #include "calc_fault.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "field_exchange.h"
 #include "solver.h"
 
 void RefuseWithZeroLine(const char* message) {
-    Refused[CurrentRegime] = 1;
+    State().Refused[State().CurrentRegime] = 1;
     ShowThickness(0.0);
     CurrentRecord()[Thickness] = 0.0;
     ShowInfo(message);
 }
 
 void RefuseWithBoxFirst(std::string message) {
-    Refused[CurrentRegime] = 1;
+    State().Refused[State().CurrentRegime] = 1;
     ShowInfo(message);
     CurrentRecord()[Thickness] = 0.0;
     ShowThickness(0.0);

@@ -1,27 +1,17 @@
 #include "run_conditions.h"
 
-#include <algorithm>
-#include <iterator>
+#include "calc_state.h"
 
-int RunIndoor[RegimeCount];
-int RunMetalCover[RegimeCount];
-int RunLongService[RegimeCount];
-int RunDecimals[RegimeCount][RecordSize];
+#include <algorithm>
 
 void KeepRunOptions() {
-    if (CurrentRegime < 1 || CurrentRegime >= RegimeCount)
+    CalcState& state = State();
+    const int regime = state.CurrentRegime;
+    if (regime < 1 || regime >= RegimeCount)
         return;
-    RunIndoor[CurrentRegime] = Indoor[CurrentRegime];
-    RunMetalCover[CurrentRegime] = MetalCover[CurrentRegime];
-    RunLongService[CurrentRegime] = LongService[CurrentRegime];
-}
-
-void ResetRunConditions() {
-    std::fill(std::begin(RunIndoor), std::end(RunIndoor), 0);
-    std::fill(std::begin(RunMetalCover), std::end(RunMetalCover), 0);
-    std::fill(std::begin(RunLongService), std::end(RunLongService), 0);
-    for (auto& decimals : RunDecimals)
-        std::fill(std::begin(decimals), std::end(decimals), 0);
+    state.RunIndoor[regime] = state.Indoor[regime];
+    state.RunMetalCover[regime] = state.MetalCover[regime];
+    state.RunLongService[regime] = state.LongService[regime];
 }
 
 int TypedDecimals(std::string_view text) {

@@ -1,11 +1,10 @@
 #include "solver.h"
 
 #include "calc_record.h"
+#include "calc_state.h"
 
 #include <cmath>
 #include <limits>
-
-bool SolverFoundRoot = true;
 
 double InsulationConductivity(double t) {
     if (t > 125)
@@ -116,6 +115,6 @@ OuterDiameterSolution SolveLayer(double a, double b, double pipeDiameter) {
 
 double SolveOuterDiameter(double a, double b) {
     const OuterDiameterSolution solution = SolveLayer(a, b, CurrentRecord()[PipeDiameter]);
-    SolverFoundRoot = solution.foundRoot;
+    State().SolverFoundRoot = solution.foundRoot;
     return solution.diameter;
 }

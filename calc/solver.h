@@ -22,8 +22,5 @@ struct OuterDiameterSolution {
 OuterDiameterSolution SolveLayer(double a, double b, double pipeDiameter);
 
 /// SolveLayer on the current record's PipeDiameter, as the regimes' own descriptions state it. Sets
-/// SolverFoundRoot to whether the returned diameter meets the balance.
+/// the state's SolverFoundRoot to whether the returned diameter meets the balance.
 double SolveOuterDiameter(double a, double b);
-
-/// Whether the last SolveOuterDiameter met the heat balance.
-extern bool SolverFoundRoot;

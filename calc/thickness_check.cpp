@@ -1,6 +1,7 @@
 #include "thickness_check.h"
 
 #include "calc_record.h"
+#include "calc_state.h"
 #include "channel_balance.h"
 #include "cylinder_catalogue.h"
 #include "field_exchange.h"
@@ -79,6 +80,7 @@ void CheckNormFlux(const double* record, const Layer& layer, ThicknessCheck& che
     const double airTemp = record[AirTemp];
     check.heatFlux = FluxThroughLayer(layer, record[CoolantTemp] - airTemp,
                                       NormFluxConductivity(record[CoolantTemp]), alpha);
+    check.normHeatFlux = record[NormHeatFlux];
     check.surfaceTemp = airTemp + check.heatFlux / (Pi * alpha * layer.outerDiameter);
 }
 
@@ -111,19 +113,20 @@ double PipeDiameterOf(int regime, const double* record) {
 
 } // namespace
 
-bool CheckPossible() {
-    return CurrentRegime >= 1 && CurrentRegime < RegimeCount && Calculated[CurrentRegime] == 1 &&
-           Refused[CurrentRegime] == 0;
+bool CheckPossible(const CalcState& state) {
+    const int regime = state.CurrentRegime;
+    return regime >= 1 && regime < RegimeCount && state.Calculated[regime] == 1 && state.Refused[regime] == 0;
 }
 
-ThicknessCheck CheckThickness(double thicknessMm) {
+ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm) {
     ThicknessCheck check;
     check.thicknessMm = thicknessMm;
-    if (!CheckPossible())
+    if (!CheckPossible(state))
         return check;
-    const double* record = CurrentRecord();
+    const int regime = state.CurrentRegime;
+    const double* record = state.CalcRecord[regime];
     Layer layer;
-    layer.pipeDiameter = PipeDiameterOf(CurrentRegime, record);
+    layer.pipeDiameter = PipeDiameterOf(regime, record);
     layer.outerDiameter = layer.pipeDiameter + 2.0 * thicknessMm / MillimetresPerMetre;
     layer.logRatio = std::log(layer.outerDiameter / layer.pipeDiameter);
 
@@ -134,7 +137,7 @@ ThicknessCheck CheckThickness(double thicknessMm) {
     check.volumeM3PerM =
         Pi * 0.25 * (layer.outerDiameter * layer.outerDiameter - layer.pipeDiameter * layer.pipeDiameter);
     check.coverM2PerM = Pi * layer.outerDiameter;
-    switch (CurrentRegime) {
+    switch (regime) {
     case 1:
         CheckNormFlux(record, layer, check);
         break;
@@ -156,18 +159,18 @@ ThicknessCheck CheckThickness(double thicknessMm) {
     return check;
 }
 
-CylinderChoice ChooseCylinder() {
+CylinderChoice ChooseCylinder(const CalcState& state) {
     CylinderChoice choice;
     // A refused run has told the user why already.
-    if (!CheckPossible())
+    if (!CheckPossible(state))
         return choice;
-    const double* record = CurrentRecord();
+    const double* record = state.CalcRecord[state.CurrentRegime];
     const double thicknessMm = ShownThicknessMm(record[Thickness]);
     if (!(thicknessMm > 0.0)) {
         choice.reason = "Цилиндр не нужен: расчетная толщина не больше 0";
         return choice;
     }
-    const double pipeDiameter = PipeDiameterOf(CurrentRegime, record);
+    const double pipeDiameter = PipeDiameterOf(state.CurrentRegime, record);
     const CylinderSizes* sizes = FindCylinderSizes(pipeDiameter);
     if (sizes == nullptr) {
         choice.reason = "Цилиндры на диаметр " + MillimetreText(pipeDiameter * MillimetresPerMetre) +
@@ -183,6 +186,6 @@ CylinderChoice ChooseCylinder() {
     }
     choice.found = true;
     choice.innerDiameterMm = sizes->innerDiameterMm;
-    choice.check = CheckThickness(chosen);
+    choice.check = CheckThickness(state, chosen);
     return choice;
 }

@@ -2,9 +2,11 @@
 
 #include <string>
 
-// What a layer of a given thickness gives under the current regime's inputs, and the catalogue
-// cylinder chosen for the thickness the regime computed. Both read the current regime's record as
-// the last calculate command left it.
+struct CalcState;
+
+// What a layer of a given thickness gives under the inputs of a state's current regime, and the
+// catalogue cylinder chosen for the thickness the regime computed. Both read that regime's record as
+// its last calculate command left it.
 
 /// The figures of one layer, per metre of pipe. A figure the regime does not have stays 0.
 struct ThicknessCheck {
@@ -15,6 +17,7 @@ struct ThicknessCheck {
     double volumeM3PerM = 0;    ///< π/4·(D² − d²)
     double coverM2PerM = 0;     ///< π·D
     double heatFlux = 0;        ///< W/m, regimes 1, 2 (into the pipe) and 3
+    double normHeatFlux = 0;    ///< W/m, regime 1: the norm the calculation held the layer to
     double surfaceTemp = 0;     ///< °C, regimes 1, 2 and 3
     double dewPoint = 0;        ///< °C, regime 2
     double standstillHours = 0; ///< h, regime 4
@@ -33,12 +36,12 @@ struct CylinderChoice {
     std::string reason;
 };
 
-/// Whether the current regime's last calculate command ended with inputs that passed its checks
-/// (a thickness was shown, not a refusal), so that a check of a thickness means something.
-bool CheckPossible();
+/// Whether the last calculate command of `state`'s current regime ended with inputs that passed its
+/// checks (a thickness was shown, not a refusal), so that a check of a thickness means something.
+bool CheckPossible(const CalcState& state);
 
-/// Evaluates thickness `thicknessMm` (≥ 0) with the current regime's own heat balance.
-ThicknessCheck CheckThickness(double thicknessMm);
+/// Evaluates thickness `thicknessMm` (≥ 0) with the heat balance of `state`'s current regime.
+ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm);
 
-/// Chooses the catalogue cylinder for the current regime's computed thickness and checks it.
-CylinderChoice ChooseCylinder();
+/// Chooses the catalogue cylinder for the computed thickness of `state`'s current regime and checks it.
+CylinderChoice ChooseCylinder(const CalcState& state);

@@ -1,6 +1,5 @@
 #include "case_runner.h"
 
-#include "calc_page.h"
 #include "calculate_command.h"
 #include "number_text.h"
 #include "recording_page.h"
@@ -36,14 +35,6 @@ const char* RussianToggleName(int flag) {
     }
 }
 
-// Detaches the page however the calculation ends, so no dangling page stays attached.
-struct PageAttachment {
-    explicit PageAttachment(CalcPage* page) { AttachPage(page); }
-    ~PageAttachment() { AttachPage(nullptr); }
-    PageAttachment(const PageAttachment&) = delete;
-    PageAttachment& operator=(const PageAttachment&) = delete;
-};
-
 } // namespace
 
 bool RegimeOffersFlag(int regime, int flag) {
@@ -59,15 +50,19 @@ bool RegimeOffersFlag(int regime, int flag) {
     }
 }
 
-int* CaseFlagValues(int flag) {
+int* CaseFlagValues(CalcState& state, int flag) {
     switch (flag) {
     case FlagIndoor:
-        return Indoor;
+        return state.Indoor;
     case FlagMetalCover:
-        return MetalCover;
+        return state.MetalCover;
     default:
-        return LongService;
+        return state.LongService;
     }
+}
+
+const int* CaseFlagValues(const CalcState& state, int flag) {
+    return CaseFlagValues(const_cast<CalcState&>(state), flag);
 }
 
 const char* CaseFlagName(int flag) {
@@ -153,6 +148,11 @@ CaseProblem SetCheckThickness(CaseInput& input, const std::string& text) {
 }
 
 CaseResult RunCase(const CaseInput& input) {
+    CalcState state;
+    return RunCase(input, state);
+}
+
+CaseResult RunCase(const CaseInput& input, CalcState& state) {
     CaseResult result;
     result.regime = input.regime;
     result.name = input.name;
@@ -160,31 +160,36 @@ CaseResult RunCase(const CaseInput& input) {
     if (!CheckRegime(input.regime).empty())
         return result;
 
-    ResetCalculationState();
     RecordingPage page;
-    PageAttachment attachment(&page);
+    const CalcStateScope scope(state);
+    // The recording page lives only for the run: it is detached however the run ends.
+    struct PageAttachment {
+        CalcState& state;
+        ~PageAttachment() { state.Page = nullptr; }
+    } attachment{state};
+    state.Page = &page;
 
-    CurrentRegime = input.regime;
+    state.CurrentRegime = input.regime;
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         if (input.flags[flag] >= 0)
-            CaseFlagValues(flag)[input.regime] = input.flags[flag];
+            CaseFlagValues(state, flag)[input.regime] = input.flags[flag];
     for (const auto& [field, text] : input.texts)
         page.SetFieldText(field, text);
 
     CalculateCurrentRegime();
-    result.cylinder = ChooseCylinder();
+    result.cylinder = ChooseCylinder(state);
     result.checkAsked = input.checkThicknessMm.has_value();
-    if (result.checkAsked && CheckPossible())
-        result.check = CheckThickness(*input.checkThicknessMm);
+    if (result.checkAsked && CheckPossible(state))
+        result.check = CheckThickness(state, *input.checkThicknessMm);
 
     const RegimeTraits& traits = TraitsOf(input.regime);
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         if (RegimeOffersFlag(input.regime, flag))
             result.flags[flag] =
-                flag == FlagIndoor && traits.alwaysIndoors ? 1 : CaseFlagValues(flag)[input.regime];
+                flag == FlagIndoor && traits.alwaysIndoors ? 1 : CaseFlagValues(state, flag)[input.regime];
     result.resultLine = page.ResultLine();
     result.messages = page.Messages();
-    std::copy(std::begin(CalcRecord[input.regime]), std::end(CalcRecord[input.regime]),
+    std::copy(std::begin(state.CalcRecord[input.regime]), std::end(state.CalcRecord[input.regime]),
               result.record.begin());
     for (int field = 1; field <= LastField; ++field)
         if (RegimeShowsField(input.regime, field))

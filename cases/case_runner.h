@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc_record.h"
+#include "calc_state.h"
 #include "case_problem.h"
 #include "thickness_check.h"
 
@@ -11,7 +12,7 @@
 #include <vector>
 
 // One calculation as the window would make it: a regime, the texts typed or picked into its
-// fields and the positions of its toggles, run from the program's start state.
+// fields and the positions of its toggles, run from the program's start state in a state of its own.
 
 /// The option flags a case may set, in the order of the page's toggles.
 enum CaseFlag : int { FlagIndoor = 0, FlagMetalCover = 1, FlagLongService = 2, CaseFlagCount = 3 };
@@ -25,8 +26,9 @@ int CaseFlagByName(const std::string& name);
 /// Whether the page of regime `regime` offers the toggle of `flag`.
 bool RegimeOffersFlag(int regime, int flag);
 
-/// The program-wide per-regime array that holds `flag` (Indoor, MetalCover or LongService).
-int* CaseFlagValues(int flag);
+/// The per-regime array of `state` that holds `flag` (Indoor, MetalCover or LongService).
+int* CaseFlagValues(CalcState& state, int flag);
+const int* CaseFlagValues(const CalcState& state, int flag);
 
 struct CaseInput {
     int regime = 0;
@@ -85,5 +87,10 @@ CaseProblem SetCaseFlag(CaseInput& input, const std::string& name, int value);
 /// no problem when it is a number not below 0, else what is wrong.
 CaseProblem SetCheckThickness(CaseInput& input, const std::string& text);
 
-/// Runs the calculate command of the window for one checked case, from the program's start state.
+/// Runs the calculate command of the window for one checked case, from the program's start state, in a
+/// state of its own put in force for the run: the state in force before is left as it was.
 CaseResult RunCase(const CaseInput& input);
+
+/// RunCase in `state`, which should hold the program's start state; it keeps the case's record and flags
+/// afterwards (for a report of the case).
+CaseResult RunCase(const CaseInput& input, CalcState& state);

@@ -2,12 +2,12 @@
 
 #include "Unit2.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "check_figures.h"
 #include "cylinder_text.h"
 #include "number_text.h"
 #include "regime_headings.h"
 #include "regime_traits.h"
-#include "run_conditions.h"
 #include "thickness_check.h"
 #include "units.h"
 
@@ -18,6 +18,12 @@
 #include <utility>
 
 namespace {
+
+// The state the report prints and the regime it prints of it.
+struct RegimeOf {
+    const CalcState& state;
+    int regime;
+};
 
 void SetText(ReportElement* element, const char* text) {
     element->caption = QString::fromUtf8(text);
@@ -39,12 +45,14 @@ void SetRow(ReportElement* caption, const char* text, ReportElement* value, doub
 
 // An input is printed with the decimals it was typed with, at least one: a signed sheet must state
 // the 0,555 m that the calculation used, not 0,6.
-void SetInputRow(ReportElement* caption, const char* text, ReportElement* value, int regime, int field,
-                 double scale = 1.0) {
-    const int decimals = std::max(1, RunDecimals[regime][field]);
+void SetInputRow(ReportElement* caption, const char* text, ReportElement* value, const RegimeOf& state,
+                 int field, double scale = 1.0) {
+    const int regime = state.regime;
+    const int decimals = std::max(1, state.state.RunDecimals[regime][field]);
     const std::string format = "%" + std::to_string(decimals + 2) + "." + std::to_string(decimals) + "f";
     SetText(caption, text);
-    value->caption = QString::fromStdString(FormatReportValue(format, CalcRecord[regime][field] * scale));
+    value->caption =
+        QString::fromStdString(FormatReportValue(format, state.state.CalcRecord[regime][field] * scale));
 }
 
 void SetBlankRow(ReportElement* caption, ReportElement* value) {
@@ -54,46 +62,50 @@ void SetBlankRow(ReportElement* caption, ReportElement* value) {
 
 // The options the figures were computed under: those of the last calculation, or the page's own
 // while the regime has none.
-int OptionOf(int regime, const int* page, const int* run) {
-    return Calculated[regime] != 0 ? run[regime] : page[regime];
+int OptionOf(const RegimeOf& s, const int* page, const int* run) {
+    return s.state.Calculated[s.regime] != 0 ? run[s.regime] : page[s.regime];
 }
 
-const char* HoursText(int regime) {
-    return OptionOf(regime, LongService, RunLongService) != 0 ? "свыше 5000 часов" : "не более 5000 часов";
+const char* HoursText(const RegimeOf& s) {
+    return OptionOf(s, s.state.LongService, s.state.RunLongService) != 0 ? "свыше 5000 часов"
+                                                                         : "не более 5000 часов";
 }
 
-void FillPipeLayout(TForm2& form, int r) {
-    const double* record = CalcRecord[r];
+void FillPipeLayout(TForm2& form, const RegimeOf& s) {
+    const CalcState& state = s.state;
+    const double* record = state.CalcRecord[s.regime];
     SetText(form.QRCon, "Труба");
-    SetText(form.QRStat, OptionOf(r, Indoor, RunIndoor) != 0 ? "В помещении" : "На открытом воздухе");
-    SetText(form.QRType, OptionOf(r, MetalCover, RunMetalCover) != 0 ? "Металл" : "Неметаллическое");
+    SetText(form.QRStat,
+            OptionOf(s, state.Indoor, state.RunIndoor) != 0 ? "В помещении" : "На открытом воздухе");
+    SetText(form.QRType,
+            OptionOf(s, state.MetalCover, state.RunMetalCover) != 0 ? "Металл" : "Неметаллическое");
 
-    SetInputRow(form.QRN1, "Диаметр трубопровода (мм)", form.QRD1, r, PipeDiameter, MillimetresPerMetre);
-    if (r == 4) {
+    SetInputRow(form.QRN1, "Диаметр трубопровода (мм)", form.QRD1, s, PipeDiameter, MillimetresPerMetre);
+    if (s.regime == 4) {
         // The wall thickness is typed and kept in millimetres.
-        SetInputRow(form.QRN2, "Толщина стенки трубы (мм)", form.QRD2, r, WallThickness);
-        SetInputRow(form.QRN3, "Начальная температура воды (0С)", form.QRD3, r, WaterStartTemp);
-        SetInputRow(form.QRN4, "Температура окружающего воздуха (0С)", form.QRD4, r, AirTemp);
-        SetInputRow(form.QRN5, "Заданное время прекращения движения воды (час)", form.QRD5, r,
+        SetInputRow(form.QRN2, "Толщина стенки трубы (мм)", form.QRD2, s, WallThickness);
+        SetInputRow(form.QRN3, "Начальная температура воды (0С)", form.QRD3, s, WaterStartTemp);
+        SetInputRow(form.QRN4, "Температура окружающего воздуха (0С)", form.QRD4, s, AirTemp);
+        SetInputRow(form.QRN5, "Заданное время прекращения движения воды (час)", form.QRD5, s,
                     StandstillHours);
     } else {
-        SetInputRow(form.QRN2, "Температура теплоносителя (0С)", form.QRD2, r, CoolantTemp);
-        SetInputRow(form.QRN3, "Температура окружающего воздуха (0С)", form.QRD3, r, AirTemp);
-        if (TraitsOf(r).serviceHours) {
+        SetInputRow(form.QRN2, "Температура теплоносителя (0С)", form.QRD2, s, CoolantTemp);
+        SetInputRow(form.QRN3, "Температура окружающего воздуха (0С)", form.QRD3, s, AirTemp);
+        if (TraitsOf(s.regime).serviceHours) {
             SetText(form.QRN4, "Число часов работы в год");
-            SetText(form.QRD4, HoursText(r));
+            SetText(form.QRD4, HoursText(s));
             SetRow(form.QRN5, "Плотность теплового потока (Вт/м)", form.QRD5, record[NormHeatFlux]);
         } else {
-            if (r == 2)
-                SetInputRow(form.QRN4, "Относительная влажность окружающего воздуха (%)", form.QRD4, r,
+            if (s.regime == 2)
+                SetInputRow(form.QRN4, "Относительная влажность окружающего воздуха (%)", form.QRD4, s,
                             RelHumidity);
             else
-                SetInputRow(form.QRN4, "Заданная температура на поверхности (0С)", form.QRD4, r, SurfaceTemp);
+                SetInputRow(form.QRN4, "Заданная температура на поверхности (0С)", form.QRD4, s, SurfaceTemp);
             SetBlankRow(form.QRN5, form.QRD5);
         }
     }
     SetBlankRow(form.QRN6, form.QRD6);
-    if (r == 4)
+    if (s.regime == 4)
         SetText(form.QRN7, "Примечание: расчет проводится для стальных трубопроводов");
     else
         SetBlank(form.QRN7);
@@ -107,27 +119,27 @@ void FillPipeLayout(TForm2& form, int r) {
     SetBlankRow(form.QRQReDir, form.QRResQReDir);
 }
 
-void FillChannelLayout(TForm2& form, int r) {
-    const double* record = CalcRecord[r];
+void FillChannelLayout(TForm2& form, const RegimeOf& s) {
+    const double* record = s.state.CalcRecord[s.regime];
     SetText(form.QRCon, "Труба (подающая и обратная)");
     SetText(form.QRStat, "В непроходном канале");
     // A heat network in a channel is always covered with a non-metal layer.
     SetText(form.QRType, "Неметаллическое");
 
-    SetInputRow(form.QRN1, "Диаметры подающего и обратного трубопроводов (мм)", form.QRD1, r, NetworkDiameter,
+    SetInputRow(form.QRN1, "Диаметры подающего и обратного трубопроводов (мм)", form.QRD1, s, NetworkDiameter,
                 MillimetresPerMetre);
-    SetInputRow(form.QRN2, "Температура теплоносителя в подающем трубопроводе (0С)", form.QRD2, r,
+    SetInputRow(form.QRN2, "Температура теплоносителя в подающем трубопроводе (0С)", form.QRD2, s,
                 SupplyTemp);
-    SetInputRow(form.QRN3, "Температура теплоносителя в обратном трубопроводе (0С)", form.QRD3, r,
+    SetInputRow(form.QRN3, "Температура теплоносителя в обратном трубопроводе (0С)", form.QRD3, s,
                 ReturnTemp);
-    SetInputRow(form.QRN4, "Глубина заложения канала до оси канала (м)", form.QRD4, r, ChannelDepth);
-    SetInputRow(form.QRN5, "Высота канала (м)", form.QRD5, r, ChannelHeight);
-    SetInputRow(form.QRN6, "Ширина канала (м)", form.QRD6, r, ChannelWidth);
+    SetInputRow(form.QRN4, "Глубина заложения канала до оси канала (м)", form.QRD4, s, ChannelDepth);
+    SetInputRow(form.QRN5, "Высота канала (м)", form.QRD5, s, ChannelHeight);
+    SetInputRow(form.QRN6, "Ширина канала (м)", form.QRD6, s, ChannelWidth);
     SetInputRow(form.QRN7, "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)",
-                form.QRD7, r, GroundTemp);
-    SetInputRow(form.QRN8, "Коэффициент теплопроводности грунта (Вт/м 0С)", form.QRD8, r, GroundConductivity);
+                form.QRD7, s, GroundTemp);
+    SetInputRow(form.QRN8, "Коэффициент теплопроводности грунта (Вт/м 0С)", form.QRD8, s, GroundConductivity);
     SetText(form.QRN9, "Число часов работы в год");
-    SetText(form.QRD9, HoursText(r));
+    SetText(form.QRD9, HoursText(s));
 
     SetRow(form.QRQDir, "Тепловые потери подающего трубопровода (Вт/м)", form.QRResQDir,
            record[SupplyHeatLoss]);
@@ -138,7 +150,8 @@ void FillChannelLayout(TForm2& form, int r) {
 }
 
 // The catalogue cylinder for the computed thickness and what it gives, per metre of pipe.
-void FillCylinder(TForm2& form, int r) {
+void FillCylinder(TForm2& form, const RegimeOf& s) {
+    const int r = s.regime;
     ReportElement* names[TForm2::CylinderRows] = {form.QRCylN1, form.QRCylN2, form.QRCylN3,
                                                   form.QRCylN4, form.QRCylN5, form.QRCylN6};
     ReportElement* values[TForm2::CylinderRows] = {form.QRCylD1, form.QRCylD2, form.QRCylD3,
@@ -147,7 +160,7 @@ void FillCylinder(TForm2& form, int r) {
         SetBlankRow(names[k], values[k]);
     SetBlank(form.QRCylNote);
 
-    const CylinderChoice choice = r >= 1 ? ChooseCylinder() : CylinderChoice();
+    const CylinderChoice choice = r >= 1 ? ChooseCylinder(s.state) : CylinderChoice();
     if (!choice.found) {
         form.QRCylNote->caption = QString::fromStdString(choice.reason.empty() ? " " : choice.reason);
         return;
@@ -184,19 +197,21 @@ const std::string& FormatReportValue(const std::string& format, double value) {
     std::string text = FormatWithFieldFormat(format, value);
     ReplaceFirst(text, '.', ',');
     SetMessageText(std::move(text));
-    return MessageText;
+    return State().MessageText;
 }
 
-void FillReport() {
+void FillReport(CalcState& state) {
+    const CalcStateScope scope(state);
     TForm2& form = ReportForm();
     // A regime outside 1 to 5 has no record of its own; it prints as the empty regime 0.
-    const int r = CurrentRegime >= 0 && CurrentRegime < RegimeCount ? CurrentRegime : 0;
+    const int r = state.CurrentRegime >= 0 && state.CurrentRegime < RegimeCount ? state.CurrentRegime : 0;
+    const RegimeOf printed{state, r};
 
     SetText(form.QRRegName, RegimeHeadings[r]);
     form.QRImage2->picture = form.QRImage1->picture;
     if (r == 5)
-        FillChannelLayout(form, r);
+        FillChannelLayout(form, printed);
     else
-        FillPipeLayout(form, r);
-    FillCylinder(form, r);
+        FillPipeLayout(form, printed);
+    FillCylinder(form, printed);
 }

@@ -2,9 +2,12 @@
 
 #include <string>
 
-/// Formats `value` with the printf-style `format` ("%3.1f") into the shared MessageText with a
-/// decimal comma in place of the first point, and returns that buffer.
+struct CalcState;
+
+/// Formats `value` with the printf-style `format` ("%3.1f") into the message text of the state in force
+/// with a decimal comma in place of the first point, and returns that buffer.
 const std::string& FormatReportValue(const std::string& format, double value);
 
-/// Fills the report form's elements for the current regime from its record and flags.
-void FillReport();
+/// Fills the report form's elements for `state`'s current regime from its record and flags. The state
+/// is in force while the report fills, so the report's numbers pass through its own message text.
+void FillReport(CalcState& state);

@@ -74,8 +74,8 @@ bool PrintReportPage(QPrinter& printer) {
     return painter.end();
 }
 
-QString PrintReport(QWidget* parent) {
-    FillReport();
+QString PrintReport(QWidget* parent, CalcState& state) {
+    FillReport(state);
 
     QPrinter printer(QPrinter::HighResolution);
     ApplyReportSettings(printer);
@@ -97,7 +97,7 @@ QString PrintReport(QWidget* parent) {
     return printed ? QString() : PrintFailureText(printer);
 }
 
-bool WriteReportPdf(const QString& path, QString* error) {
+bool WriteReportPdf(const QString& path, CalcState& state, QString* error) {
     const auto fail = [error](const QString& reason) {
         if (error != nullptr)
             *error = reason;
@@ -106,7 +106,7 @@ bool WriteReportPdf(const QString& path, QString* error) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return fail(u"the report needs a running Qt GUI application (QGuiApplication) to set its text"_s);
 
-    FillReport();
+    FillReport(state);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(file.errorString());

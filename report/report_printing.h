@@ -2,19 +2,20 @@
 
 #include <functional>
 
+struct CalcState;
 class QPrinter;
 class QString;
 class QWidget;
 
-/// Fills the report for the current regime, asks for a printer and prints the page when confirmed.
+/// Fills the report for `state`'s current regime, asks for a printer and prints the page when confirmed.
 /// Returns what to tell the user when the confirmed print could not be done (the printer did not
 /// start, the file could not be written); an empty text when the page was printed or the dialog
 /// was cancelled.
-QString PrintReport(QWidget* parent);
+QString PrintReport(QWidget* parent, CalcState& state);
 
-/// Fills the report for the current regime and writes its one A4 page to the PDF file `path`.
+/// Fills the report for `state`'s current regime and writes its one A4 page to the PDF file `path`.
 /// Returns false with a readable reason in `error` when the file cannot be written.
-bool WriteReportPdf(const QString& path, QString* error);
+bool WriteReportPdf(const QString& path, CalcState& state, QString* error);
 
 /// The print dialog as the report asks for it: it may change `printer` (which device, which file)
 /// and returns true when the user confirmed.

@@ -1,7 +1,5 @@
 #include "schedule_calc.h"
 
-#include "kept_calculation_state.h"
-
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -25,7 +23,10 @@ void TakeCylinder(RunFigures& figures) {
     figures.coverM2 = choice.check.coverM2PerM * figures.cylinderMetres;
 }
 
-RunFigures CalculateRunInPlace(const CaseInput& input) {
+} // namespace
+
+// Each run is calculated in a state of its own, so the state in force is never touched.
+RunFigures CalculateRun(const CaseInput& input) {
     RunFigures figures;
     figures.result = RunCase(input);
     figures.lengthM = input.lengthM.value_or(0.0);
@@ -34,19 +35,11 @@ RunFigures CalculateRunInPlace(const CaseInput& input) {
     return figures;
 }
 
-} // namespace
-
-RunFigures CalculateRun(const CaseInput& input) {
-    const KeptCalculationState kept;
-    return CalculateRunInPlace(input);
-}
-
 std::vector<RunFigures> CalculateSchedule(const std::vector<ScheduleLine>& lines) {
-    const KeptCalculationState kept;
     std::vector<RunFigures> figures(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i].problem.empty())
-            figures[i] = CalculateRunInPlace(lines[i].input);
+            figures[i] = CalculateRun(lines[i].input);
     return figures;
 }
 

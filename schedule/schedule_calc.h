@@ -27,8 +27,8 @@ struct RunFigures {
     double coverM2 = 0;        ///< cover for the whole run
 };
 
-/// Calculates one run (its input must have passed ReadScheduleRun's checks). The program's calculation
-/// state and attached page are as they were afterwards.
+/// Calculates one run (its input must have passed ReadScheduleRun's checks) in a calculation state of
+/// its own: the state in force, if any, is not touched.
 RunFigures CalculateRun(const CaseInput& input);
 
 /// The figures of every line; lines that are not runs get empty figures.

@@ -2,6 +2,7 @@
 
 #include "assets_info.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "calculate_command.h"
 #include "field_exchange.h"
 #include "help_window.h"
@@ -12,7 +13,6 @@
 #include "pick_list_box.h"
 #include "report_printing.h"
 #include "result_line.h"
-#include "run_conditions.h"
 #include "schedule_window.h"
 #include "surface_temp_hint.h"
 
@@ -43,14 +43,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateComponents();
     ConnectHandlers();
     FormCreate();
-    AttachPage(this);
+    state_.Page = this;
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 TForm1::~TForm1() {
-    if (AttachedPage() == this)
-        AttachPage(nullptr);
+    // A control being deleted may still signal (a lost focus, a finished edit); no handler of the
+    // window may run once its state is gone.
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -277,27 +279,27 @@ void TForm1::ShowWarning(const QString& text) {
 // ---- The calculation page -----------------------------------------------------------------
 
 void TForm1::Regim1Click() {
-    CurrentRegime = 1;
+    state_.CurrentRegime = 1;
     ShowCalculationPage();
 }
 
 void TForm1::Regim2Click() {
-    CurrentRegime = 2;
+    state_.CurrentRegime = 2;
     ShowCalculationPage();
 }
 
 void TForm1::Regim3Click() {
-    CurrentRegime = 3;
+    state_.CurrentRegime = 3;
     ShowCalculationPage();
 }
 
 void TForm1::Regim4Click() {
-    CurrentRegime = 4;
+    state_.CurrentRegime = 4;
     ShowCalculationPage();
 }
 
 void TForm1::Regim5Click() {
-    CurrentRegime = 5;
+    state_.CurrentRegime = 5;
     ShowCalculationPage();
 }
 
@@ -307,7 +309,7 @@ void TForm1::SetSurfaceTempHint(const std::string& hint) {
 }
 
 void TForm1::ShowCalculationPage() {
-    const int r = CurrentRegime;
+    const int r = state_.CurrentRegime;
     if (r < 1 || r >= RegimeCount)
         return;
     for (QPlainTextEdit* memo : {Memo1, Memo2, Memo3})
@@ -318,7 +320,8 @@ void TForm1::ShowCalculationPage() {
 
     const bool surfaceHint = r == 3;
     if (surfaceHint)
-        SetSurfaceTempHint(SurfaceTempHint(Indoor[3] == 1, MetalCover[3] == 1, FieldText(CoolantTemp)));
+        SetSurfaceTempHint(
+            SurfaceTempHint(state_.Indoor[3] == 1, state_.MetalCover[3] == 1, FieldText(CoolantTemp)));
     SetShowHint(FieldPanel(SurfaceTemp), surfaceHint);
     SetShowHint(FieldEdit(SurfaceTemp), surfaceHint);
 
@@ -348,20 +351,20 @@ void TForm1::ShowCalculationPage() {
     Cyl_Pan->PlaceFor(r);
     Cyl_Pan->show();
 
-    Stat_Lab->Tag = Indoor[r];
-    Type_Lab->Tag = MetalCover[r];
+    Stat_Lab->Tag = state_.Indoor[r];
+    Type_Lab->Tag = state_.MetalCover[r];
     const RegimeTraits& traits = TraitsOf(r);
     Stat_Pan->setVisible(traits.locationAndCover);
     Con_Panel->setVisible(traits.locationAndCover);
     Type_Panel->setVisible(traits.locationAndCover);
     if (traits.locationAndCover) {
-        Stat_Lab->setText(Utf8(LocationCaption(Indoor[r])));
-        Type_Lab->setText(Utf8(CoverCaption(MetalCover[r])));
+        Stat_Lab->setText(Utf8(LocationCaption(state_.Indoor[r])));
+        Type_Lab->setText(Utf8(CoverCaption(state_.MetalCover[r])));
     }
     if (traits.serviceHours) {
         TimePan->show();
-        TimeLab->setText(Utf8(ServiceHoursCaption(LongService[r])));
-        TimeLab->Tag = LongService[r];
+        TimeLab->setText(Utf8(ServiceHoursCaption(state_.LongService[r])));
+        TimeLab->Tag = state_.LongService[r];
     } else {
         TimePan->hide();
     }
@@ -371,7 +374,7 @@ void TForm1::ShowCalculationPage() {
     for (int i = r == 5 ? ChannelFirstDiameter() : 0; i < PickDiameterCount; ++i)
         DiaList->addItem(QString::fromStdString(DiameterName(i)));
 
-    if (Calculated[r] == 1) {
+    if (state_.Calculated[r] == 1) {
         ShowInputs();
         fieldsEdited_[r] = false; // the fields hold the calculation's values again
     } else {
@@ -468,7 +471,7 @@ void TForm1::TempListClick() {
 void TForm1::TimeLabClick() {
     TimeLab->Tag = TimeLab->Tag == 1 ? 0 : 1;
     TimeLab->setText(Utf8(ServiceHoursCaption(TimeLab->Tag)));
-    LongService[CurrentRegime] = TimeLab->Tag;
+    state_.LongService[state_.CurrentRegime] = TimeLab->Tag;
     ShowResultState();
 }
 
@@ -476,55 +479,56 @@ void TForm1::Type_LabClick() {
     Type_Lab->Tag = Type_Lab->Tag == 1 ? 0 : 1;
     Type_Lab->setText(Utf8(CoverCaption(Type_Lab->Tag)));
     // The hint of regime 3's surface temperature follows the cover only outdoors.
-    if (Indoor[3] == 0)
+    if (state_.Indoor[3] == 0)
         SetSurfaceTempHint(OutdoorSurfaceTempHint(Type_Lab->Tag == 1));
-    MetalCover[CurrentRegime] = Type_Lab->Tag;
+    state_.MetalCover[state_.CurrentRegime] = Type_Lab->Tag;
     ShowResultState();
 }
 
 void TForm1::Stat_LabClick() {
-    if (TraitsOf(CurrentRegime).alwaysIndoors) {
+    if (TraitsOf(state_.CurrentRegime).alwaysIndoors) {
         Stat_Lab->Tag = 1;
         return;
     }
     if (Stat_Lab->Tag == 1) {
         Stat_Lab->Tag = 0;
-        SetSurfaceTempHint(OutdoorSurfaceTempHint(MetalCover[3] == 1));
+        SetSurfaceTempHint(OutdoorSurfaceTempHint(state_.MetalCover[3] == 1));
     } else {
         Stat_Lab->Tag = 1;
         SetSurfaceTempHint(IndoorSurfaceTempHint(FieldText(CoolantTemp)));
     }
     Stat_Lab->setText(Utf8(LocationCaption(Stat_Lab->Tag)));
-    Indoor[CurrentRegime] = Stat_Lab->Tag;
+    state_.Indoor[state_.CurrentRegime] = Stat_Lab->Tag;
     ShowResultState();
 }
 
 void TForm1::Edit4KeyUp() {
-    if (Indoor[CurrentRegime] == 1)
+    if (state_.Indoor[state_.CurrentRegime] == 1)
         SetSurfaceTempHint(IndoorSurfaceTempHint(FieldText(CoolantTemp)));
 }
 
 void TForm1::Button2Click() {
     CalculateCurrentRegime();
-    if (CurrentRegime >= 1 && CurrentRegime < RegimeCount)
-        fieldsEdited_[CurrentRegime] = false;
+    if (state_.CurrentRegime >= 1 && state_.CurrentRegime < RegimeCount)
+        fieldsEdited_[state_.CurrentRegime] = false;
     Cyl_Pan->Refresh();
     ShowResultState();
 }
 
 void TForm1::FieldEdited() {
-    if (CurrentRegime >= 1 && CurrentRegime < RegimeCount)
-        fieldsEdited_[CurrentRegime] = true;
+    if (state_.CurrentRegime >= 1 && state_.CurrentRegime < RegimeCount)
+        fieldsEdited_[state_.CurrentRegime] = true;
     ShowResultState();
 }
 
 bool TForm1::ResultOutOfDate() const {
-    const int r = CurrentRegime;
-    if (r < 1 || r >= RegimeCount || Calculated[r] == 0)
+    const int r = state_.CurrentRegime;
+    if (r < 1 || r >= RegimeCount || state_.Calculated[r] == 0)
         return false;
     // Options toggled back to those of the calculation agree with its result again.
-    return fieldsEdited_[r] || Indoor[r] != RunIndoor[r] || MetalCover[r] != RunMetalCover[r] ||
-           LongService[r] != RunLongService[r];
+    const CalcState& s = state_;
+    return fieldsEdited_[r] || s.Indoor[r] != s.RunIndoor[r] || s.MetalCover[r] != s.RunMetalCover[r] ||
+           s.LongService[r] != s.RunLongService[r];
 }
 
 void TForm1::ShowResultState() {
@@ -533,7 +537,7 @@ void TForm1::ShowResultState() {
 }
 
 void TForm1::RepButtonClick() {
-    if (const QString problem = PrintReport(this); !problem.isEmpty())
+    if (const QString problem = PrintReport(this, state_); !problem.isEmpty())
         ShowInformation(problem.toStdString());
 }
 

@@ -3,6 +3,7 @@
 #include "calc_page.h"
 #include "cylinder_plate.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "case_runner.h"
 #include "help_window.h"
 #include "pick_list_box.h"
@@ -151,6 +152,10 @@ class TForm1 : public QWidget, public CalcPage {
     /// The schedule window, once «В ведомость» has opened it.
     ScheduleWindow* Schedule_Window() const;
 
+    /// The program's calculation state, which the window holds and keeps in force for its lifetime.
+    CalcState& WindowState() { return state_; }
+    const CalcState& WindowState() const { return state_; }
+
     /// The help window, once the help item has opened it.
     HelpWindow* Help_Window() const { return helpWindow_.get(); }
     /// Where the help's contents page is read from.
@@ -194,6 +199,10 @@ class TForm1 : public QWidget, public CalcPage {
     ScheduleWindow* EnsureScheduleWindow();
     void OpenScheduleRun(int row);
 
+    // In force from the first handler on. The controls outlive it (QWidget deletes them after the
+    // window's members), so the destructor first cuts them off from the window's handlers.
+    CalcState state_;
+    CalcStateScope stateInForce_{state_};
     // Deleted with the main window, or as soon as the help cannot be opened: never a dangling pointer.
     std::unique_ptr<HelpWindow> helpWindow_;
     /// Per regime: a field was typed into or picked since the page last showed its calculation.

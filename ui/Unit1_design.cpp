@@ -284,7 +284,7 @@ void TForm1::CreatePage() {
     Res_Pan->setFont(ArialFont(16, true));
     SetTextColor(Res_Pan, Red);
     Res_Pan->hide();
-    Cyl_Pan = new CylinderPlate(this);
+    Cyl_Pan = new CylinderPlate(this, state_);
 
     DiaList = MakePickList(this, "DiaList", 80);
     TempList = MakePickList(this, "TempList", 57);

@@ -11,26 +11,27 @@
 
 CaseInput TForm1::PageCase() const {
     CaseInput input;
-    input.regime = CurrentRegime;
+    const int regime = state_.CurrentRegime;
+    input.regime = regime;
     for (int field = 1; field <= LastField; ++field) {
         // Regime 1's norm is found by the calculation, not given.
-        if (!RegimeShowsField(CurrentRegime, field) || (CurrentRegime == 1 && field == NormHeatFlux))
+        if (!RegimeShowsField(regime, field) || (regime == 1 && field == NormHeatFlux))
             continue;
         input.texts.emplace_back(field, FieldText(field));
     }
     for (int flag = 0; flag < CaseFlagCount; ++flag)
-        if (RegimeOffersFlag(CurrentRegime, flag))
-            input.flags[flag] = CaseFlagValues(flag)[CurrentRegime];
+        if (RegimeOffersFlag(regime, flag))
+            input.flags[flag] = CaseFlagValues(state_, flag)[regime];
     return input;
 }
 
 void TForm1::LoadRun(const CaseInput& input) {
     if (input.regime < 1 || input.regime >= RegimeCount)
         return;
-    CurrentRegime = input.regime;
+    state_.CurrentRegime = input.regime;
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         if (input.flags[flag] >= 0)
-            CaseFlagValues(flag)[input.regime] = input.flags[flag];
+            CaseFlagValues(state_, flag)[input.regime] = input.flags[flag];
     ShowCalculationPage();
     for (int field = 1; field <= LastField; ++field)
         if (RegimeShowsField(input.regime, field))

@@ -1,6 +1,7 @@
 #include "cylinder_plate.h"
 
 #include "calc_record.h"
+#include "calc_state.h"
 #include "cylinder_text.h"
 #include "figure_text.h"
 #include "number_text.h"
@@ -52,7 +53,7 @@ bool CheckThicknessOf(const QString& text, double& mm, QString& problem) {
 
 } // namespace
 
-CylinderPlate::CylinderPlate(QWidget* parent) : TPanel(parent) {
+CylinderPlate::CylinderPlate(QWidget* parent, const CalcState& state) : TPanel(parent), state_(state) {
     setObjectName(QStringLiteral("Cyl_Pan"));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -85,20 +86,20 @@ void CylinderPlate::PlaceFor(int regime) {
 }
 
 void CylinderPlate::Refresh() {
-    const int regime = CurrentRegime;
+    const int regime = state_.CurrentRegime;
     QStringList lines;
-    if (regime >= 1 && regime < RegimeCount && Calculated[regime] == 1) {
-        if (regime == 5 && CheckPossible())
-            lines << QString::fromStdString(
-                "По расчету: q под = " + FigureText(CurrentRecord()[SupplyHeatLoss]) +
-                ", q обр = " + FigureText(CurrentRecord()[ReturnHeatLoss]) + " Вт/м");
-        for (const std::string& line : CylinderLines(regime, ChooseCylinder()))
+    if (regime >= 1 && regime < RegimeCount && state_.Calculated[regime] == 1) {
+        const double* record = state_.CalcRecord[regime];
+        if (regime == 5 && CheckPossible(state_))
+            lines << QString::fromStdString("По расчету: q под = " + FigureText(record[SupplyHeatLoss]) +
+                                            ", q обр = " + FigureText(record[ReturnHeatLoss]) + " Вт/м");
+        for (const std::string& line : CylinderLines(regime, ChooseCylinder(state_)))
             lines << QString::fromStdString(line);
         double mm = 0.0;
         QString problem;
         if (CheckThicknessOf(checkEdit_->text(), mm, problem)) {
-            if (CheckPossible())
-                lines << QString::fromStdString(CheckLine(regime, CheckThickness(mm)));
+            if (CheckPossible(state_))
+                lines << QString::fromStdString(CheckLine(regime, CheckThickness(state_, mm)));
         } else if (!problem.isEmpty()) {
             lines << problem;
         }

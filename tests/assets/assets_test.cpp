@@ -5,6 +5,7 @@
 #include "assets_info.h"
 #include "calc_fault.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "calculate_command.h"
 #include "case_runner.h"
 #include "field_exchange.h"
@@ -750,6 +751,9 @@ TEST(Help, StatementsOfWhatTheProgramDoesCarryItsFigures) {
         EXPECT_EQ(result.record[NormHeatFlux], at108);
         const double between = at108 + (at133 - at108) * (0.114 - 0.108) / (0.133 - 0.108);
         const double lambda = NormFluxConductivity(350);
+        // The solver starts from the pipe of the state in force: that of the case.
+        State().CurrentRegime = 1;
+        State().CalcRecord[1][PipeDiameter] = 0.114;
         const double outer = SolveOuterDiameter(std::log(0.114) + 2 * M_PI * lambda * 330 / between,
                                                 2 * lambda / result.record[OuterAlpha]);
         statements.push_back(
@@ -863,10 +867,11 @@ TEST(Help, CylinderExamplesAreWhatThePageShows) {
         for (const auto& [name, value] : c.flags) {
             ASSERT_EQ(SetCaseFlag(input, name, value), "");
         }
-        const CaseResult result = RunCase(input);
-        std::vector<std::string> lines = CylinderLines(c.regime, ChooseCylinder());
+        CalcState state;
+        const CaseResult result = RunCase(input, state);
+        std::vector<std::string> lines = CylinderLines(c.regime, ChooseCylinder(state));
         for (double mm : c.checksMm)
-            lines.push_back(CheckLine(c.regime, CheckThickness(mm)));
+            lines.push_back(CheckLine(c.regime, CheckThickness(state, mm)));
         ASSERT_FALSE(lines.empty()) << "regime " << c.regime << ": " << result.resultLine;
         for (const std::string& line : lines) {
             const QString quoted =
@@ -925,7 +930,6 @@ TEST(Help, ScheduleExampleIsWhatTheProgramTotals) {
 // The keyboard example of the help, typed into the window: the list opens on F4, the arrow and Enter
 // pick, and Enter in the field calculates the thickness the help quotes.
 TEST(Help, KeyboardExampleIsWhatTheWindowDoes) {
-    ResetCalculationState();
     TForm1 form;
     QStringList boxes;
     form.InformationHook = [&boxes](const QString& text) { boxes << text; };
@@ -957,11 +961,12 @@ TEST(Help, KeyboardExampleIsWhatTheWindowDoes) {
 // After a refusal the norm field of regime 1 shows what the help says it shows.
 TEST(Help, NormFieldAfterARefusalIsAsDescribed) {
     RecordingPage page;
-    ResetCalculationState();
+    CalcState state;
+    const CalcStateScope scope(state);
     AttachPage(&page);
-    CurrentRegime = 1;
-    Indoor[1] = 0;
-    LongService[1] = 0;
+    State().CurrentRegime = 1;
+    State().Indoor[1] = 0;
+    State().LongService[1] = 0;
     auto calculate = [&](const char* air, const char* coolant) {
         page.SetFieldText(AirTemp, air);
         page.SetFieldText(PipeDiameter, "108");
@@ -1005,9 +1010,10 @@ TEST(Help, ReportExampleIsWhatTheReportPrints) {
     CaseInput input;
     input.regime = 5;
     ASSERT_EQ(SetCaseFlag(input, "LongService", 0), "");
-    const CaseResult result = RunCase(input);
+    CalcState state;
+    const CaseResult result = RunCase(input, state);
     ASSERT_EQ(result.resultLine, "Толщина тепловой изоляции = 23,1 мм") << "the example of regime 5";
-    FillReport();
+    FillReport(state);
     auto printed = [](const char* element) {
         const ReportElement* found = ReportForm().QuickRep1.Find(QString::fromUtf8(element));
         return found != nullptr ? found->caption : QStringLiteral("?");

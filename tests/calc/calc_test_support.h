@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc_record.h"
+#include "calc_state.h"
 #include "calculate_command.h"
 #include "calc_page.h"
 #include "recording_page.h"
@@ -22,14 +23,14 @@ class CalcTest : public ::testing::Test {
 
     // Chooses `regime`, puts the given texts into its fields and runs the calculate command.
     void Calculate(int regime, std::initializer_list<std::pair<int, const char*>> texts) {
-        CurrentRegime = regime;
+        State().CurrentRegime = regime;
         for (const auto& [field, text] : texts)
             page.SetFieldText(field, text);
         page.ClearOutput();
         CalculateCurrentRegime();
     }
 
-    double Record(int field) const { return CalcRecord[CurrentRegime][field]; }
+    double Record(int field) const { return State().CalcRecord[State().CurrentRegime][field]; }
 
     RecordingPage page;
 };

@@ -41,7 +41,7 @@ const ExchangeCase ExchangeCases[] = {
 };
 
 void ReadAndWriteBack(RecordingPage& page, const ExchangeCase& c) {
-    CurrentRegime = 1;
+    State().CurrentRegime = 1;
     page.SetFieldText(c.field, c.typed);
     ReadInputs();
     ShowInputs();
@@ -51,8 +51,8 @@ TEST_F(FieldExchange, ReadsFormatsAndWritesBackTheTexts) {
     for (const auto& c : ExchangeCases) {
         ReadAndWriteBack(page, c);
         SCOPED_TRACE(std::string("typed \"") + c.typed + '"');
-        EXPECT_DOUBLE_EQ(CalcRecord[1][c.field], c.stored);
-        EXPECT_EQ(FieldFormats[c.field], c.format);
+        EXPECT_DOUBLE_EQ(State().CalcRecord[1][c.field], c.stored);
+        EXPECT_EQ(State().FieldFormats[c.field], c.format);
         EXPECT_EQ(page.FieldText(c.field), c.writtenBack);
     }
 }
@@ -63,7 +63,7 @@ TEST_F(FieldExchange, GivesTheSameTextsUnderACommaLocale) {
     for (const auto& c : ExchangeCases) {
         ReadAndWriteBack(page, c);
         SCOPED_TRACE(std::string("typed \"") + c.typed + '"');
-        EXPECT_DOUBLE_EQ(CalcRecord[1][c.field], c.stored);
+        EXPECT_DOUBLE_EQ(State().CalcRecord[1][c.field], c.stored);
         EXPECT_EQ(page.FieldText(c.field), c.writtenBack);
     }
     ShowThickness(0.0412);
@@ -72,31 +72,31 @@ TEST_F(FieldExchange, GivesTheSameTextsUnderACommaLocale) {
 }
 
 TEST_F(FieldExchange, ReadsOnlyTheFieldsTheRegimeShows) {
-    CurrentRegime = 5;
+    State().CurrentRegime = 5;
     page.SetFieldText(AirTemp, "33");
     ReadInputs();
-    EXPECT_EQ(CalcRecord[5][AirTemp], 0.0);
-    EXPECT_DOUBLE_EQ(CalcRecord[5][NetworkDiameter], 0.108);
-    EXPECT_EQ(CalcRecord[5][ReturnTemp], 50.0);
-    EXPECT_DOUBLE_EQ(CalcRecord[5][GroundConductivity], 1.8);
-    EXPECT_TRUE(FieldFormats[AirTemp].empty());
+    EXPECT_EQ(State().CalcRecord[5][AirTemp], 0.0);
+    EXPECT_DOUBLE_EQ(State().CalcRecord[5][NetworkDiameter], 0.108);
+    EXPECT_EQ(State().CalcRecord[5][ReturnTemp], 50.0);
+    EXPECT_DOUBLE_EQ(State().CalcRecord[5][GroundConductivity], 1.8);
+    EXPECT_TRUE(State().FieldFormats[AirTemp].empty());
 }
 
 TEST_F(FieldExchange, FormatsBelongToTheFieldNotTheRegime) {
     Calculate(1, {{AirTemp, "20"}});
-    CurrentRegime = 4;
+    State().CurrentRegime = 4;
     page.SetFieldText(AirTemp, "-5,5");
     ReadInputs();
-    CurrentRegime = 1;
+    State().CurrentRegime = 1;
     ShowInputs();
     EXPECT_EQ(page.FieldText(AirTemp), "20,0");
 }
 
 TEST_F(FieldExchange, LongTextsAreCutAndLongNumbersStayTrue) {
-    CurrentRegime = 1;
+    State().CurrentRegime = 1;
     page.SetFieldText(AirTemp, "1234567890123456789999"); // 22 characters, only 19 are read
     ReadInputs();
-    EXPECT_DOUBLE_EQ(CalcRecord[1][AirTemp], 1234567890123456789.0);
+    EXPECT_DOUBLE_EQ(State().CalcRecord[1][AirTemp], 1234567890123456789.0);
     ShowInputs();
     EXPECT_LE(page.FieldText(AirTemp).size(), 19u);
     EXPECT_DOUBLE_EQ(ParseLeadingNumber(page.FieldText(AirTemp)), 1234567890123456789.0);
@@ -112,7 +112,7 @@ TEST_F(FieldExchange, ResultLineShowsMillimetresWithADecimalComma) {
     EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 41,2 мм");
     ShowThickness(0.0);
     EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
-    EXPECT_EQ(MessageText, page.ResultLine());
+    EXPECT_EQ(State().MessageText, page.ResultLine());
 
     // Up to the 19 characters of a field the number keeps its one decimal; beyond, the field's form.
     const struct {
@@ -145,51 +145,51 @@ TEST(TypedDecimals, CountsTheDigitsDirectlyAfterThePoint) {
 }
 
 TEST_F(FieldExchange, CalculationKeepsItsOptionsAndTypedDecimalsPerRegime) {
-    Indoor[1] = 1;
-    LongService[1] = 1;
+    State().Indoor[1] = 1;
+    State().LongService[1] = 1;
     Calculate(1, {{AirTemp, "12,5abc"}, {PipeDiameter, "42 (1 1/4')"}, {CoolantTemp, "150,25"}});
-    Indoor[1] = 0;
-    LongService[1] = 0;
-    MetalCover[1] = 1;
-    EXPECT_EQ(RunIndoor[1], 1);
-    EXPECT_EQ(RunLongService[1], 1);
-    EXPECT_EQ(RunMetalCover[1], 0);
-    EXPECT_EQ(RunDecimals[1][AirTemp], 1);
-    EXPECT_EQ(RunDecimals[1][PipeDiameter], 0);
-    EXPECT_EQ(RunDecimals[1][CoolantTemp], 2);
+    State().Indoor[1] = 0;
+    State().LongService[1] = 0;
+    State().MetalCover[1] = 1;
+    EXPECT_EQ(State().RunIndoor[1], 1);
+    EXPECT_EQ(State().RunLongService[1], 1);
+    EXPECT_EQ(State().RunMetalCover[1], 0);
+    EXPECT_EQ(State().RunDecimals[1][AirTemp], 1);
+    EXPECT_EQ(State().RunDecimals[1][PipeDiameter], 0);
+    EXPECT_EQ(State().RunDecimals[1][CoolantTemp], 2);
 
     // Another regime's calculation keeps its own.
     Calculate(3, {{AirTemp, "20"}, {SurfaceTemp, "45,5"}});
-    EXPECT_EQ(RunDecimals[1][AirTemp], 1);
-    EXPECT_EQ(RunDecimals[3][AirTemp], 0);
-    EXPECT_EQ(RunDecimals[3][SurfaceTemp], 1);
-    EXPECT_EQ(RunIndoor[3], 0);
+    EXPECT_EQ(State().RunDecimals[1][AirTemp], 1);
+    EXPECT_EQ(State().RunDecimals[3][AirTemp], 0);
+    EXPECT_EQ(State().RunDecimals[3][SurfaceTemp], 1);
+    EXPECT_EQ(State().RunIndoor[3], 0);
 
     ResetCalculationState();
-    EXPECT_EQ(RunIndoor[1], 0);
-    EXPECT_EQ(RunDecimals[1][CoolantTemp], 0);
+    EXPECT_EQ(State().RunIndoor[1], 0);
+    EXPECT_EQ(State().RunDecimals[1][CoolantTemp], 0);
 }
 
 TEST_F(FieldExchange, CalculateMarksTheRegimeEvenWhenItIsRefused) {
     Calculate(3, {{AirTemp, "20"}, {SurfaceTemp, "20"}});
-    EXPECT_EQ(Calculated[3], 1);
-    EXPECT_EQ(Calculated[1], 0);
+    EXPECT_EQ(State().Calculated[3], 1);
+    EXPECT_EQ(State().Calculated[1], 0);
     EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
 }
 
 TEST_F(FieldExchange, ResetPutsTheStartStateBack) {
     Calculate(3, {{SurfaceTemp, "45"}});
-    Indoor[2] = 0;
-    LongService[5] = 1;
+    State().Indoor[2] = 0;
+    State().LongService[5] = 1;
     ResetCalculationState();
-    EXPECT_EQ(CurrentRegime, 0);
-    EXPECT_EQ(CalcRecord[3][Thickness], 0.0);
-    EXPECT_EQ(Indoor[2], 1);
-    EXPECT_EQ(Indoor[1], 0);
-    EXPECT_EQ(LongService[5], 0);
-    EXPECT_EQ(Calculated[3], 0);
-    EXPECT_TRUE(FieldFormats[SurfaceTemp].empty());
-    EXPECT_TRUE(MessageText.empty());
+    EXPECT_EQ(State().CurrentRegime, 0);
+    EXPECT_EQ(State().CalcRecord[3][Thickness], 0.0);
+    EXPECT_EQ(State().Indoor[2], 1);
+    EXPECT_EQ(State().Indoor[1], 0);
+    EXPECT_EQ(State().LongService[5], 0);
+    EXPECT_EQ(State().Calculated[3], 0);
+    EXPECT_TRUE(State().FieldFormats[SurfaceTemp].empty());
+    EXPECT_TRUE(State().MessageText.empty());
 }
 
 } // namespace

@@ -39,8 +39,8 @@ TEST_F(InputGuards, ATemperatureBelowAbsoluteZeroIsRefusedBeforeTheRegimeRuns) {
         SCOPED_TRACE("regime " + std::to_string(c.regime) + ", " + FieldName(c.field) + " " + c.text);
         ResetCalculationState();
         page = RecordingPage();
-        CalcRecord[c.regime][OuterAlpha] = 1.0;
-        CalcRecord[c.regime][Thickness] = 0.05;
+        State().CalcRecord[c.regime][OuterAlpha] = 1.0;
+        State().CalcRecord[c.regime][Thickness] = 0.05;
         Calculate(c.regime, {{c.field, c.text}});
         if (!c.refused) {
             for (const std::string& message : page.Messages())
@@ -51,7 +51,7 @@ TEST_F(InputGuards, ATemperatureBelowAbsoluteZeroIsRefusedBeforeTheRegimeRuns) {
                   (std::vector<std::string>{"info: " + BelowAbsoluteZero, "line: " + ZeroLine}));
         EXPECT_EQ(Record(Thickness), 0.0);
         EXPECT_EQ(Record(OuterAlpha), 1.0) << "the regime has not run";
-        EXPECT_EQ(Calculated[c.regime], 1);
+        EXPECT_EQ(State().Calculated[c.regime], 1);
     }
     // Before the regime's own checks: the wall check of regime 4 would refuse the same page.
     Calculate(4, {{AirTemp, "-300"}, {WallThickness, "0"}});
@@ -95,8 +95,8 @@ TEST_F(InputGuards, AThicknessBeyondTheNumbersInMillimetresIsAnArithmeticFault) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outerDiameter);
         ResetCalculationState();
-        CurrentRegime = 3;
-        CalcRecord[3][PipeDiameter] = 0.1;
+        State().CurrentRegime = 3;
+        State().CalcRecord[3][PipeDiameter] = 0.1;
         page.ClearOutput();
         ShowThicknessOfBalance(std::log(c.outerDiameter), 0.0);
         if (c.shown) {

@@ -60,7 +60,7 @@ TEST_F(PageFacts, EveryPickedDiameterIsAccepted) {
 TEST(RegimeTraits, StartFlagsFollowTheTraits) {
     ResetCalculationState();
     for (int r = 0; r < RegimeCount; ++r)
-        EXPECT_EQ(Indoor[r], r == 2 ? 1 : 0) << "regime " << r;
+        EXPECT_EQ(State().Indoor[r], r == 2 ? 1 : 0) << "regime " << r;
     EXPECT_FALSE(TraitsOf(0).locationAndCover || TraitsOf(0).serviceHours);
     EXPECT_EQ(TraitsOf(6).fields, TraitsOf(0).fields);
     EXPECT_FALSE(RegimeShowsField(0, AirTemp));
@@ -98,9 +98,9 @@ TEST(MessageText, EveryWriterStopsAtTheBufferSize) {
     for (int i = 0; i < 300; ++i)
         long_text += "ж";
     SetMessageText(long_text);
-    EXPECT_EQ(MessageText, long_text.substr(0, 2 * MessageTextLimit));
+    EXPECT_EQ(State().MessageText, long_text.substr(0, 2 * MessageTextLimit));
     SetMessageText("короткий");
-    EXPECT_EQ(MessageText, "короткий");
+    EXPECT_EQ(State().MessageText, "короткий");
     EXPECT_EQ(MessageTextLimit, 255u);
 }
 

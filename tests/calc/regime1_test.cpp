@@ -39,7 +39,7 @@ TEST_F(Regime1, HeatLossExcludedShowsTheZeroLineBeforeTheBox) {
     EXPECT_EQ(Record(Thickness), 0.0);
     EXPECT_EQ(Record(OuterAlpha), alpha);
     EXPECT_EQ(Record(NormHeatFlux), norm) << "the norm of the earlier run stays";
-    EXPECT_EQ(Calculated[1], 1);
+    EXPECT_EQ(State().Calculated[1], 1);
 }
 
 struct RangeCase {
@@ -59,8 +59,8 @@ TEST_F(Regime1, ALookupOutsideTheTableShowsTheRangeBoxBeforeTheZeroLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Indoor[1] = 1;
-        CalcRecord[1][Thickness] = 0.05;
+        State().Indoor[1] = 1;
+        State().CalcRecord[1][Thickness] = 0.05;
         Calculate(
             1, {{AirTemp, c.air}, {PipeDiameter, c.pipe}, {CoolantTemp, c.coolant}, {NormHeatFlux, "20,0"}});
         EXPECT_EQ(page.Events(), (std::vector<std::string>{"info: " + *c.message, "line: " + ZeroLine,
@@ -75,8 +75,8 @@ TEST_F(Regime1, ALookupOutsideTheTableShowsTheRangeBoxBeforeTheZeroLine) {
 // Indoors under a metal cover the surface term 2λ/α exceeds a 15 mm pipe, so insulation only lowers
 // the loss, and even the bare pipe loses far less than the norm: no thickness meets it.
 TEST_F(Regime1, ANormThatNoThicknessMeetsIsRefusedNotShownAsANumber) {
-    Indoor[1] = 1;
-    MetalCover[1] = 1;
+    State().Indoor[1] = 1;
+    State().MetalCover[1] = 1;
     Calculate(1, {{PipeDiameter, "15"}, {CoolantTemp, "20,5"}});
     EXPECT_EQ(page.Events(), (std::vector<std::string>{"info: " + std::string(CalcFaultMessage),
                                                        "line: " + ZeroLine, "line: " + ZeroLine}));
@@ -89,7 +89,7 @@ struct LookupCase {
     double diameter;
     double temperature;
     double expected;
-    const std::string* message; // nullptr: MessageText untouched
+    const std::string* message; // nullptr: State().MessageText untouched
 };
 
 TEST(NormTableOutdoorLong, LookupEdgeCases) {
@@ -106,11 +106,11 @@ TEST(NormTableOutdoorLong, LookupEdgeCases) {
         {"both keys out", 0.1, 700, 0, &TemperatureRange},
     };
     for (const auto& c : cases) {
-        MessageText = "untouched";
+        State().MessageText = "untouched";
         const double value = InterpolateNormTable(NormTableOutdoorLong, c.diameter, c.temperature,
                                                   NormTableRows, NormTableCols);
         EXPECT_NEAR(value, c.expected, 1e-12) << c.what;
-        EXPECT_EQ(MessageText, c.message ? *c.message : std::string("untouched")) << c.what;
+        EXPECT_EQ(State().MessageText, c.message ? *c.message : std::string("untouched")) << c.what;
     }
 }
 

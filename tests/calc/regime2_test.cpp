@@ -99,8 +99,8 @@ TEST_F(Regime2, ChecksTheTemperaturesAndHumidityInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CalcRecord[2][Thickness] = 0.05;
-        CalcRecord[2][OuterAlpha] = 1.0;
+        State().CalcRecord[2][Thickness] = 0.05;
+        State().CalcRecord[2][OuterAlpha] = 1.0;
         Calculate(
             2, {{AirTemp, c.air}, {RelHumidity, c.humidity}, {CoolantTemp, c.coolant}, {PipeDiameter, "57"}});
         if (c.message == nullptr) {
@@ -143,7 +143,7 @@ TEST_F(Regime2, ACoolantNotBelowTheDewPointNeedsNoInsulation) {
     const char* coolants[] = {"12,01", "15", "11,9"}; // the dew point is 12.0056 °C
     for (const char* coolant : coolants) {
         SCOPED_TRACE(std::string("coolant ") + coolant);
-        CalcRecord[2][Thickness] = 0.05;
+        State().CalcRecord[2][Thickness] = 0.05;
         Calculate(2, {{AirTemp, "20"}, {RelHumidity, "60"}, {CoolantTemp, coolant}, {PipeDiameter, "25"}});
         const bool belowDewPoint = std::string(coolant) == "11,9";
         if (belowDewPoint) {

@@ -17,10 +17,10 @@ const std::string ZeroLine = "Толщина тепловой изоляции =
 TEST_F(Regime3, TheLocationDoesNotEnterTheCalculation) {
     Calculate(3, {{SurfaceTemp, "45"}});
     const double outdoors = Record(Thickness);
-    Indoor[3] = 1;
+    State().Indoor[3] = 1;
     Calculate(3, {{SurfaceTemp, "45"}});
     EXPECT_EQ(Record(Thickness), outdoors);
-    MetalCover[3] = 1;
+    State().MetalCover[3] = 1;
     Calculate(3, {{SurfaceTemp, "45"}});
     EXPECT_NE(Record(Thickness), outdoors);
 }
@@ -39,8 +39,8 @@ TEST_F(Regime3, RefusesWithTheZeroLineFirstThenTheBox) {
         {"30", "10", "20", &BelowAir},  // both fail: only the first message
     };
     for (const auto& c : cases) {
-        CalcRecord[3][Thickness] = 0.05;
-        CalcRecord[3][OuterAlpha] = 7.0;
+        State().CalcRecord[3][Thickness] = 0.05;
+        State().CalcRecord[3][OuterAlpha] = 7.0;
         Calculate(3, {{AirTemp, c.air}, {CoolantTemp, c.coolant}, {SurfaceTemp, c.surface}});
         SCOPED_TRACE(std::string("air ") + c.air + ", coolant " + c.coolant + ", surface " + c.surface);
         EXPECT_EQ(page.Events(), (std::vector<std::string>{"line: " + ZeroLine, "info: " + *c.message}));

@@ -60,8 +60,8 @@ TEST_F(Regime4, RefusesWhereNoLayerIsNeededOrNoneSuffices) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CalcRecord[4][Thickness] = 0.05;
-        CalcRecord[4][OuterAlpha] = 1.0;
+        State().CalcRecord[4][Thickness] = 0.05;
+        State().CalcRecord[4][OuterAlpha] = 1.0;
         Calculate(4, {{AirTemp, c.air},
                       {PipeDiameter, c.pipe},
                       {WallThickness, c.wall},
@@ -107,7 +107,7 @@ TEST_F(Regime4, RefusesAWallThatLeavesNoSteelOrNoWater) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("pipe ") + c.pipe + ", wall " + c.wall);
-        CalcRecord[4][OuterAlpha] = 1.0;
+        State().CalcRecord[4][OuterAlpha] = 1.0;
         Calculate(4, {{AirTemp, "-20"},
                       {PipeDiameter, c.pipe},
                       {WallThickness, c.wall},
@@ -149,8 +149,8 @@ TEST_F(Regime4, RefusesWaterThatStartsBelowFreezing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("water ") + c.water + ", wall " + c.wall);
-        CalcRecord[4][Thickness] = 0.05;
-        CalcRecord[4][OuterAlpha] = 1.0;
+        State().CalcRecord[4][Thickness] = 0.05;
+        State().CalcRecord[4][OuterAlpha] = 1.0;
         Calculate(4, {{AirTemp, "-20"},
                       {PipeDiameter, "57"},
                       {WallThickness, c.wall},

@@ -124,14 +124,14 @@ TEST_F(Regime5, SizesOneLayerForBothPipes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        LongService[5] = c.longService;
+        State().LongService[5] = c.longService;
         Channel({{NetworkDiameter, c.pipe},
                  {SupplyTemp, c.supply},
                  {ChannelWidth, c.width},
                  {ChannelHeight, c.height}});
         EXPECT_EQ(page.Events(), c.events);
         if (c.iterations > 0) {
-            EXPECT_EQ(ChannelIterations, c.iterations);
+            EXPECT_EQ(State().ChannelIterations, c.iterations);
         }
         if (c.thickness > 0) {
             EXPECT_NEAR(Record(Thickness), c.thickness, 0.0000005);
@@ -192,7 +192,7 @@ TEST_F(Regime5, EarlyEndsKeepTheLossesOfTheLastCompleteRun) {
                  {NetworkDiameter, "108"},
                  {SupplyTemp, "65"}});
         ASSERT_NEAR(Record(ReturnHeatLoss), 18.21, 0.005);
-        CalcRecord[5][ChannelAlpha] = 0.0;
+        State().CalcRecord[5][ChannelAlpha] = 0.0;
         Channel(c.texts);
         EXPECT_EQ(page.Events(), c.events);
         EXPECT_EQ(Record(Thickness), 0.0);
@@ -200,7 +200,7 @@ TEST_F(Regime5, EarlyEndsKeepTheLossesOfTheLastCompleteRun) {
         EXPECT_EQ(Record(SupplyHeatLoss), 28.0);
         EXPECT_NEAR(Record(ReturnHeatLoss), 18.21, 0.005);
         EXPECT_NEAR(Record(SupplyThickness), 0.023133, 0.0000005);
-        EXPECT_EQ(ChannelIterations, 0);
+        EXPECT_EQ(State().ChannelIterations, 0);
     }
 }
 
@@ -212,16 +212,16 @@ TEST_F(Regime5, ANegativeLayerIsRefusedButItsLossesAreKept) {
     EXPECT_EQ(Record(Thickness), 0.0);
     EXPECT_LT(Record(SupplyThickness), 0.0);
     EXPECT_EQ(Record(SupplyHeatLoss), 28.0);
-    EXPECT_EQ(MessageText, "Толщина тепловой изоляции = 0,0 мм")
+    EXPECT_EQ(State().MessageText, "Толщина тепловой изоляции = 0,0 мм")
         << "the result line is written after the box";
 }
 
 // With the ground at 58 °C around 32 mm pipes, several solves of the middle iterations have no root;
 // later ones do, and the run goes on to its thirtieth iteration and its answer.
 TEST_F(Regime5, SolvesWithoutRootInTheMiddleDoNotEndTheRun) {
-    LongService[5] = 1;
+    State().LongService[5] = 1;
     Channel({{GroundTemp, "58"}, {NetworkDiameter, "32"}});
-    EXPECT_EQ(ChannelIterations, 30) << "no 31st iteration runs";
+    EXPECT_EQ(State().ChannelIterations, 30) << "no 31st iteration runs";
     EXPECT_EQ(page.Events(), (std::vector<std::string>{"info: " + Correspondence, "line: " + ZeroLine}));
     EXPECT_EQ(Record(SupplyHeatLoss), 14.0);
 }
@@ -230,7 +230,7 @@ TEST_F(Regime5, SolvesWithoutRootInTheMiddleDoNotEndTheRun) {
 // ends through the arithmetic guard without touching the losses of the last complete run.
 TEST_F(Regime5, ALastSolveWithoutRootEndsThroughTheGuard) {
     Channel({});
-    LongService[5] = 1;
+    State().LongService[5] = 1;
     Channel({{GroundTemp, "66"}, {NetworkDiameter, "32"}});
     EXPECT_EQ(page.Events(),
               (std::vector<std::string>{"info: " + std::string(CalcFaultMessage), "line: " + ZeroLine}));
@@ -247,7 +247,7 @@ TEST(ChannelNormTables, HoldNoZeroAndBoundTheDiameterAt1_42) {
                 EXPECT_GT(table[i * ChannelNormTableCols + j], 0.0) << "[" << i << "][" << j << "]";
         EXPECT_EQ(table[(ChannelNormTableRows - 1) * ChannelNormTableCols], 1.42);
     }
-    MessageText.clear();
+    State().MessageText.clear();
     EXPECT_EQ(
         InterpolateNormTable(ChannelNormTableShort, 0.273, 110, ChannelNormTableRows, ChannelNormTableCols),
         79.0);
@@ -257,7 +257,7 @@ TEST(ChannelNormTables, HoldNoZeroAndBoundTheDiameterAt1_42) {
     EXPECT_NEAR(
         InterpolateNormTable(ChannelNormTableLong, 0.108, 100, ChannelNormTableRows, ChannelNormTableCols),
         38.0, 1e-12);
-    EXPECT_TRUE(MessageText.empty());
+    EXPECT_TRUE(State().MessageText.empty());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "calc_record.h"
+#include "calc_state.h"
 #include "solver.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,9 @@ class Solver : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetCalculationState();
-        CurrentRegime = 3;
+        State().CurrentRegime = 3;
     }
-    void SetPipe(double diameter) { CalcRecord[3][PipeDiameter] = diameter; }
+    void SetPipe(double diameter) { State().CalcRecord[3][PipeDiameter] = diameter; }
 };
 
 // How far D is from meeting D = exp(a − b / D), relative to D. The damped iteration stops within
@@ -35,7 +36,7 @@ TEST_F(Solver, DampedIterationStopsWithinTheTolerance) {
     SetPipe(0.108);
     // F is 0.5 at every step, so the distance to 0.5 halves from 0.176: fifteen updates.
     EXPECT_EQ(SolveOuterDiameter(std::log(0.5), 0.0), 0.49999462890625);
-    EXPECT_TRUE(SolverFoundRoot);
+    EXPECT_TRUE(State().SolverFoundRoot);
 }
 
 // With b = 0 every update halves the distance to F = e^a = 1: from 3·d = 8001 the 30th update is the
@@ -59,21 +60,21 @@ TEST_F(Solver, TheDampedIterationHasThirtyUpdates) {
 // The full form takes the pipe from its argument and leaves the thin form's flag alone.
 TEST_F(Solver, TheFullFormAnswersWithItsOwnFlag) {
     SetPipe(0.0);
-    SolverFoundRoot = true;
+    State().SolverFoundRoot = true;
     const OuterDiameterSolution found = SolveLayer(std::log(0.5), 0.0, 0.108);
     EXPECT_EQ(found.diameter, 0.49999462890625);
     EXPECT_TRUE(found.foundRoot);
     const OuterDiameterSolution none = SolveLayer(std::log(0.0), 0.01, 0.108);
     EXPECT_FALSE(none.foundRoot);
-    EXPECT_TRUE(SolverFoundRoot);
+    EXPECT_TRUE(State().SolverFoundRoot);
 }
 
 TEST_F(Solver, ZeroPipeDiameterHasNoAnswer) {
     SetPipe(0.0);
     EXPECT_EQ(SolveOuterDiameter(1.0, 0.01), 0.0);
-    EXPECT_TRUE(SolverFoundRoot) << "the start value passes the stop test at once";
+    EXPECT_TRUE(State().SolverFoundRoot) << "the start value passes the stop test at once";
     EXPECT_EQ(SolveOuterDiameter(std::log(0.0), 0.01), 0.0);
-    EXPECT_FALSE(SolverFoundRoot) << "a = ln 0 is no number to solve with";
+    EXPECT_FALSE(State().SolverFoundRoot) << "a = ln 0 is no number to solve with";
 }
 
 // With a strongly negative b the damped iteration moves away from the root; the safeguarded solve
@@ -90,7 +91,7 @@ TEST_F(Solver, FindsTheRootWhereTheDampedIterationDoesNot) {
     for (const auto& c : cases) {
         SetPipe(c.pipe);
         const double d = SolveOuterDiameter(c.a, c.b);
-        EXPECT_TRUE(SolverFoundRoot) << "b = " << c.b;
+        EXPECT_TRUE(State().SolverFoundRoot) << "b = " << c.b;
         EXPECT_TRUE(std::isfinite(d));
         EXPECT_GT(d, c.pipe);
         EXPECT_LT(Mismatch(d, c.a, c.b), 1e-4) << "b = " << c.b;
@@ -101,7 +102,7 @@ TEST_F(Solver, PositiveBTakesTheRootAboveB) {
     SetPipe(0.5);
     // b = 1 and a = 1.05: two roots, the stable one lies above D = 1.
     const double d = SolveOuterDiameter(1.05, 1.0);
-    EXPECT_TRUE(SolverFoundRoot);
+    EXPECT_TRUE(State().SolverFoundRoot);
     EXPECT_GT(d, 1.0);
     EXPECT_LT(Mismatch(d, 1.05, 1.0), 1e-4);
 }
@@ -110,9 +111,9 @@ TEST_F(Solver, ReportsABalanceWithoutRoot) {
     SetPipe(0.108);
     // The exponential overflows, and the roots, about e^710 and e^800 m, are beyond any double.
     SolveOuterDiameter(710.0, 0.2);
-    EXPECT_FALSE(SolverFoundRoot);
+    EXPECT_FALSE(State().SolverFoundRoot);
     SolveOuterDiameter(800.0, 0.0);
-    EXPECT_FALSE(SolverFoundRoot);
+    EXPECT_FALSE(State().SolverFoundRoot);
 }
 
 // A surface term larger than the pipe leaves the balance without a root: the damped estimates then
@@ -120,7 +121,7 @@ TEST_F(Solver, ReportsABalanceWithoutRoot) {
 TEST_F(Solver, EstimatesCollapsingTowardsZeroAreNoRoot) {
     SetPipe(0.015);
     const double d = SolveOuterDiameter(std::log(0.015) + 0.02, 0.0125);
-    EXPECT_FALSE(SolverFoundRoot) << "returned " << d;
+    EXPECT_FALSE(State().SolverFoundRoot) << "returned " << d;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "calc_record.h"
+#include "calc_state.h"
 #include "table_lookup.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ struct LookupCase {
     double diameter;
     double temperature;
     double expected;
-    const std::string* message; // nullptr: MessageText untouched
+    const std::string* message; // nullptr: State().MessageText untouched
 };
 
 TEST(InterpolateNormTable, LooksUpMapsAndRefuses) {
@@ -46,10 +47,10 @@ TEST(InterpolateNormTable, LooksUpMapsAndRefuses) {
         {"both keys out: only the temperature", 0.1, 700, 0, &TemperatureMessage},
     };
     for (const auto& c : cases) {
-        MessageText = "untouched";
+        State().MessageText = "untouched";
         const double value = InterpolateNormTable(NormTable, c.diameter, c.temperature, Rows, Cols);
         EXPECT_NEAR(value, c.expected, 1e-12) << c.what;
-        EXPECT_EQ(MessageText, c.message ? *c.message : std::string("untouched")) << c.what;
+        EXPECT_EQ(State().MessageText, c.message ? *c.message : std::string("untouched")) << c.what;
     }
 }
 
@@ -64,13 +65,13 @@ TEST(InterpolateNormTable, InterpolatesRowsThenColumns) {
 }
 
 TEST(InterpolateTable, SingleRowTablesInterpolateAlongTheirRow) {
-    MessageText.clear();
+    State().MessageText.clear();
     EXPECT_DOUBLE_EQ(InterpolateTable(SingleRow, 1.0, 25, 2, 4), 5.0);
     EXPECT_DOUBLE_EQ(InterpolateTable(SingleRow, 1.0, 10, 2, 4), 1.0);
     EXPECT_DOUBLE_EQ(InterpolateTable(SingleRow, 1.0, 30, 2, 4), 7.0);
-    EXPECT_TRUE(MessageText.empty());
+    EXPECT_TRUE(State().MessageText.empty());
     EXPECT_EQ(InterpolateTable(SingleRow, 2.0, 25, 2, 4), 0.0);
-    EXPECT_EQ(MessageText, "Диаметр трубы должен быть от 1.000м до 1.000м");
+    EXPECT_EQ(State().MessageText, "Диаметр трубы должен быть от 1.000м до 1.000м");
 }
 
 TEST(InterpolateTable, AKeyJustAboveAGridKeyStaysInTheLowerCell) {

@@ -81,12 +81,12 @@ TEST_F(ThicknessCheckTest, TheComputedThicknessGivesBackTheRegimesTarget) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CalculateAfresh(c.regime, c.texts);
-        ASSERT_TRUE(CheckPossible());
-        const ThicknessCheck check = CheckThickness(Computed(*this));
+        ASSERT_TRUE(CheckPossible(State()));
+        const ThicknessCheck check = CheckThickness(State(), Computed(*this));
         const double target = c.target();
         EXPECT_NEAR(c.figure(check), target, c.tolerance);
         // The thickness as shown is enough, whichever way the tenth was rounded.
-        EXPECT_TRUE(CheckThickness(ShownThicknessMm(CurrentRecord()[Thickness])).sufficient);
+        EXPECT_TRUE(CheckThickness(State(), ShownThicknessMm(CurrentRecord()[Thickness])).sufficient);
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(ThicknessCheckTest, TheComputedThicknessGivesBackTheRegimesTarget) {
 // regime's stop test, and the channel air between the ground and the return water.
 TEST_F(ThicknessCheckTest, RegimeFiveGivesBothLossesAndTheChannelAir) {
     Calculate(5, {});
-    const ThicknessCheck check = CheckThickness(Computed(*this));
+    const ThicknessCheck check = CheckThickness(State(), Computed(*this));
     EXPECT_NEAR(check.returnHeatLoss, Record(ReturnHeatLoss), 0.05 * Record(ReturnHeatLoss));
     EXPECT_GT(check.channelTemp, Record(GroundTemp));
     EXPECT_LT(check.channelTemp, Record(ReturnTemp));
@@ -103,27 +103,27 @@ TEST_F(ThicknessCheckTest, RegimeFiveGivesBothLossesAndTheChannelAir) {
 // A thicker layer passes less heat and keeps the surface nearer the air, in every regime.
 TEST_F(ThicknessCheckTest, AThickerLayerHoldsBetter) {
     Calculate(1, {});
-    EXPECT_GT(CheckThickness(40).heatFlux, CheckThickness(80).heatFlux);
-    EXPECT_GT(CheckThickness(40).surfaceTemp, CheckThickness(80).surfaceTemp);
+    EXPECT_GT(CheckThickness(State(), 40).heatFlux, CheckThickness(State(), 80).heatFlux);
+    EXPECT_GT(CheckThickness(State(), 40).surfaceTemp, CheckThickness(State(), 80).surfaceTemp);
     Calculate(3, {{SurfaceTemp, "45"}});
-    EXPECT_GT(CheckThickness(40).surfaceTemp, CheckThickness(80).surfaceTemp);
+    EXPECT_GT(CheckThickness(State(), 40).surfaceTemp, CheckThickness(State(), 80).surfaceTemp);
     Calculate(4, {{AirTemp, "-20"}});
-    EXPECT_LT(CheckThickness(40).standstillHours, CheckThickness(80).standstillHours);
+    EXPECT_LT(CheckThickness(State(), 40).standstillHours, CheckThickness(State(), 80).standstillHours);
     Calculate(5, {});
-    EXPECT_GT(CheckThickness(20).supplyHeatLoss, CheckThickness(40).supplyHeatLoss);
+    EXPECT_GT(CheckThickness(State(), 20).supplyHeatLoss, CheckThickness(State(), 40).supplyHeatLoss);
 }
 
 // A bare pipe: no volume, its own cover, and for regime 3 the surface at the coolant's temperature.
 TEST_F(ThicknessCheckTest, ZeroThicknessIsTheBarePipe) {
     Calculate(3, {{SurfaceTemp, "45"}});
-    const ThicknessCheck bare = CheckThickness(0);
+    const ThicknessCheck bare = CheckThickness(State(), 0);
     EXPECT_EQ(bare.volumeM3PerM, 0.0);
     EXPECT_NEAR(bare.coverM2PerM, 3.14159265359 * 0.108, 1e-12);
     EXPECT_EQ(bare.surfaceTemp, 350.0);
     EXPECT_NEAR(bare.heatFlux, 11.0 * 3.14159265359 * 0.108 * 330.0, 1e-9);
     EXPECT_FALSE(bare.sufficient);
 
-    const ThicknessCheck layer = CheckThickness(50);
+    const ThicknessCheck layer = CheckThickness(State(), 50);
     EXPECT_NEAR(layer.volumeM3PerM, 3.14159265359 / 4 * (0.208 * 0.208 - 0.108 * 0.108), 1e-12);
     EXPECT_NEAR(layer.coverM2PerM, 3.14159265359 * 0.208, 1e-12);
 }
@@ -209,7 +209,7 @@ TEST_F(ThicknessCheckTest, ChoosesTheNextThicknessMadeForThePipe) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CalculateAfresh(c.regime, c.texts);
-        const CylinderChoice choice = ChooseCylinder();
+        const CylinderChoice choice = ChooseCylinder(State());
         EXPECT_EQ(choice.found, c.found);
         EXPECT_EQ(choice.innerDiameterMm, c.innerDiameterMm);
         EXPECT_EQ(choice.reason, c.reason);
@@ -217,7 +217,7 @@ TEST_F(ThicknessCheckTest, ChoosesTheNextThicknessMadeForThePipe) {
             EXPECT_EQ(choice.check.thicknessMm, c.thicknessMm);
             EXPECT_EQ(choice.check.sufficient, c.sufficient);
             // The chosen cylinder's figures are those of a check of its thickness.
-            EXPECT_EQ(choice.check.volumeM3PerM, CheckThickness(c.thicknessMm).volumeM3PerM);
+            EXPECT_EQ(choice.check.volumeM3PerM, CheckThickness(State(), c.thicknessMm).volumeM3PerM);
         }
     }
 }
@@ -258,15 +258,15 @@ TEST_F(ThicknessCheckTest, ALayerIsJudgedAgainstTheShownThickness) {
             SCOPED_TRACE("regime " + std::to_string(c.regime) + (above ? ", shown ,1" : ", shown ,0"));
             ResetCalculationState();
             page = RecordingPage();
-            LongService[c.regime] = c.longService;
+            State().LongService[c.regime] = c.longService;
             page.SetFieldText(c.field, above ? c.justAbove : c.justBelow);
             Calculate(c.regime, c.texts);
             // 80,04 or 80,06 to the solver's accuracy.
             ASSERT_NEAR(Computed(*this), c.size + (above ? 0.06 : 0.04), 0.005);
             EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = " + std::to_string(c.size) +
                                              (above ? ",1" : ",0") + " мм");
-            EXPECT_EQ(CheckThickness(c.size).sufficient, !above);
-            const CylinderChoice choice = ChooseCylinder();
+            EXPECT_EQ(CheckThickness(State(), c.size).sufficient, !above);
+            const CylinderChoice choice = ChooseCylinder(State());
             EXPECT_EQ(choice.check.thicknessMm, above ? c.chosenAbove : c.size);
             EXPECT_EQ(choice.check.sufficient, !above || c.chosenAbove > c.size);
         }
@@ -283,8 +283,8 @@ TEST_F(ThicknessCheckTest, AThicknessShownAsZeroNeedsNoCylinder) {
         int chosen;
     } cases[] = {{0.04, false, 0}, {0.06, true, 20}, {30.04, true, 30}, {30.06, true, 40}, {19.0, true, 20}};
     for (const auto& c : cases) {
-        CalcRecord[3][Thickness] = c.computedMm * 0.001;
-        const CylinderChoice choice = ChooseCylinder();
+        State().CalcRecord[3][Thickness] = c.computedMm * 0.001;
+        const CylinderChoice choice = ChooseCylinder(State());
         EXPECT_EQ(choice.found, c.found) << c.computedMm;
         EXPECT_EQ(choice.check.thicknessMm, c.chosen) << c.computedMm;
     }

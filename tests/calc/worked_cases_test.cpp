@@ -1,4 +1,5 @@
 #include "calc_record.h"
+#include "calc_state.h"
 #include "calc_test_support.h"
 #include "worked_cases.h"
 
@@ -16,10 +17,10 @@ TEST(WorkedCases, GiveTheirFiguresThroughTheCalculateCommand) {
         ResetCalculationState();
         RecordingPage page;
         AttachPage(&page);
-        CurrentRegime = c.regime;
-        SetFlag(Indoor, c.regime, c.indoor);
-        SetFlag(MetalCover, c.regime, c.metal);
-        SetFlag(LongService, c.regime, c.longService);
+        State().CurrentRegime = c.regime;
+        SetFlag(State().Indoor, c.regime, c.indoor);
+        SetFlag(State().MetalCover, c.regime, c.metal);
+        SetFlag(State().LongService, c.regime, c.longService);
         for (const auto& [name, text] : c.texts) {
             ASSERT_TRUE(RegimeShowsField(c.regime, FieldByName(name))) << name;
             page.SetFieldText(FieldByName(name), text);
@@ -32,7 +33,7 @@ TEST(WorkedCases, GiveTheirFiguresThroughTheCalculateCommand) {
         for (const auto& [name, text] : c.fields)
             EXPECT_EQ(page.FieldText(FieldByName(name)), text) << name;
         for (const auto& [name, value] : c.record)
-            EXPECT_NEAR(CalcRecord[c.regime][FieldByName(name)], value, 1e-9) << name;
+            EXPECT_NEAR(State().CalcRecord[c.regime][FieldByName(name)], value, 1e-9) << name;
     }
 }
 

@@ -4,6 +4,7 @@
 // field the regime's page shows, in field order; fields without a line keep their default text.
 #include "calc_fault.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "case_runner.h"
 #include "field_exchange.h"
 #include "fuzz_checks.h"
@@ -71,8 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the result line shows a finite thickness", line);
     const double thickness = result.record[Thickness];
     Require(std::isfinite(thickness) && std::isfinite(thickness * 1000.0), "the thickness is finite in mm");
+    CalcState state;
+    const CalcStateScope scope(state);
     ShowThickness(thickness); // no page is attached: only the line's text is made
-    Require(line == MessageText, "the result line shows the record's thickness", line + " / " + MessageText);
+    Require(line == state.MessageText, "the result line shows the record's thickness",
+            line + " / " + state.MessageText);
     for (int field = 0; field < RecordSize; ++field)
         Require(std::isfinite(result.record[field]), "every figure of the record is finite",
                 std::to_string(field));

@@ -1,6 +1,7 @@
 // The field exchange: a text typed into a field is read as a number and written back as the page
 // shows it. Input: a byte choosing the regime, a byte choosing one of its fields, then the text.
 #include "calc_record.h"
+#include "calc_state.h"
 #include "field_exchange.h"
 #include "fuzz_checks.h"
 #include "number_text.h"
@@ -47,11 +48,12 @@ double ShownPrecision(const std::string& text, double value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)
         return 0;
-    ResetCalculationState();
-    CurrentRegime = 1 + data[0] % 5;
+    CalcState state;
+    const CalcStateScope scope(state);
+    State().CurrentRegime = 1 + data[0] % 5;
     std::vector<int> fields;
     for (int field = 1; field <= LastField; ++field)
-        if (RegimeShowsField(CurrentRegime, field))
+        if (RegimeShowsField(State().CurrentRegime, field))
             fields.push_back(field);
     const int field = fields[data[1] % fields.size()];
     const std::string typed(InputText(data + 2, size - 2));

@@ -30,10 +30,10 @@ TEST(FormatReportValue, OneDecimalWithACommaInTheSharedBuffer) {
         {1234.56, "1234,6"},
     };
     for (const auto& c : cases) {
-        MessageText = "a message that was there before";
+        State().MessageText = "a message that was there before";
         const std::string& text = FormatReportValue("%3.1f", c.value);
         EXPECT_EQ(text, c.text) << "value " << c.value;
-        EXPECT_EQ(&text, &MessageText) << "the result is the shared buffer";
+        EXPECT_EQ(&text, &State().MessageText) << "the result is the shared buffer";
     }
     EXPECT_EQ(FormatReportValue("%6.2f", 2.5), "  2,50") << "the width pads on the left";
 }
@@ -172,15 +172,15 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResetCalculationState();
-        CurrentRegime = c.regime;
+        State().CurrentRegime = c.regime;
         for (const auto& [field, value] : c.record)
-            CalcRecord[c.regime][field] = value;
-        Indoor[c.regime] = c.indoor;
-        MetalCover[c.regime] = c.metal;
-        LongService[c.regime] = c.longService;
+            State().CalcRecord[c.regime][field] = value;
+        State().Indoor[c.regime] = c.indoor;
+        State().MetalCover[c.regime] = c.metal;
+        State().LongService[c.regime] = c.longService;
         SoilFilledElements();
 
-        FillReport();
+        FillReport(State());
 
         std::map<QString, QString> expected;
         for (const QString& name : FilledElements)
@@ -194,9 +194,9 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
 }
 
 TEST_F(FillReportTest, GivesTheSecondLogoThePictureOfTheFirst) {
-    CurrentRegime = 1;
+    State().CurrentRegime = 1;
     form->QRImage2->picture = QImage();
-    FillReport();
+    FillReport(State());
     const QImage& logo = form->QRImage1->picture;
     EXPECT_EQ(logo.size(), QSize(319, 61));
     EXPECT_TRUE(logo.isGrayscale());
@@ -204,36 +204,36 @@ TEST_F(FillReportTest, GivesTheSecondLogoThePictureOfTheFirst) {
 }
 
 TEST_F(FillReportTest, FlagTextsFollowTheFlagsAtPrintTime) {
-    CurrentRegime = 1;
-    FillReport();
+    State().CurrentRegime = 1;
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRStat"_s), u"На открытом воздухе"_s);
     EXPECT_EQ(Caption(u"QRType"_s), u"Неметаллическое"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"не более 5000 часов"_s);
-    Indoor[1] = 1;
-    MetalCover[1] = 1;
-    LongService[1] = 1;
-    FillReport();
+    State().Indoor[1] = 1;
+    State().MetalCover[1] = 1;
+    State().LongService[1] = 1;
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRStat"_s), u"В помещении"_s);
     EXPECT_EQ(Caption(u"QRType"_s), u"Металл"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"свыше 5000 часов"_s);
 
     // The flags of another regime do not reach the page.
-    Indoor[1] = MetalCover[1] = LongService[1] = 0;
-    Indoor[3] = MetalCover[3] = LongService[3] = LongService[5] = 1;
-    FillReport();
+    State().Indoor[1] = State().MetalCover[1] = State().LongService[1] = 0;
+    State().Indoor[3] = State().MetalCover[3] = State().LongService[3] = State().LongService[5] = 1;
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRStat"_s), u"На открытом воздухе"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"не более 5000 часов"_s);
 
-    CurrentRegime = 5;
-    FillReport();
+    State().CurrentRegime = 5;
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRD9"_s), u"свыше 5000 часов"_s);
-    LongService[5] = 0;
-    FillReport();
+    State().LongService[5] = 0;
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRD9"_s), u"не более 5000 часов"_s);
 }
 
 TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
-    MetalCover[3] = 1;
+    State().MetalCover[3] = 1;
     Calculate(3,
               {{AirTemp, "20"}, {PipeDiameter, "108 (4')"}, {CoolantTemp, "350,0"}, {SurfaceTemp, "45.0"}});
     ASSERT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 88,1 мм");
@@ -241,8 +241,8 @@ TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
     // Typing into the page after the calculation changes nothing on the report.
     page.SetFieldText(CoolantTemp, "200");
     page.SetFieldText(PipeDiameter, "57");
-    MetalCover[3] = 0;
-    FillReport();
+    State().MetalCover[3] = 0;
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRD1"_s), u"108,0"_s);
     EXPECT_EQ(Caption(u"QRD2"_s), u"350,0"_s);
     EXPECT_EQ(Caption(u"QRD3"_s), u"20,0"_s);
@@ -252,36 +252,36 @@ TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
 
     // A refused calculation leaves a thickness of 0 on the report.
     Calculate(3, {{SurfaceTemp, "10"}});
-    FillReport();
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRRes"_s), u"0,0"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"10,0"_s);
 }
 
 TEST_F(FillReportTest, OptionTextsAreThoseTheFiguresWereComputedUnder) {
-    Indoor[1] = 1;
-    LongService[1] = 1;
+    State().Indoor[1] = 1;
+    State().LongService[1] = 1;
     Calculate(1, {{AirTemp, "20"}, {PipeDiameter, "108"}, {CoolantTemp, "150"}});
     const QString thickness = Caption(u"QRRes"_s);
     // Toggled after the calculation, without a new one: the sheet keeps the calculation's options.
-    Indoor[1] = 0;
-    MetalCover[1] = 1;
-    LongService[1] = 0;
-    FillReport();
+    State().Indoor[1] = 0;
+    State().MetalCover[1] = 1;
+    State().LongService[1] = 0;
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRStat"_s), u"В помещении"_s);
     EXPECT_EQ(Caption(u"QRType"_s), u"Неметаллическое"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"свыше 5000 часов"_s);
 
     // The next calculation takes the new options.
     Calculate(1, {});
-    FillReport();
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRStat"_s), u"На открытом воздухе"_s);
     EXPECT_EQ(Caption(u"QRType"_s), u"Металл"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"не более 5000 часов"_s);
 
-    LongService[5] = 1;
+    State().LongService[5] = 1;
     Calculate(5, {});
-    LongService[5] = 0;
-    FillReport();
+    State().LongService[5] = 0;
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRD9"_s), u"свыше 5000 часов"_s);
 }
 
@@ -294,7 +294,7 @@ TEST_F(FillReportTest, InputsKeepTheDecimalsTheyWereTypedWith) {
                   {NetworkDiameter, "108"},
                   {SupplyTemp, "90"}});
     ASSERT_TRUE(page.Messages().empty()) << page.Messages().front();
-    FillReport();
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRD1"_s), u"108,0"_s);
     EXPECT_EQ(Caption(u"QRD2"_s), u"90,0"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"2,0"_s);
@@ -314,7 +314,7 @@ TEST_F(FillReportTest, InputsKeepTheDecimalsTheyWereTypedWith) {
                   {WallThickness, "3,25"},
                   {WaterStartTemp, "5,123456789"},
                   {StandstillHours, "8"}});
-    FillReport();
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRD1"_s), u"57,5"_s);
     EXPECT_EQ(Caption(u"QRD2"_s), u"3,25"_s);
     EXPECT_EQ(Caption(u"QRD3"_s), u"5,1234568"_s);
@@ -323,16 +323,16 @@ TEST_F(FillReportTest, InputsKeepTheDecimalsTheyWereTypedWith) {
 
     // The regime printed is the one whose decimals count.
     Calculate(3, {{AirTemp, "20,25"}, {SurfaceTemp, "45"}});
-    CurrentRegime = 4;
-    FillReport();
+    State().CurrentRegime = 4;
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRD4"_s), u"-12,5"_s);
 }
 
 TEST_F(FillReportTest, ARegimeOutsideTheRangePrintsTheEmptyPage) {
     for (int regime : {0, 6, -1}) {
-        CurrentRegime = regime;
+        State().CurrentRegime = regime;
         SoilFilledElements();
-        FillReport();
+        FillReport(State());
         EXPECT_EQ(Caption(u"QRRegName"_s), u" "_s) << "regime " << regime;
         EXPECT_EQ(Caption(u"QRRes"_s), u"0,0"_s) << "regime " << regime;
         EXPECT_EQ(Caption(u"QRN7"_s), u" "_s) << "regime " << regime;
@@ -344,8 +344,8 @@ TEST_F(FillReportTest, ARegimeOutsideTheRangePrintsTheEmptyPage) {
 TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     Calculate(5, {});
     SoilFilledElements();
-    FillReport();
-    const CylinderChoice choice = ChooseCylinder();
+    FillReport(State());
+    const CylinderChoice choice = ChooseCylinder(State());
     ASSERT_TRUE(choice.found);
     EXPECT_EQ(Caption(u"QRCylNote"_s), u"Ближайшая выпускаемая толщина не меньше расчетной"_s);
     EXPECT_EQ(Caption(u"QRCylD1"_s), u"108 × 30"_s);
@@ -356,19 +356,19 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     EXPECT_EQ(Caption(u"QRCylD6"_s), u"0,528"_s);
 
     Calculate(1, {});
-    FillReport();
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRCylNote"_s), u"Наибольший выпускаемый цилиндр 80 мм недостаточен"_s);
     EXPECT_EQ(Caption(u"QRCylD1"_s), u"108 × 80"_s);
     EXPECT_EQ(Caption(u"QRCylD2"_s), u"150,0"_s);
     EXPECT_EQ(Caption(u"QRCylN6"_s), u" "_s) << "regime 1 has two figures, then volume and cover";
 
     Calculate(3, {{PipeDiameter, "325"}, {SurfaceTemp, "45"}});
-    FillReport();
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRCylNote"_s), u"Цилиндры на диаметр 325 мм не выпускаются"_s);
     EXPECT_EQ(Caption(u"QRCylD1"_s), u" "_s);
 
     Calculate(3, {{SurfaceTemp, "10"}});
-    FillReport();
+    FillReport(State());
     EXPECT_EQ(Caption(u"QRCylNote"_s), u" "_s) << "a refusal has said why already";
 }
 

@@ -11,17 +11,17 @@ const QRectF PrintableArea(25.0, 10.0, 175.0, 277.0);
 
 // Fills the record of `regime` with numbers as wide as a real calculation gives.
 void FillWideRecord(int regime) {
-    for (double& value : CalcRecord[regime])
+    for (double& value : State().CalcRecord[regime])
         value = 888.8;
-    CalcRecord[regime][PipeDiameter] = 0.273;
-    CalcRecord[regime][NetworkDiameter] = 0.273;
-    CalcRecord[regime][Thickness] = 0.3469;
-    Indoor[regime] = 0;
-    MetalCover[regime] = 0;
-    LongService[regime] = 0;
+    State().CalcRecord[regime][PipeDiameter] = 0.273;
+    State().CalcRecord[regime][NetworkDiameter] = 0.273;
+    State().CalcRecord[regime][Thickness] = 0.3469;
+    State().Indoor[regime] = 0;
+    State().MetalCover[regime] = 0;
+    State().LongService[regime] = 0;
     // A calculated run, so that the cylinder block is filled too: 346,9 mm is beyond every cylinder,
     // which adds the note to the rows.
-    Calculated[regime] = 1;
+    State().Calculated[regime] = 1;
 }
 
 QRectF InkArea(const ReportElement& element) {
@@ -43,10 +43,10 @@ TEST_F(ReportLayoutTest, NothingIsCutAndNothingRunsIntoAnotherElement) {
         SCOPED_TRACE("regime " + std::to_string(regime));
         ResetCalculationState();
         FillWideRecord(regime);
-        CurrentRegime = regime;
-        LongService[regime] = 0; // "не более 5000 часов" is the longer text
-        Indoor[regime] = 0;      // "На открытом воздухе" is the longer text
-        FillReport();
+        State().CurrentRegime = regime;
+        State().LongService[regime] = 0; // "не более 5000 часов" is the longer text
+        State().Indoor[regime] = 0;      // "На открытом воздухе" is the longer text
+        FillReport(State());
         EXPECT_NE(form->QRCylD1->caption.trimmed(), QString()) << "the cylinder block is filled";
         EXPECT_TRUE(form->QRCylNote->caption.startsWith(u"Наибольший"_s));
 
@@ -74,8 +74,8 @@ TEST_F(ReportLayoutTest, NothingIsCutAndNothingRunsIntoAnotherElement) {
 
 TEST_F(ReportLayoutTest, RegimeHeadingsFlowIntoTwoLines) {
     for (int regime = 1; regime <= 5; ++regime) {
-        CurrentRegime = regime;
-        FillReport();
+        State().CurrentRegime = regime;
+        FillReport(State());
         const ReportTextLayout layout = LayOutReportText(*form->QRRegName, form->QRRegName->caption);
         const QString joined = layout.lines.join(u' ');
         EXPECT_LE(layout.lines.size(), 2) << "regime " << regime;

@@ -74,14 +74,14 @@ TEST_F(ReportOutputTest, WritesOneA4PagePerRegime) {
     ASSERT_TRUE(dir.isValid());
     for (int regime = 1; regime <= 5; ++regime) {
         SCOPED_TRACE("regime " + std::to_string(regime));
-        CurrentRegime = regime;
-        CalcRecord[regime][PipeDiameter] = 0.108;
-        CalcRecord[regime][NetworkDiameter] = 0.108;
-        CalcRecord[regime][ChannelHeight] = 0.555;
-        CalcRecord[regime][Thickness] = 0.0231326;
+        State().CurrentRegime = regime;
+        State().CalcRecord[regime][PipeDiameter] = 0.108;
+        State().CalcRecord[regime][NetworkDiameter] = 0.108;
+        State().CalcRecord[regime][ChannelHeight] = 0.555;
+        State().CalcRecord[regime][Thickness] = 0.0231326;
         const QString path = PdfPath(u"regime%1.pdf"_s.arg(regime));
         QString error;
-        ASSERT_TRUE(WriteReportPdf(path, &error)) << error.toStdString();
+        ASSERT_TRUE(WriteReportPdf(path, State(), &error)) << error.toStdString();
         EXPECT_TRUE(error.isEmpty());
         EXPECT_EQ(Caption(u"QRRes"_s), u"23,1"_s) << "the page was filled for the current regime";
         ExpectOneA4PageWithTheFilledTexts(path);
@@ -90,13 +90,13 @@ TEST_F(ReportOutputTest, WritesOneA4PagePerRegime) {
 
 TEST_F(ReportOutputTest, RefusesAFileThatCannotBeWritten) {
     ASSERT_TRUE(dir.isValid());
-    CurrentRegime = 3;
+    State().CurrentRegime = 3;
     const QString path = dir.filePath(u"no-such-folder/report.pdf"_s);
     QString error;
-    EXPECT_FALSE(WriteReportPdf(path, &error));
+    EXPECT_FALSE(WriteReportPdf(path, State(), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_FALSE(WriteReportPdf(path, nullptr)) << "no reason is asked for";
+    EXPECT_FALSE(WriteReportPdf(path, State(), nullptr)) << "no reason is asked for";
 }
 
 // The page as an image, 100 dots per inch, white where nothing is drawn.
@@ -122,8 +122,8 @@ int DarkPixels(const QImage& image, const QRectF& mm) {
 }
 
 TEST_F(ReportOutputTest, PaintsTheSheetTheLogosAndTheRule) {
-    CurrentRegime = 5;
-    FillReport();
+    State().CurrentRegime = 5;
+    FillReport(State());
     const QImage image = RenderPage(form->QuickRep1);
     EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255)) << "the whole sheet is white paper";
     EXPECT_GT(DarkPixels(image, form->QRImage1->box), 200);
@@ -161,8 +161,8 @@ TEST_F(PrintDialogTest, CancelPrintsNothing) {
         printer.setOutputFileName(path);
         return false;
     });
-    CurrentRegime = 4;
-    EXPECT_EQ(PrintReport(nullptr), QString()) << "nothing to tell the user";
+    State().CurrentRegime = 4;
+    EXPECT_EQ(PrintReport(nullptr, State()), QString()) << "nothing to tell the user";
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(Caption(u"QRN7"_s), u"Примечание: расчет проводится для стальных трубопроводов"_s)
@@ -184,10 +184,10 @@ TEST_F(PrintDialogTest, ConfirmPrintsOneA4PageOnTheChosenPrinter) {
         printer.setOutputFileName(path);
         return true;
     });
-    CurrentRegime = 5;
-    CalcRecord[5][ChannelHeight] = 0.555;
-    CalcRecord[5][GroundTemp] = -5.0;
-    EXPECT_EQ(PrintReport(nullptr), QString()) << "nothing to tell the user";
+    State().CurrentRegime = 5;
+    State().CalcRecord[5][ChannelHeight] = 0.555;
+    State().CalcRecord[5][GroundTemp] = -5.0;
+    EXPECT_EQ(PrintReport(nullptr, State()), QString()) << "nothing to tell the user";
     EXPECT_EQ(asked, 1);
     ExpectOneA4PageWithTheFilledTexts(path);
     EXPECT_TRUE(PdfText(path).contains(u"Неметаллическое"_s));

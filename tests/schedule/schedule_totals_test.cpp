@@ -1,5 +1,6 @@
 #include "calc_page.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "recording_page.h"
 #include "schedule_calc.h"
 #include "schedule_csv.h"
@@ -96,12 +97,15 @@ TEST(ScheduleCalculation, ARunIsCalculatedWithoutDisturbingThePageTheUserSees) {
     ResetCalculationState();
     RecordingPage page;
     AttachPage(&page);
-    CurrentRegime = 3;
-    CalcRecord[3][SurfaceTemp] = 45.0;
-    Calculated[3] = 1;
-    Indoor[1] = 1;
-    FieldFormats[SurfaceTemp] = "%2.0f";
-    MessageText = "shown";
+    State().CurrentRegime = 3;
+    State().CalcRecord[3][SurfaceTemp] = 45.0;
+    State().Calculated[3] = 1;
+    State().Indoor[1] = 1;
+    State().FieldFormats[SurfaceTemp] = "%2.0f";
+    State().MessageText = "shown";
+    State().RunMetalCover[3] = 1;
+    State().RunDecimals[3][SurfaceTemp] = 2;
+    const CalcState before = State();
 
     CaseInput run;
     run.regime = 1;
@@ -116,15 +120,16 @@ TEST(ScheduleCalculation, ARunIsCalculatedWithoutDisturbingThePageTheUserSees) {
     EXPECT_EQ(CalculateSchedule(lines)[1].pipes, 2) << "regime 5 insulates both pipes of its channel";
 
     EXPECT_EQ(AttachedPage(), &page);
-    EXPECT_EQ(CurrentRegime, 3);
-    EXPECT_EQ(CalcRecord[3][SurfaceTemp], 45.0);
-    EXPECT_EQ(CalcRecord[1][Thickness], 0.0);
-    EXPECT_EQ(Calculated[3], 1);
-    EXPECT_EQ(Calculated[1], 0);
-    EXPECT_EQ(Indoor[1], 1);
-    EXPECT_EQ(MetalCover[1], 0);
-    EXPECT_EQ(FieldFormats[SurfaceTemp], "%2.0f");
-    EXPECT_EQ(MessageText, "shown");
+    EXPECT_EQ(State().CurrentRegime, 3);
+    EXPECT_EQ(State().CalcRecord[3][SurfaceTemp], 45.0);
+    EXPECT_EQ(State().CalcRecord[1][Thickness], 0.0);
+    EXPECT_EQ(State().Calculated[3], 1);
+    EXPECT_EQ(State().Calculated[1], 0);
+    EXPECT_EQ(State().Indoor[1], 1);
+    EXPECT_EQ(State().MetalCover[1], 0);
+    EXPECT_EQ(State().FieldFormats[SurfaceTemp], "%2.0f");
+    EXPECT_EQ(State().MessageText, "shown");
+    EXPECT_EQ(FirstDifference(State(), before), "") << "every member of the state is as it was";
     AttachPage(nullptr);
 }
 

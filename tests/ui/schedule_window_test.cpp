@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "application_setup.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "run_dialog.h"
 #include "schedule_model.h"
 #include "schedule_text.h"
@@ -75,7 +76,6 @@ void ScheduleWindowTest::initTestCase() {
 }
 
 void ScheduleWindowTest::init() {
-    ResetCalculationState();
     messages.clear();
     questions.clear();
     unsavedAnswer = QMessageBox::Cancel;
@@ -184,7 +184,7 @@ void ScheduleWindowTest::aRunOpenedOnItsPageGoesBackInItsPlace() {
 
     Window()->Table()->selectRow(0);
     QTest::mouseClick(Window()->findChild<QPushButton*>(QStringLiteral("PageButton")), Qt::LeftButton);
-    QCOMPARE(CurrentRegime, 3);
+    QCOMPARE(State().CurrentRegime, 3);
     QCOMPARE(form->FieldEdit(SurfaceTemp)->text(), QStringLiteral("45"));
     QCOMPARE(form->Res_Pan->text(), QStringLiteral("Толщина тепловой изоляции = 54,1 мм"));
     QVERIFY(boxes.isEmpty());

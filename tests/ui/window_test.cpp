@@ -4,6 +4,7 @@
 #include "application_setup.h"
 #include "assets_info.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "cylinder_text.h"
 #include "figure_text.h"
 #include "field_exchange.h"
@@ -149,7 +150,6 @@ std::unique_ptr<TForm1> WindowTest::NewForm() {
 }
 
 void WindowTest::init() {
-    ResetCalculationState();
     informationBoxes.clear();
     warnings.clear();
     exits.clear();
@@ -364,7 +364,7 @@ void WindowTest::referencePages() {
          std::initializer_list<QWidget*>{form->FieldPanel(1), form->FieldPanel(7), form->Button2,
                                          form->RepButton, form->Res_Pan, form->Stat_Pan})
         QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
-    QCOMPARE(CurrentRegime, 3);
+    QCOMPARE(State().CurrentRegime, 3);
 
     const QPlainTextEdit* memo = memos[page];
     QFile source(QStringLiteral(":/text/memo%1.txt").arg(page));
@@ -459,7 +459,7 @@ void WindowTest::regimeLayouts() {
     // Another regime first, so every control has to be moved, shown or hidden by this choice.
     QTest::mouseClick(regime == 5 ? form->Regim1 : form->Regim5, Qt::LeftButton);
     QTest::mouseClick(Child<TImage>(QStringLiteral("Regim%1").arg(regime)), Qt::LeftButton);
-    QCOMPARE(CurrentRegime, regime);
+    QCOMPARE(State().CurrentRegime, regime);
 
     for (int field : PageFields) {
         const TPanel* panel = form->FieldPanel(field);
@@ -541,7 +541,7 @@ void WindowTest::pickedDiameterIsReadWithoutItsRemark() {
     Pick(form->DiaList, QStringLiteral("42 (1 1/4')"));
     Type(SurfaceTemp, QStringLiteral("45"));
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QCOMPARE(CalcRecord[3][PipeDiameter], 0.042);
+    QCOMPARE(State().CalcRecord[3][PipeDiameter], 0.042);
     // After regimes 2 to 5 the edits keep what was typed or picked, until the regime is shown again.
     QCOMPARE(form->FieldEdit(3)->text(), QStringLiteral("42 (1 1/4')"));
     QTest::mouseClick(form->Regim3, Qt::LeftButton);
@@ -614,9 +614,9 @@ void WindowTest::togglesWriteTheCurrentRegimesFlagOnly() {
     QFETCH(QString, toggle);
     QFETCH(QString, captionOn);
     QFETCH(QString, captionOff);
-    int* const flags = toggle == QStringLiteral("Stat_Lab")   ? Indoor
-                       : toggle == QStringLiteral("Type_Lab") ? MetalCover
-                                                              : LongService;
+    int* const flags = toggle == QStringLiteral("Stat_Lab")   ? State().Indoor
+                       : toggle == QStringLiteral("Type_Lab") ? State().MetalCover
+                                                              : State().LongService;
     const std::vector<int> before(flags, flags + RegimeCount);
     QTest::mouseClick(Child<TImage>(QStringLiteral("Regim%1").arg(regime)), Qt::LeftButton);
     TLabel* label = Child<TLabel>(toggle);
@@ -641,12 +641,12 @@ void WindowTest::regime2StaysIndoors() {
     const QString indoors = QStringLiteral("Расположение\nв помещении");
     QCOMPARE(form->Stat_Lab->text(), indoors);
     QCOMPARE(form->Stat_Lab->Tag, 1);
-    const std::vector<int> before(Indoor, Indoor + RegimeCount);
+    const std::vector<int> before(State().Indoor, State().Indoor + RegimeCount);
     for (int click = 0; click < 2; ++click) {
         QTest::mouseClick(form->Stat_Lab, Qt::LeftButton);
         QCOMPARE(form->Stat_Lab->text(), indoors);
         QCOMPARE(form->Stat_Lab->Tag, 1);
-        QCOMPARE(std::vector<int>(Indoor, Indoor + RegimeCount), before);
+        QCOMPARE(std::vector<int>(State().Indoor, State().Indoor + RegimeCount), before);
     }
 }
 
@@ -697,8 +697,8 @@ void WindowTest::surfaceTempHints() {
     if (indoor)
         QTest::mouseClick(form->Stat_Lab, Qt::LeftButton);
     Type(CoolantTemp, coolant); // every released key updates the hint indoors
-    QCOMPARE(Indoor[3], indoor ? 1 : 0);
-    QCOMPARE(MetalCover[3], metal ? 1 : 0);
+    QCOMPARE(State().Indoor[3], indoor ? 1 : 0);
+    QCOMPARE(State().MetalCover[3], metal ? 1 : 0);
     QCOMPARE(HintOf(form->FieldEdit(7)), hint);
     QCOMPARE(form->FieldEdit(7)->toolTip(), hint);
     QCOMPARE(form->FieldPanel(7)->toolTip(), hint);
@@ -736,8 +736,8 @@ void WindowTest::calculationFromTypedTexts() {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     QCOMPARE(form->Res_Pan->text(), QStringLiteral("Толщина тепловой изоляции = 18,4 мм"));
     QVERIFY(informationBoxes.isEmpty());
-    QCOMPARE(Calculated[3], 1);
-    QCOMPARE(CalcRecord[3][CoolantTemp], 150.0);
+    QCOMPARE(State().Calculated[3], 1);
+    QCOMPARE(State().CalcRecord[3][CoolantTemp], 150.0);
     QCOMPARE(form->FieldText(CoolantTemp), std::string("150"));
 }
 
@@ -774,7 +774,7 @@ void WindowTest::typedTextsCarriedIntoAnUncalculatedRegime() {
     QTest::mouseClick(form->Regim2, Qt::LeftButton);
     QCOMPARE(form->FieldEdit(AirTemp)->text(), QStringLiteral("25"));
     QCOMPARE(form->Res_Pan->text(), ZeroLine);
-    QCOMPARE(CalcRecord[1][AirTemp], 0.0);
+    QCOMPARE(State().CalcRecord[1][AirTemp], 0.0);
 }
 
 void WindowTest::refusalIsCapturedAndKept() {
@@ -784,7 +784,7 @@ void WindowTest::refusalIsCapturedAndKept() {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     QCOMPARE(informationBoxes, QStringList{SurfaceBelowAir});
     QCOMPARE(form->Res_Pan->text(), ZeroLine);
-    QCOMPARE(Calculated[3], 1);
+    QCOMPARE(State().Calculated[3], 1);
     QTest::mouseClick(form->Regim4, Qt::LeftButton);
     QTest::mouseClick(form->Regim3, Qt::LeftButton);
     QCOMPARE(form->Res_Pan->text(), ZeroLine);
@@ -1024,11 +1024,11 @@ void WindowTest::enterCalculates() {
         {form->Button2, Qt::Key_Enter},
     };
     for (const auto& press : presses) {
-        Calculated[3] = 0;
+        State().Calculated[3] = 0;
         form->Res_Pan->setText(QStringLiteral("stale"));
         press.control->setFocus(Qt::TabFocusReason);
         Press(press.key);
-        QCOMPARE(Calculated[3], 1);
+        QCOMPARE(State().Calculated[3], 1);
         QCOMPARE(form->Res_Pan->text(), expected);
     }
     QVERIFY(informationBoxes.isEmpty());
@@ -1041,10 +1041,10 @@ void WindowTest::enterCalculates() {
         QCOMPARE(informationBoxes, QStringList{SurfaceBelowAir});
     }
     // Space on the button calculates as before.
-    Calculated[3] = 0;
+    State().Calculated[3] = 0;
     form->Button2->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Space);
-    QCOMPARE(Calculated[3], 1);
+    QCOMPARE(State().Calculated[3], 1);
 }
 
 void WindowTest::pickListsFromTheKeyboard_data() {
@@ -1127,17 +1127,17 @@ void WindowTest::tabReachesTheTogglesAndSpaceSwitchesThem() {
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->Stat_Lab);
     Press(Qt::Key_Space);
-    QCOMPARE(Indoor[1], 1);
+    QCOMPARE(State().Indoor[1], 1);
     QCOMPARE(form->Stat_Lab->text(), QStringLiteral("Расположение\nв помещении"));
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->Type_Lab);
     Press(Qt::Key_Space);
-    QCOMPARE(MetalCover[1], 1);
+    QCOMPARE(State().MetalCover[1], 1);
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->TimeLab);
     Press(Qt::Key_Space);
     Press(Qt::Key_Space);
-    QCOMPARE(LongService[1], 0);
+    QCOMPARE(State().LongService[1], 0);
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->Button2);
 
@@ -1147,10 +1147,10 @@ void WindowTest::tabReachesTheTogglesAndSpaceSwitchesThem() {
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->TimeLab);
     Press(Qt::Key_Space);
-    QCOMPARE(LongService[5], 1);
+    QCOMPARE(State().LongService[5], 1);
     // A click toggles without taking the focus from the field being typed in.
     QTest::mouseClick(form->TimeLab, Qt::LeftButton);
-    QCOMPARE(LongService[5], 0);
+    QCOMPARE(State().LongService[5], 0);
 }
 
 void WindowTest::wheelOverAClosedListChangesNothing() {
@@ -1216,18 +1216,18 @@ void WindowTest::cylinderPlateKeepsToTheFreeRoom() {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     form->Cyl_Pan->CheckEdit()->setText(QStringLiteral("35,5"));
 
-    const CylinderChoice choice = ChooseCylinder();
+    const CylinderChoice choice = ChooseCylinder(State());
     QVERIFY(choice.found);
     QStringList expected;
     if (regime == 5)
         expected << QStringLiteral("По расчету: q под = ") +
-                        QString::fromStdString(FigureText(CalcRecord[5][SupplyHeatLoss])) +
+                        QString::fromStdString(FigureText(State().CalcRecord[5][SupplyHeatLoss])) +
                         QStringLiteral(", q обр = ") +
-                        QString::fromStdString(FigureText(CalcRecord[5][ReturnHeatLoss])) +
+                        QString::fromStdString(FigureText(State().CalcRecord[5][ReturnHeatLoss])) +
                         QStringLiteral(" Вт/м");
     for (const std::string& line : CylinderLines(regime, choice))
         expected << QString::fromStdString(line);
-    expected << QString::fromStdString(CheckLine(regime, CheckThickness(35.5)));
+    expected << QString::fromStdString(CheckLine(regime, CheckThickness(State(), 35.5)));
     const TLabel* lines = form->Cyl_Pan->Lines();
     QCOMPARE(lines->text(), expected.join(QLatin1Char('\n')));
 

@@ -34,11 +34,11 @@ void UseOffscreenWithoutDisplay() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-int WriteReport(int& argc, char** argv, const std::string& path) {
+int WriteReport(int& argc, char** argv, const std::string& path, CalcState& state) {
     UseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QString error;
-    if (!WriteReportPdf(QString::fromStdString(path), &error)) {
+    if (!WriteReportPdf(QString::fromStdString(path), state, &error)) {
         std::cerr << Program << ": cannot write the report to " << path << ": " << error.toStdString()
                   << '\n';
         return ExitWriteFailed;
@@ -47,14 +47,15 @@ int WriteReport(int& argc, char** argv, const std::string& path) {
 }
 
 int RunSingle(const Options& options, int& argc, char** argv) {
-    const CaseResult result = RunCase(options.input);
+    CalcState state;
+    const CaseResult result = RunCase(options.input, state);
     std::cout << (options.json ? CaseJson(result) + '\n' : PlainText(result)) << std::flush;
     if (!std::cout) {
         std::cerr << Program << ": cannot write the answer\n";
         return ExitWriteFailed;
     }
-    // The record and flags of the case are still the program's state, which the report prints.
-    return options.reportPath.empty() ? ExitOk : WriteReport(argc, argv, options.reportPath);
+    // The case's state keeps its record and flags, which the report prints.
+    return options.reportPath.empty() ? ExitOk : WriteReport(argc, argv, options.reportPath, state);
 }
 
 int RunBatch(const Options& options, int& argc, char** argv) {

@@ -1,0 +1,139 @@
+#include "calc_state.h"
+
+#include "regime_traits.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Each thread calculates in the state it put in force; none is in force until someone does.
+thread_local CalcState* InForce = nullptr;
+
+[[noreturn]] void Fault(const char* what) {
+    std::fprintf(stderr, "kvarset: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
+
+bool SameNumber(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+std::string Indexed(const char* name, int i) {
+    return std::string(name) + "[" + std::to_string(i) + "]";
+}
+
+std::string Indexed(const char* name, int i, int j) {
+    return Indexed(name, i) + "[" + std::to_string(j) + "]";
+}
+
+// The first index at which two per-regime arrays differ, or -1.
+template <typename T, typename Same> int FirstDifferentIndex(const T* a, const T* b, int count, Same same) {
+    for (int i = 0; i < count; ++i)
+        if (!same(a[i], b[i]))
+            return i;
+    return -1;
+}
+
+std::string FirstRowDifference(const char* name, const double (&a)[RegimeCount][RecordSize],
+                               const double (&b)[RegimeCount][RecordSize]) {
+    for (int r = 0; r < RegimeCount; ++r) {
+        const int f = FirstDifferentIndex(a[r], b[r], RecordSize, SameNumber);
+        if (f >= 0)
+            return Indexed(name, r, f);
+    }
+    return {};
+}
+
+std::string FirstRowDifference(const char* name, const int (&a)[RegimeCount][RecordSize],
+                               const int (&b)[RegimeCount][RecordSize]) {
+    for (int r = 0; r < RegimeCount; ++r) {
+        const int f = FirstDifferentIndex(a[r], b[r], RecordSize, std::equal_to<int>());
+        if (f >= 0)
+            return Indexed(name, r, f);
+    }
+    return {};
+}
+
+} // namespace
+
+CalcState::CalcState() {
+    for (int regime = 0; regime < RegimeCount; ++regime)
+        Indoor[regime] = TraitsOf(regime).alwaysIndoors ? 1 : 0;
+}
+
+std::string FirstDifference(const CalcState& a, const CalcState& b) {
+    std::string found = FirstRowDifference("CalcRecord", a.CalcRecord, b.CalcRecord);
+    if (!found.empty())
+        return found;
+    struct Flags {
+        const char* name;
+        const int (CalcState::*member)[RegimeCount];
+    };
+    constexpr Flags PerRegime[] = {
+        {"Indoor", &CalcState::Indoor},
+        {"MetalCover", &CalcState::MetalCover},
+        {"LongService", &CalcState::LongService},
+        {"Calculated", &CalcState::Calculated},
+        {"Refused", &CalcState::Refused},
+        {"RunIndoor", &CalcState::RunIndoor},
+        {"RunMetalCover", &CalcState::RunMetalCover},
+        {"RunLongService", &CalcState::RunLongService},
+    };
+    for (const Flags& flags : PerRegime) {
+        const int r =
+            FirstDifferentIndex(a.*flags.member, b.*flags.member, RegimeCount, std::equal_to<int>());
+        if (r >= 0)
+            return Indexed(flags.name, r);
+    }
+    if (a.CurrentRegime != b.CurrentRegime)
+        return "CurrentRegime";
+    if (a.MessageText != b.MessageText)
+        return "MessageText";
+    const int f =
+        FirstDifferentIndex(a.FieldFormats, b.FieldFormats, LastField + 1, std::equal_to<std::string>());
+    if (f >= 0)
+        return Indexed("FieldFormats", f);
+    found = FirstRowDifference("RunDecimals", a.RunDecimals, b.RunDecimals);
+    if (!found.empty())
+        return found;
+    if (a.ChannelIterations != b.ChannelIterations)
+        return "ChannelIterations";
+    if (a.SolverFoundRoot != b.SolverFoundRoot)
+        return "SolverFoundRoot";
+    if (a.Page != b.Page)
+        return "Page";
+    return {};
+}
+
+bool operator==(const CalcState& a, const CalcState& b) {
+    return FirstDifference(a, b).empty();
+}
+
+bool operator!=(const CalcState& a, const CalcState& b) {
+    return !(a == b);
+}
+
+CalcState& State() {
+    if (InForce == nullptr)
+        Fault("no calculation state is in force");
+    return *InForce;
+}
+
+bool StateInForce() {
+    return InForce != nullptr;
+}
+
+CalcStateScope::CalcStateScope(CalcState& state) : state_(&state), previous_(InForce) {
+    InForce = state_;
+}
+
+CalcStateScope::~CalcStateScope() {
+    if (InForce != state_)
+        Fault("calculation states put in force were given back out of order");
+    InForce = previous_;
+}
