@@ -3,6 +3,7 @@
 #include "assets_info.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +28,9 @@ Paragraph Begins(const QString& line) {
     const qsizetype blanks = LeadingBlanks(line);
     if (blanks == line.size() || IsTableRow(line))
         return Paragraph::None;
-    if (line.mid(blanks).startsWith(u'—') && blanks == 2)
+    // «  — трубопроводов…» or «  1 — нормы…»: an item of a list, its second lines set in by five.
+    static const QRegularExpression item(QStringLiteral("^  (\\S{1,3} )?— "));
+    if (blanks == 2 && item.match(line).hasMatch())
         return Paragraph::DashItem;
     // An indented paragraph opens with a capital or a point's number; an indented small letter is a
     // line of a list such as the conductivities by temperature.
@@ -67,7 +70,14 @@ QString FlowParagraphs(const QString& text) {
     Paragraph open = Paragraph::None;
     for (const QString& line : QString(text).remove(u'\r').split(u'\n')) {
         if (!shown.isEmpty() && GoesOn(open, line)) {
-            shown.last() += u' ' + line.trimmed();
+            QString& paragraph = shown.last();
+            // A word broken at the line's end with a hyphen is whole again.
+            if (paragraph.size() > 1 && paragraph.endsWith(u'-') &&
+                paragraph[paragraph.size() - 2].isLetter())
+                paragraph.chop(1);
+            else
+                paragraph += u' ';
+            paragraph += line.trimmed();
             continue;
         }
         shown << line;

@@ -9,6 +9,7 @@ QString ReferenceText(int page);
 /// `text` with the lines of each paragraph joined into one, for the page to wrap at its own width. The
 /// texts are kept in lines that read well in an editor; joined are the lines that go on with the
 /// paragraph above them: an unindented line inside an indented paragraph, a line indented five blanks
-/// under a dash item, and a line that goes on with a small letter. Blank lines, indented lines, dash
+/// under a list item («  — …», «  1 — …»), and a line that goes on with a small letter; a word broken
+/// with a hyphen at a line's end is joined whole. Blank lines, indented lines, dash
 /// items and the lines of a table (blanks in a row lining up its columns) stay as they are.
 QString FlowParagraphs(const QString& text);

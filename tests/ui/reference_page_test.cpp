@@ -51,6 +51,10 @@ void ReferencePageTest::paragraphsAreJoinedAndTheRestKept_data() {
     row("a table is kept row by row and ends the paragraph",
         "    Таблица\nниже:\n  Диаметр     Толщина\n  диаметр, мм\n      15    20    30\nпо строкам",
         "    Таблица ниже:\n  Диаметр     Толщина\n  диаметр, мм\n      15    20    30\nпо строкам");
+    row("numbered items of a list", "Столбцы:\n  1 — нормы на открытом\n     воздухе;\n  2 — то же.",
+        "Столбцы:\n  1 — нормы на открытом воздухе;\n  2 — то же.");
+    row("a word broken with a hyphen", "    С неметал-\nлическим слоем — и\nвсе",
+        "    С неметаллическим слоем — и все");
     row("line ends of another system", "    Один\r\nдва\r\n", "    Один два\n");
 }
 
