@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     HelpSource = HelpResourcePath();
     CreateComponents();
     ConnectHandlers();
+    SetUpKeyboard();
     FormCreate();
     state_.Page = this;
     if (const QScreen* screen = this->screen())
@@ -382,6 +383,7 @@ void TForm1::ShowCalculationPage() {
     }
     Cyl_Pan->Refresh();
     ShowResultState();
+    UpdateTabStops();
 }
 
 void TForm1::HideCalculationPage() {

@@ -196,6 +196,11 @@ class TForm1 : public QWidget, public CalcPage {
     void FieldEdited();
     void ShowResultState();
 
+    // The keyboard: the menu's and the page's Tab order, arrows and scrolling keys.
+    void SetUpKeyboard();
+    void UpdateTabStops();
+    void FocusAfterMenuChoice(QWidget* item);
+
     ScheduleWindow* EnsureScheduleWindow();
     void OpenScheduleRun(int row);
 

@@ -212,7 +212,7 @@ void TForm1::CreateMenu() {
 
     Label1 = MakeMenuItem(this, "Label1", 16, 93, 349, 25, "Общие сведения о материале");
     Label3 = MakeMenuItem(this, "Label3", 16, 126, 340, 25, "Технические характеристики");
-    Label2 = MakeMenuItem(this, "Label2", 16, 161, 350, 25, "Рекомедации по применению");
+    Label2 = MakeMenuItem(this, "Label2", 16, 161, 350, 25, "Рекомендации по применению");
     Label5 = MakeMenuItem(this, "Label5", 16, 197, 340, 25, "Методические указания         ");
     Label4 = MakeMenuItem(this, "Label4", 16, 514, 255, 27, "Завершение работы ");
     Label4->show();

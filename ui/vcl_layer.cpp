@@ -22,6 +22,22 @@ void UpdateToolTip(QWidget* control) {
     control->setToolTip(tip);
 }
 
+// Space, or Enter on the main keys or the keypad: what presses a focused control that is not a field.
+bool IsPressKey(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    return modifiers == Qt::NoModifier &&
+           (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
+// The focus of a control that shows no frame of its own: a dotted frame in its caption's colour, plain
+// enough to see on a plate's bevel and on a picture.
+void DrawFocusFrame(QPainter& painter, const QWidget* control, const QColor& colour) {
+    painter.setPen(QPen(colour, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(control->rect().adjusted(0, 0, -1, -1));
+}
+
 // A click is a release of the left button over the control that was pressed.
 bool IsClick(const QWidget* control, const QMouseEvent* event) {
     return event->button() == Qt::LeftButton && control->rect().contains(event->position().toPoint());
@@ -43,15 +59,12 @@ void TLabel::paintEvent(QPaintEvent* /*event*/) {
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     painter.drawText(contentsRect(), flags, text());
-    if (hasFocus()) {
-        // A dotted frame in the caption's colour, plain enough to see on the plate's bevel.
-        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (hasFocus())
+        DrawFocusFrame(painter, this, palette().color(foregroundRole()));
 }
 
 void TLabel::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+    if (IsPressKey(event)) {
         if (!event->isAutoRepeat())
             emit Click();
         return;
@@ -147,6 +160,24 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QSize size = picture.deviceIndependentSize().toSize();
     painter.drawPixmap(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), picture);
+    // The tiles are pictures on coloured grounds: a broad white frame with a dotted line inside it
+    // shows on all of them.
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::white, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+    if (IsPressKey(event)) {
+        if (!event->isAutoRepeat())
+            emit Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {

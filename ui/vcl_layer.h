@@ -13,7 +13,8 @@ class QString;
 // change the text of a hint that is switched off.
 
 /// A caption. Transparent; keeps blanks at the end of its caption when it aligns the text right.
-/// A caption that takes the keyboard focus (the page's toggles) shows it and clicks on Space.
+/// A caption that takes the keyboard focus (the page's toggles, the menu's items) shows it and clicks on
+/// Space or Enter.
 class TLabel : public QLabel {
     Q_OBJECT
   public:
@@ -63,7 +64,8 @@ class TEdit : public QLineEdit {
     void resizeEvent(QResizeEvent* event) override;
 };
 
-/// A picture; a picture larger than the control is centred and its edges cut off.
+/// A picture; a picture larger than the control is centred and its edges cut off. A picture that takes
+/// the keyboard focus (the menu's tiles) shows it and clicks on Space or Enter.
 class TImage : public QWidget {
     Q_OBJECT
   public:
@@ -83,6 +85,7 @@ class TImage : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     mutable QPixmap picture_;

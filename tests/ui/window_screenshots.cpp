@@ -148,6 +148,15 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     ok = Save(&form, folder, "17_toggle_focus.png") && form.Stat_Lab->hasFocus() && ok;
 
+    // The menu from the keyboard: a focused item and a focused tile show it.
+    form.Label1Click();
+    form.Label2->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ok = Save(&form, folder, "18_menu_item_focus.png") && form.Label2->hasFocus() && ok;
+    form.Regim5->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ok = Save(&form, folder, "18_menu_tile_focus.png") && form.Regim5->hasFocus() && ok;
+
     // The platform's print dialog, in Russian.
     const ReportPrintDialog platformDialog = SetReportPrintDialog([&](QPrinter& printer, QWidget* parent) {
         QPrintDialog dialog(&printer, parent);

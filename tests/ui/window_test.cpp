@@ -10,6 +10,7 @@
 #include "field_exchange.h"
 #include "help_window.h"
 #include "page_tables.h"
+#include "reference_text.h"
 #include "thickness_check.h"
 #include "report_printing.h"
 #include "vcl_layer.h"
@@ -342,7 +343,7 @@ void WindowTest::referencePages_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("heading");
     QTest::newRow("Label1") << QStringLiteral("Label1") << 1 << QStringLiteral("Общие сведения о материале");
-    QTest::newRow("Label2") << QStringLiteral("Label2") << 2 << QStringLiteral("Рекомедации по применению");
+    QTest::newRow("Label2") << QStringLiteral("Label2") << 2 << QStringLiteral("Рекомендации по применению");
     QTest::newRow("Label3") << QStringLiteral("Label3") << 3 << QStringLiteral("Технические характеристики");
 }
 
@@ -369,7 +370,7 @@ void WindowTest::referencePages() {
     const QPlainTextEdit* memo = memos[page];
     QFile source(QStringLiteral(":/text/memo%1.txt").arg(page));
     QVERIFY(source.open(QIODevice::ReadOnly));
-    QCOMPARE(memo->toPlainText(), QString::fromUtf8(source.readAll()).remove(QLatin1Char('\r')));
+    QCOMPARE(memo->toPlainText(), FlowParagraphs(QString::fromUtf8(source.readAll())));
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->font().pixelSize(), 12);
     if (page != 1)
@@ -1123,7 +1124,7 @@ void WindowTest::focusStaysWithTheUserAfterAPick() {
 void WindowTest::tabReachesTheTogglesAndSpaceSwitchesThem() {
     QTest::mouseClick(form->Regim1, Qt::LeftButton);
     Activate();
-    form->FieldEdit(NormHeatFlux)->setFocus(Qt::TabFocusReason); // the last field of the page
+    form->Cyl_Pan->CheckEdit()->setFocus(Qt::TabFocusReason); // the last field of the page
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->Stat_Lab);
     Press(Qt::Key_Space);
@@ -1143,7 +1144,7 @@ void WindowTest::tabReachesTheTogglesAndSpaceSwitchesThem() {
 
     // Regime 5 shows the hours plate only: from its last field straight there.
     QTest::mouseClick(form->Regim5, Qt::LeftButton);
-    form->FieldEdit(ReturnTemp)->setFocus(Qt::TabFocusReason);
+    form->Cyl_Pan->CheckEdit()->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->TimeLab);
     Press(Qt::Key_Space);

@@ -1,0 +1,85 @@
+// The main window from the keyboard: the menu's items and tiles in the Tab order and under the arrows,
+// the page's Tab order as the page reads, and the reference pages' own scrolling keys.
+#include "Unit1.h"
+
+#include "arrow_navigation.h"
+#include "page_tables.h"
+#include "regime_traits.h"
+
+#include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+
+namespace {
+
+// A field the user can neither type into nor pick for: the calculation fills it.
+bool FieldTakesNoTabStop(const FieldControl& control) {
+    return control.readOnly && control.field != PipeDiameter && control.field != NetworkDiameter &&
+           control.field != SupplyTemp;
+}
+
+void AddScrollKey(QPlainTextEdit* memo, QKeyCombination keys, bool toEnd) {
+    auto* shortcut = new QShortcut(QKeySequence(keys), memo);
+    shortcut->setContext(Qt::WidgetShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, memo, [memo, toEnd] {
+        QScrollBar* bar = memo->verticalScrollBar();
+        bar->setValue(toEnd ? bar->maximum() : bar->minimum());
+    });
+}
+
+} // namespace
+
+void TForm1::SetUpKeyboard() {
+    // The menu in the order it reads: the text items, the tiles row by row, the exit item.
+    const QList<QWidget*> menu = {Label1, Label3, Label2, Label5, Regim3,
+                                  Regim2, Regim5, Regim1, Regim4, Label4};
+    for (QWidget* control : menu)
+        control->setFocusPolicy(Qt::TabFocus);
+    for (qsizetype i = 1; i < menu.size(); ++i)
+        setTabOrder(menu[i - 1], menu[i]);
+    new ArrowNavigation(menu, this);
+    for (TImage* tile : {Regim1, Regim2, Regim3, Regim4, Regim5})
+        connect(tile, &TImage::Click, this, [this, tile] { FocusAfterMenuChoice(tile); });
+    for (TLabel* item : {Label1, Label2, Label3})
+        connect(item, &TLabel::Click, this, [this, item] { FocusAfterMenuChoice(item); });
+
+    for (QPlainTextEdit* memo : {Memo1, Memo2, Memo3}) {
+        memo->setFocusPolicy(Qt::StrongFocus);
+        AddScrollKey(memo, Qt::CTRL | Qt::Key_Home, false);
+        AddScrollKey(memo, Qt::CTRL | Qt::Key_End, true);
+    }
+
+    for (const FieldControl& control : FieldControls)
+        if (FieldTakesNoTabStop(control))
+            FieldEdit(control.field)->setFocusPolicy(Qt::ClickFocus);
+    // The check of a thickness stands between the fields and the option plates.
+    setTabOrder(FieldEdit(FieldControls[FieldControlCount - 1].field), Cyl_Pan->CheckEdit());
+    setTabOrder(Cyl_Pan->CheckEdit(), Stat_Lab);
+    // Enter presses a focused button, as it does the calculate button.
+    for (QPushButton* button : {Button2, RepButton, SchedButton})
+        button->setAutoDefault(true);
+}
+
+void TForm1::UpdateTabStops() {
+    // A toggle that cannot change is no stop on the way.
+    Stat_Lab->setFocusPolicy(TraitsOf(CurrentRegime).alwaysIndoors ? Qt::NoFocus : Qt::TabFocus);
+}
+
+void TForm1::FocusAfterMenuChoice(QWidget* item) {
+    // Chosen with the keyboard, the menu hands the keyboard on to what it opened.
+    if (!item->hasFocus())
+        return;
+    for (QPlainTextEdit* memo : {Memo1, Memo2, Memo3})
+        if (memo->isVisible()) {
+            memo->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    for (int field : TraitsOf(CurrentRegime).fields)
+        if (TEdit* edit = FieldEdit(field); edit != nullptr && edit->isVisible()) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            return;
+        }
+}
