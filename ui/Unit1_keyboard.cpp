@@ -64,7 +64,7 @@ void TForm1::SetUpKeyboard() {
 
 void TForm1::UpdateTabStops() {
     // A toggle that cannot change is no stop on the way.
-    Stat_Lab->setFocusPolicy(TraitsOf(CurrentRegime).alwaysIndoors ? Qt::NoFocus : Qt::TabFocus);
+    Stat_Lab->setFocusPolicy(TraitsOf(state_.CurrentRegime).alwaysIndoors ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void TForm1::FocusAfterMenuChoice(QWidget* item) {
@@ -76,7 +76,7 @@ void TForm1::FocusAfterMenuChoice(QWidget* item) {
             memo->setFocus(Qt::TabFocusReason);
             return;
         }
-    for (int field : TraitsOf(CurrentRegime).fields)
+    for (int field : TraitsOf(state_.CurrentRegime).fields)
         if (TEdit* edit = FieldEdit(field); edit != nullptr && edit->isVisible()) {
             edit->setFocus(Qt::TabFocusReason);
             edit->selectAll();

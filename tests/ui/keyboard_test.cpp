@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "application_setup.h"
 #include "calc_record.h"
+#include "calc_state.h"
 #include "report_printing.h"
 #include "run_dialog.h"
 #include "vcl_layer.h"
@@ -68,7 +69,6 @@ void KeyboardTest::initTestCase() {
 }
 
 void KeyboardTest::init() {
-    ResetCalculationState();
     boxes.clear();
     form = std::make_unique<TForm1>();
     form->InformationHook = [this](const QString& text) { boxes << text; };
@@ -104,7 +104,7 @@ void KeyboardTest::tabWalksTheMenuInTheOrderItReads() {
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(FocusName(), QStringLiteral("Regim4"));
     QTest::mouseClick(form->Regim2, Qt::LeftButton);
-    QCOMPARE(CurrentRegime, 2);
+    QCOMPARE(State().CurrentRegime, 2);
     QCOMPARE(FocusName(), QStringLiteral("Regim4"));
 }
 
@@ -133,7 +133,7 @@ void KeyboardTest::arrowsMoveAcrossTheMenu() {
     Named(from)->setFocus(Qt::TabFocusReason);
     Press(Qt::Key(key));
     QCOMPARE(FocusName(), to);
-    QCOMPARE(CurrentRegime, 0); // moving opens nothing
+    QCOMPARE(State().CurrentRegime, 0); // moving opens nothing
     QVERIFY(form->Memo1->isHidden() && form->Memo2->isHidden() && form->Memo3->isHidden());
 }
 
@@ -157,7 +157,7 @@ void KeyboardTest::enterOnAMenuControlOpensWhatItNames() {
     Named(control)->setFocus(Qt::TabFocusReason);
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     Press(Qt::Key(key), modifiers);
-    QCOMPARE(CurrentRegime, regime);
+    QCOMPARE(State().CurrentRegime, regime);
     QCOMPARE(FocusName(), focus);
     QVERIFY(Focus()->isVisible());
     if (regime != 0) {
@@ -187,7 +187,7 @@ void KeyboardTest::referencePagesScrollToTheirEnds() {
 void KeyboardTest::enterPressesEveryButtonAndSwitchesEveryToggle() {
     form->Regim1->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return);
-    QCOMPARE(CurrentRegime, 1);
+    QCOMPARE(State().CurrentRegime, 1);
     int printDialogs = 0;
     SetReportPrintDialog([&printDialogs](QPrinter&, QWidget*) {
         ++printDialogs;
@@ -199,16 +199,16 @@ void KeyboardTest::enterPressesEveryButtonAndSwitchesEveryToggle() {
         return false;
     };
     const std::function<int()> counts[] = {
-        [] { return Calculated[1]; },         [&printDialogs] { return printDialogs; },
-        [&runDialogs] { return runDialogs; }, [] { return Indoor[1]; },
-        [] { return MetalCover[1]; },         [] { return LongService[1]; },
+        [] { return State().Calculated[1]; }, [&printDialogs] { return printDialogs; },
+        [&runDialogs] { return runDialogs; }, [] { return State().Indoor[1]; },
+        [] { return State().MetalCover[1]; }, [] { return State().LongService[1]; },
     };
     QWidget* controls[] = {form->Button2,  form->RepButton, form->SchedButton,
                            form->Stat_Lab, form->Type_Lab,  form->TimeLab};
     for (int i = 0; i < 6; ++i) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             if (i == 0)
-                Calculated[1] = 0; // each press calculates afresh
+                State().Calculated[1] = 0; // each press calculates afresh
             const int before = counts[i]();
             controls[i]->setFocus(Qt::TabFocusReason);
             Press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -218,7 +218,7 @@ void KeyboardTest::enterPressesEveryButtonAndSwitchesEveryToggle() {
     }
     // Each toggle went over and back: the page's captions say what the flags say.
     QCOMPARE(form->Stat_Lab->text(), QStringLiteral("Расположение\nна открытом воздухе"));
-    QCOMPARE(Indoor[1], 0);
+    QCOMPARE(State().Indoor[1], 0);
     QCOMPARE(printDialogs, 2);
     QCOMPARE(runDialogs, 2);
 }
@@ -248,7 +248,7 @@ void KeyboardTest::tabStopsFollowThePage() {
     QFETCH(QStringList, stops);
     // Regime 2 after regime 1: the location toggle gives up its stop, and takes it again after.
     for (int shown : {1, regime}) {
-        CurrentRegime = shown;
+        State().CurrentRegime = shown;
         form->ShowCalculationPage();
     }
     Named(stops.first())->setFocus(Qt::TabFocusReason);
