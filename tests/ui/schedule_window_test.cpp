@@ -1,9 +1,13 @@
 // The schedule as a user works with it: runs put in from the calculation page, saved, opened again,
 // changed on their page and put back; unreadable lines kept; unsaved changes asked about.
 #include "Unit1.h"
+#include "Unit2.h"
 #include "application_setup.h"
+#include "batch.h"
 #include "calc_record.h"
 #include "calc_state.h"
+#include "case_runner.h"
+#include "report_fill.h"
 #include "run_dialog.h"
 #include "schedule_model.h"
 #include "schedule_text.h"
@@ -19,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -53,6 +58,7 @@ class ScheduleWindowTest : public QObject {
     void unreadableLinesAreNamedShownAndSavedUnchanged();
     void aFileThatCannotBeOpenedOrSavedSaysSo();
     void unsavedChangesAreAskedAbout();
+    void theSchedulesCalculationsLeaveThePagesStateAsItWas();
 
   private:
     std::unique_ptr<TForm1> form;
@@ -285,6 +291,74 @@ void ScheduleWindowTest::unsavedChangesAreAskedAbout() {
     QVERIFY(window->close());
     QVERIFY(QFile::exists(nextFile));
     QCOMPARE(questions.size(), 3);
+}
+
+// The page's whole calculation state, member by member, before and after the schedule and the
+// command line's way of calculating run cases of other regimes in the same process.
+void ScheduleWindowTest::theSchedulesCalculationsLeaveThePagesStateAsItWas() {
+    form->Regim1Click();
+    form->Stat_LabClick();
+    form->Type_LabClick();
+    Type(CoolantTemp, QStringLiteral("115,55"));
+    form->Button2Click();
+    QVERIFY(boxes.isEmpty());
+    const CalcState before = form->WindowState();
+    QCOMPARE(before.RunIndoor[1], 1);
+    QCOMPARE(before.RunMetalCover[1], 1);
+    QCOMPARE(before.RunDecimals[1][CoolantTemp], 2);
+    const auto unchanged = [&](const char* after) {
+        const std::string difference = FirstDifference(form->WindowState(), before);
+        QVERIFY2(difference.empty(),
+                 qPrintable(QStringLiteral("%1: %2 differs")
+                                .arg(QString::fromUtf8(after), QString::fromStdString(difference))));
+    };
+
+    PutIntoSchedule(QStringLiteral("Т1"), QStringLiteral("5"));
+    unchanged("adding the page's run");
+
+    const QString path = dir.filePath(QStringLiteral("regime3.jsonl"));
+    Write(path, R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45,5","AirTemp":"-5"},)"
+                R"("flags":{"MetalCover":1}})"
+                "\n");
+    QVERIFY(Window()->OpenFile(path));
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('|'))));
+    QCOMPARE(Window()->Model()->rowCount(), 1);
+    unchanged("opening a schedule file");
+
+    ScheduleModel* model = Window()->Model();
+    QVERIFY(model->setData(model->index(0, ColumnLength), QStringLiteral("4")));
+    CaseInput channel;
+    channel.regime = 5;
+    channel.lengthM = 2.0;
+    Window()->PutRun(channel);
+    QCOMPARE(model->rowCount(), 2);
+    unchanged("recalculating and adding runs");
+
+    for (int regime = 1; regime <= 5; ++regime) {
+        CaseInput input;
+        input.regime = regime;
+        RunCase(input);
+    }
+    std::istringstream cases(
+        R"({"regime": 2, "fields": {"CoolantTemp": "-20,25"}, "flags": {"MetalCover": 1}})"
+        "\n"
+        R"({"regime": 1, "fields": {"CoolantTemp": "600"}, "flags": {"LongService": 1}})"
+        "\n");
+    std::ostringstream answers;
+    std::ostringstream diagnostics;
+    QCOMPARE(RunJsonLinesBatch(cases, answers, diagnostics, "cases").cases, 2L);
+    unchanged("cases run as kvarset-calc runs them");
+
+    // What the user sees of the page: its report and a result that is not out of date.
+    FillReport(form->WindowState());
+    const auto printed = [](const char* element) {
+        const ReportElement* found = ReportForm().QuickRep1.Find(QString::fromUtf8(element));
+        return found != nullptr ? found->caption : QString();
+    };
+    QCOMPARE(printed("QRStat"), QStringLiteral("В помещении"));
+    QCOMPARE(printed("QRType"), QStringLiteral("Металл"));
+    QCOMPARE(printed("QRD2"), QStringLiteral("115,55"));
+    QVERIFY(!form->ResultOutOfDate());
 }
 
 QTEST_MAIN(ScheduleWindowTest)
