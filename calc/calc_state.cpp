@@ -39,20 +39,12 @@ template <typename T, typename Same> int FirstDifferentIndex(const T* a, const T
     return -1;
 }
 
-std::string FirstRowDifference(const char* name, const double (&a)[RegimeCount][RecordSize],
-                               const double (&b)[RegimeCount][RecordSize]) {
+// The first [regime][field] at which two per-regime records differ, or an empty text.
+template <typename T, typename Same>
+std::string FirstRowDifference(const char* name, const T (&a)[RegimeCount][RecordSize],
+                               const T (&b)[RegimeCount][RecordSize], Same same) {
     for (int r = 0; r < RegimeCount; ++r) {
-        const int f = FirstDifferentIndex(a[r], b[r], RecordSize, SameNumber);
-        if (f >= 0)
-            return Indexed(name, r, f);
-    }
-    return {};
-}
-
-std::string FirstRowDifference(const char* name, const int (&a)[RegimeCount][RecordSize],
-                               const int (&b)[RegimeCount][RecordSize]) {
-    for (int r = 0; r < RegimeCount; ++r) {
-        const int f = FirstDifferentIndex(a[r], b[r], RecordSize, std::equal_to<int>());
+        const int f = FirstDifferentIndex(a[r], b[r], RecordSize, same);
         if (f >= 0)
             return Indexed(name, r, f);
     }
@@ -67,7 +59,7 @@ CalcState::CalcState() {
 }
 
 std::string FirstDifference(const CalcState& a, const CalcState& b) {
-    std::string found = FirstRowDifference("CalcRecord", a.CalcRecord, b.CalcRecord);
+    std::string found = FirstRowDifference("CalcRecord", a.CalcRecord, b.CalcRecord, SameNumber);
     if (!found.empty())
         return found;
     struct Flags {
@@ -98,7 +90,7 @@ std::string FirstDifference(const CalcState& a, const CalcState& b) {
         FirstDifferentIndex(a.FieldFormats, b.FieldFormats, LastField + 1, std::equal_to<std::string>());
     if (f >= 0)
         return Indexed("FieldFormats", f);
-    found = FirstRowDifference("RunDecimals", a.RunDecimals, b.RunDecimals);
+    found = FirstRowDifference("RunDecimals", a.RunDecimals, b.RunDecimals, std::equal_to<int>());
     if (!found.empty())
         return found;
     if (a.ChannelIterations != b.ChannelIterations)
