@@ -4,6 +4,9 @@
 #include "figure_text.h"
 
 std::string CheckFigures(int regime, const ThicknessCheck& check) {
+    if (!check.settled)
+        return regime == 5 ? "тепловой баланс канала не сошелся, цифры не получены"
+                           : "температура поверхности не найдена, цифры не получены";
     std::string text;
     for (const RegimeCheckFigure& entry : CheckFiguresOf(regime)) {
         const CheckFigure& figure = *entry.figure;

@@ -5,6 +5,7 @@
 #include "channel_balance.h"
 #include "cylinder_catalogue.h"
 #include "field_exchange.h"
+#include "hot_layer_surface.h"
 #include "figure_text.h"
 #include "regime1_normflux.h"
 #include "regime2_condensation.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-// Regime 3's surface temperature is found to within this, °C.
-constexpr double SurfaceTempTolerance = 1e-6;
-constexpr int MaxSurfaceSteps = 200;
-
 struct Layer {
     double pipeDiameter;  // d, m
     double outerDiameter; // D, m
@@ -30,49 +27,6 @@ struct Layer {
 // q = Δt / (ln(D/d) / 2πλ + 1 / παD), W/m, for the layers of regimes 1 and 2.
 double FluxThroughLayer(const Layer& layer, double difference, double lambda, double alpha) {
     return difference / (layer.logRatio / (TwoPi * lambda) + 1.0 / (Pi * alpha * layer.outerDiameter));
-}
-
-// The surface temperature at which the layer passes what the surface gives to the air, with the
-// conductivity at the mean of the coolant and the surface. The excess of the layer's heat over the
-// surface's falls from positive at the air's temperature to negative at the coolant's; false position
-// with the Illinois step keeps that bracket and narrows it from both ends to 1e-6 °C in a handful of
-// steps, where bisection would take thirty.
-double SurfaceTempOfHotLayer(const Layer& layer, double coolantTemp, double airTemp, double alpha) {
-    if (!(layer.logRatio > 0.0))
-        return coolantTemp; // a bare pipe's surface is at the coolant's temperature
-    auto excess = [&](double surface) {
-        const double lambda = InsulationConductivity((coolantTemp + surface) * 0.5);
-        return TwoPi * lambda * (coolantTemp - surface) / layer.logRatio -
-               alpha * Pi * layer.outerDiameter * (surface - airTemp);
-    };
-    double lo = airTemp; // the layer passes more than the surface gives
-    double hi = coolantTemp;
-    double excessLo = excess(lo);
-    double excessHi = excess(hi);
-    int lastMoved = 0; // -1 the low end, +1 the high end
-    for (int step = 0; step < MaxSurfaceSteps && hi - lo > SurfaceTempTolerance; ++step) {
-        double next = (lo * excessHi - hi * excessLo) / (excessHi - excessLo);
-        // A step that would not land inside the bracket halves it instead.
-        if (!(next > lo && next < hi))
-            next = 0.5 * (lo + hi);
-        const double excessNext = excess(next);
-        if (excessNext == 0.0)
-            return next;
-        if (excessNext > 0.0) {
-            lo = next;
-            excessLo = excessNext;
-            if (lastMoved == -1)
-                excessHi *= 0.5;
-            lastMoved = -1;
-        } else {
-            hi = next;
-            excessHi = excessNext;
-            if (lastMoved == 1)
-                excessLo *= 0.5;
-            lastMoved = 1;
-        }
-    }
-    return 0.5 * (lo + hi);
 }
 
 void CheckNormFlux(const double* record, const Layer& layer, ThicknessCheck& check) {
@@ -96,7 +50,10 @@ void CheckCondensation(const double* record, const Layer& layer, ThicknessCheck&
 void CheckSurfaceTemp(const double* record, const Layer& layer, ThicknessCheck& check) {
     const double alpha = record[OuterAlpha];
     const double airTemp = record[AirTemp];
-    check.surfaceTemp = SurfaceTempOfHotLayer(layer, record[CoolantTemp], airTemp, alpha);
+    const HotLayerSurface surface =
+        SurfaceTempOfHotLayer(layer.logRatio, layer.outerDiameter, record[CoolantTemp], airTemp, alpha);
+    check.settled = surface.found;
+    check.surfaceTemp = surface.temp;
     check.heatFlux = alpha * Pi * layer.outerDiameter * (check.surfaceTemp - airTemp);
 }
 
@@ -105,6 +62,7 @@ void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& chec
     check.supplyHeatLoss = heat.supplyLoss;
     check.returnHeatLoss = heat.returnLoss;
     check.channelTemp = heat.channelTemp;
+    check.settled = heat.settled;
 }
 
 double PipeDiameterOf(int regime, const double* record) {

@@ -24,6 +24,9 @@ struct ThicknessCheck {
     double supplyHeatLoss = 0;  ///< W/m, regime 5
     double returnHeatLoss = 0;  ///< W/m, regime 5
     double channelTemp = 0;     ///< °C, regime 5
+    /// False when the layer's heat balance did not settle (regime 3's surface temperature, regime 5's
+    /// channel): the regime's own figures are then unknown and are shown as such, never as numbers.
+    bool settled = true;
 };
 
 /// The catalogue cylinder for the last calculation of the current regime.

@@ -37,7 +37,8 @@ std::vector<std::string> LayerColumns() {
     return columns;
 }
 
-// The cells of LayerColumns for `check` under `regime`; a figure the regime does not have stays empty.
+// The cells of LayerColumns for `check` under `regime`; a figure the regime does not have, or one of a
+// heat balance that did not settle, stays empty.
 void AppendLayerCells(std::vector<std::string>& cells, int regime, const ThicknessCheck& check,
                       char decimalMark) {
     cells.push_back(CsvNumber(check.thicknessMm, decimalMark));
@@ -45,8 +46,9 @@ void AppendLayerCells(std::vector<std::string>& cells, int regime, const Thickne
     cells.push_back(CsvNumber(check.volumeM3PerM, decimalMark));
     cells.push_back(CsvNumber(check.coverM2PerM, decimalMark));
     for (const CheckFigure& figure : AllCheckFigures())
-        cells.push_back(RegimeHasCheckFigure(regime, figure.id) ? CsvNumber(check.*figure.value, decimalMark)
-                                                                : std::string());
+        cells.push_back(RegimeHasCheckFigure(regime, figure.id) && check.settled
+                            ? CsvNumber(check.*figure.value, decimalMark)
+                            : std::string());
 }
 
 void AppendEmptyCells(std::vector<std::string>& cells, std::size_t count) {

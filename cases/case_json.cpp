@@ -14,15 +14,25 @@ void AppendMember(std::string& out, const char* name, double value) {
 }
 
 // The figures of a layer: its thickness, whether it is enough, its volume and cover, and the figures of
-// the regime it was checked under.
+// the regime it was checked under ("settled": false and nulls when its heat balance did not settle).
 void AppendCheckMembers(std::string& out, int regime, const ThicknessCheck& check) {
     AppendMember(out, "thickness_mm", check.thicknessMm);
     out += check.sufficient ? ",\"sufficient\":true" : ",\"sufficient\":false";
     AppendMember(out, "volume_m3_per_m", check.volumeM3PerM);
     AppendMember(out, "cover_m2_per_m", check.coverM2PerM);
-    for (const CheckFigure& figure : AllCheckFigures())
-        if (RegimeHasCheckFigure(regime, figure.id))
+    if (!check.settled)
+        out += ",\"settled\":false";
+    for (const CheckFigure& figure : AllCheckFigures()) {
+        if (!RegimeHasCheckFigure(regime, figure.id))
+            continue;
+        if (check.settled) {
             AppendMember(out, figure.key, check.*figure.value);
+        } else { // a balance that did not settle has no figures to give
+            out += ",\"";
+            out += figure.key;
+            out += "\":null";
+        }
+    }
 }
 
 void AppendCylinder(std::string& out, const CaseResult& result) {

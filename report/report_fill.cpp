@@ -185,7 +185,8 @@ void FillCylinder(TForm2& form, const RegimeOf& s) {
         QStringLiteral("%1 × %2").arg(choice.innerDiameterMm).arg(static_cast<int>(check.thicknessMm)));
     for (const RegimeCheckFigure& entry : CheckFiguresOf(r)) {
         const std::string format = "%3." + std::to_string(entry.figure->decimals) + "f";
-        add(entry.reportLabel, figure(check.*entry.figure->value, format.c_str()));
+        add(entry.reportLabel, check.settled ? figure(check.*entry.figure->value, format.c_str())
+                                             : QStringLiteral("не получено"));
     }
     add("Объем изоляции на 1 м трубопровода (м3)", figure(check.volumeM3PerM, "%6.4f"));
     add("Площадь покровного слоя на 1 м трубопровода (м2)", figure(check.coverM2PerM, "%5.3f"));

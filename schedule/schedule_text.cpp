@@ -2,6 +2,7 @@
 
 #include "calc_record.h"
 #include "check_figures.h"
+#include "cylinder_text.h"
 
 #include <utility>
 
@@ -147,6 +148,8 @@ std::string CylinderText(const RunFigures& figures) {
 std::string CylinderFiguresText(const RunFigures& figures) {
     if (!figures.hasCylinder)
         return {};
+    if (!figures.check.settled)
+        return CheckFigures(figures.result.regime, figures.check);
     std::string text;
     for (const RegimeCheckFigure& entry : CheckFiguresOf(figures.result.regime)) {
         const CheckFigure& figure = *entry.figure;

@@ -1,6 +1,10 @@
 #include "calc_test_support.h"
 #include "cylinder_catalogue.h"
+#include "cylinder_text.h"
 #include "field_exchange.h"
+#include "hot_layer_surface.h"
+#include "solver.h"
+#include "units.h"
 #include "thickness_check.h"
 
 #include <cmath>
@@ -288,6 +292,59 @@ TEST_F(ThicknessCheckTest, AThicknessShownAsZeroNeedsNoCylinder) {
         EXPECT_EQ(choice.found, c.found) << c.computedMm;
         EXPECT_EQ(choice.check.thicknessMm, c.chosen) << c.computedMm;
     }
+}
+
+// The surface search either lands on the balance or says it could not: a bracket that does not change
+// sign (air at or above the coolant, a coefficient that is not a number) is not answered with its
+// midpoint.
+TEST(HotLayerSurfaceTest, FindsTheBalanceOrSaysItDidNot) {
+    struct Case {
+        const char* what;
+        double thicknessMm, coolantTemp, airTemp, alpha;
+        bool found;
+    } cases[] = {
+        {"100 mm at 350 °C in air at 20 °C", 100, 350, 20, 6, true},
+        {"1 mm at 60 °C in air at 59 °C", 1, 60, 59, 6, true},
+        {"a bare pipe", 0, 350, 20, 6, true},
+        {"air at the coolant's temperature", 100, 350, 350, 6, false},
+        {"air above the coolant", 100, 50, 60, 6, false},
+        {"a coefficient that is not a number", 100, 350, 20, std::nan(""), false},
+    };
+    const double pipe = 0.108;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double outer = pipe + 2.0 * c.thicknessMm / 1000.0;
+        const double logRatio = std::log(outer / pipe);
+        const HotLayerSurface surface =
+            SurfaceTempOfHotLayer(logRatio, outer, c.coolantTemp, c.airTemp, c.alpha);
+        EXPECT_EQ(surface.found, c.found);
+        if (!c.found)
+            continue;
+        if (c.thicknessMm == 0) {
+            EXPECT_EQ(surface.temp, c.coolantTemp);
+            continue;
+        }
+        const double lambda = InsulationConductivity((c.coolantTemp + surface.temp) * 0.5);
+        const double throughLayer = TwoPi * lambda * (c.coolantTemp - surface.temp) / logRatio;
+        const double fromSurface = c.alpha * Pi * outer * (surface.temp - c.airTemp);
+        EXPECT_NEAR(throughLayer, fromSurface, 1e-4 * fromSurface);
+    }
+}
+
+// Figures of a balance that did not settle are never shown as numbers, on the page, the report's
+// cylinder note or the schedule.
+TEST(HotLayerSurfaceTest, AnUnsettledCheckShowsNoFigures) {
+    ThicknessCheck check;
+    check.thicknessMm = 50;
+    check.sufficient = true;
+    check.surfaceTemp = 123.4;
+    check.heatFlux = 56.7;
+    check.supplyHeatLoss = 89.1;
+    check.settled = false;
+    EXPECT_EQ(CheckLine(3, check), "Проверка 50 мм: температура поверхности не найдена, цифры не получены");
+    EXPECT_EQ(CheckLine(5, check), "Проверка 50 мм: тепловой баланс канала не сошелся, цифры не получены");
+    check.settled = true;
+    EXPECT_EQ(CheckLine(3, check), "Проверка 50 мм: t пов = 123,4 °C, q = 56,7 Вт/м");
 }
 
 TEST(CylinderCatalogueTest, FindsTheRowWithinHalfAMillimetre) {

@@ -75,6 +75,23 @@ TEST(CaseJson, NumbersReadBackExactlyUnderACommaLocale) {
     EXPECT_EQ(parsed["record"]["Thickness"].get<double>(), result.record[Thickness]);
 }
 
+// A layer whose heat balance did not settle has no figures: the answer says so and gives none, so
+// that no reader takes the search's last guess for a surface temperature.
+TEST(CaseJson, AnUnsettledBalanceGivesNullFiguresAndSaysSo) {
+    CaseResult result = Regime3Result();
+    ASSERT_TRUE(result.cylinder.found);
+    const auto settled = nlohmann::json::parse(CaseJson(result));
+    EXPECT_FALSE(settled["cylinder"].contains("settled"));
+    EXPECT_TRUE(settled["cylinder"]["surface_temp"].is_number());
+
+    result.cylinder.check.settled = false;
+    const auto unsettled = nlohmann::json::parse(CaseJson(result));
+    EXPECT_EQ(unsettled["cylinder"]["settled"], false);
+    EXPECT_TRUE(unsettled["cylinder"]["surface_temp"].is_null());
+    EXPECT_TRUE(unsettled["cylinder"]["heat_flux"].is_null());
+    EXPECT_TRUE(unsettled["cylinder"]["thickness_mm"].is_number()) << "the layer itself is still known";
+}
+
 TEST(JsonWriter, StringsReadBackAsWritten) {
     const std::string texts[] = {
         "",
