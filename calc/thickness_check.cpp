@@ -7,6 +7,7 @@
 #include "field_exchange.h"
 #include "hot_layer_surface.h"
 #include "figure_text.h"
+#include "number_text.h"
 #include "regime1_normflux.h"
 #include "regime2_condensation.h"
 #include "regime4_freezing.h"
@@ -14,6 +15,7 @@
 #include "solver.h"
 #include "units.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -67,6 +69,33 @@ void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& chec
 
 double PipeDiameterOf(int regime, const double* record) {
     return regime == 5 ? record[NetworkDiameter] : record[PipeDiameter];
+}
+
+// A diameter that has no cylinder, in millimetres: whole or tenths, and as many more digits as it takes
+// not to read as a size that is made (108,50001 mm has no cylinder, 108,5 mm has).
+std::string UnmadeDiameterText(double metres) {
+    const double mm = metres * MillimetresPerMetre;
+    std::string text = MillimetreText(mm);
+    for (int decimals = 2; decimals <= 9; ++decimals) {
+        std::string number = text;
+        ReplaceFirst(number, ',', '.');
+        double shown = 0.0;
+        std::from_chars(number.data(), number.data() + number.size(), shown);
+        if (FindCylinderSizes(shown / MillimetresPerMetre) == nullptr)
+            break;
+        text = FigureText(mm, decimals);
+    }
+    return text;
+}
+
+// The inner diameter made nearest to `metres`, mm.
+int NearestMadeDiameterMm(double metres) {
+    const double mm = metres * MillimetresPerMetre;
+    int nearest = CylinderCatalogue[0].innerDiameterMm;
+    for (const CylinderSizes& row : CylinderCatalogue)
+        if (std::fabs(row.innerDiameterMm - mm) < std::fabs(nearest - mm))
+            nearest = row.innerDiameterMm;
+    return nearest;
 }
 
 } // namespace
@@ -131,8 +160,9 @@ CylinderChoice ChooseCylinder(const CalcState& state) {
     const double pipeDiameter = PipeDiameterOf(state.CurrentRegime, record);
     const CylinderSizes* sizes = FindCylinderSizes(pipeDiameter);
     if (sizes == nullptr) {
-        choice.reason = "Цилиндры на диаметр " + MillimetreText(pipeDiameter * MillimetresPerMetre) +
-                        " мм не выпускаются";
+        choice.reason = "Цилиндры на диаметр " + UnmadeDiameterText(pipeDiameter) +
+                        " мм не выпускаются (ближайший выпускаемый — " +
+                        std::to_string(NearestMadeDiameterMm(pipeDiameter)) + " мм)";
         return choice;
     }
     int chosen = sizes->thicknessesMm[sizes->thicknessCount - 1];

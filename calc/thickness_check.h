@@ -43,7 +43,12 @@ struct CylinderChoice {
 /// checks (a thickness was shown, not a refusal), so that a check of a thickness means something.
 bool CheckPossible(const CalcState& state);
 
-/// Evaluates thickness `thicknessMm` (≥ 0) with the heat balance of `state`'s current regime.
+/// The thickest layer a check is made for, mm: a metre of mineral wool is beyond any cylinder, and far
+/// beyond it the regimes' heat balances stop meaning anything (regime 3's flux rises again).
+constexpr double ThickestCheckMm = 1000.0;
+
+/// Evaluates thickness `thicknessMm` (0 to ThickestCheckMm) with the heat balance of `state`'s current
+/// regime.
 ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm);
 
 /// Chooses the catalogue cylinder for the computed thickness of `state`'s current regime and checks it.

@@ -1,5 +1,8 @@
 #include "case_from_line.h"
 
+#include "json_repeated_keys.h"
+#include "run_length.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -112,10 +115,9 @@ CaseProblem ReadCheckAndRun(const json& value, CaseInput& input) {
         input.name = name->get<std::string>();
     }
     if (const auto length = value.find("length_m"); length != value.end()) {
-        // A run without metres would add nothing to a schedule's totals, a negative one would subtract.
-        if (!length->is_number() || !(length->get<double>() > 0.0) || !std::isfinite(length->get<double>()))
-            return {"\"length_m\" must be a number of metres above 0",
-                    "длина «length_m» — число метров больше 0"};
+        if (!length->is_number() || !IsRunLength(length->get<double>()))
+            return {"\"length_m\" must be a number of metres above 0 and at most 100000",
+                    "длина «length_m» — число метров больше 0 и не больше 100000"};
         input.lengthM = length->get<double>();
     }
     return {};
@@ -190,7 +192,13 @@ CaseProblem CaseFromLine(const std::string& line, CaseInput& input) {
     // Whatever the reader throws (a syntax error, a number beyond the range of a double) concerns
     // this line alone.
     try {
-        return CaseFromJson(json::parse(line), input);
+        std::string repeated;
+        const json value = ParseJsonNamingRepeatedKey(line, repeated);
+        if (!repeated.empty()) {
+            const std::string quoted = TextForMessage(repeated);
+            return {"key \"" + quoted + "\" is given twice", "ключ «" + quoted + "» задан дважды"};
+        }
+        return CaseFromJson(value, input);
     } catch (const json::exception& error) {
         return MalformedJsonMessage(error);
     } catch (const std::exception& error) {

@@ -143,6 +143,11 @@ CaseProblem SetCheckThickness(CaseInput& input, const std::string& text) {
     if (mm < 0.0)
         return {"check thickness " + quoted + " mm is negative",
                 "толщина для проверки " + quoted + " мм меньше 0"};
+    if (mm > ThickestCheckMm) {
+        const std::string limit = FormatFixed(ThickestCheckMm, 1, 0);
+        return {"check thickness " + quoted + " mm is above " + limit + " mm",
+                "толщина для проверки " + quoted + " мм больше " + limit + " мм"};
+    }
     input.checkThicknessMm = mm;
     return {};
 }

@@ -84,7 +84,7 @@ CaseProblem SetCaseField(CaseInput& input, const std::string& name, const std::s
 CaseProblem SetCaseFlag(CaseInput& input, const std::string& name, int value);
 
 /// Sets the thickness of `input`'s check from `text`, millimetres as ReadTypedNumber reads them. Returns
-/// no problem when it is a number not below 0, else what is wrong.
+/// no problem when it is a number from 0 to ThickestCheckMm, else what is wrong.
 CaseProblem SetCheckThickness(CaseInput& input, const std::string& text);
 
 /// Runs the calculate command of the window for one checked case, from the program's start state, in a

@@ -4,7 +4,7 @@
 #include "report_fill.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -107,8 +107,9 @@ bool WriteReportPdf(const QString& path, CalcState& state, QString* error) {
         return fail(u"the report needs a running Qt GUI application (QGuiApplication) to set its text"_s);
 
     FillReport(state);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside the old file and put in its place only when whole: a failure leaves the old one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
 
     bool painted = false;
@@ -124,10 +125,12 @@ bool WriteReportPdf(const QString& path, CalcState& state, QString* error) {
             painted = painter.end();
         }
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    if (!painted)
+    if (!painted) {
+        file.cancelWriting();
+        file.commit();
         return fail(u"the PDF page could not be drawn"_s);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
     return true;
 }

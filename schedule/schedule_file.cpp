@@ -60,26 +60,44 @@ CaseProblem ReadScheduleRun(const std::string& line, CaseInput& input) {
     return {};
 }
 
-std::vector<ScheduleLine> ReadScheduleText(std::string_view text) {
+std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout* layout) {
     std::vector<ScheduleLine> lines;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+    ScheduleLayout found;
+    if (const std::size_t end = text.find('\n');
+        end != std::string_view::npos && end > 0 && text[end - 1] == '\r')
+        found.lineBreak = "\r\n";
+    std::string* between = &found.lead;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        found.lead = text.substr(0, 3);
         text.remove_prefix(3);
+    }
     long number = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        std::string_view lineBreak = end == std::string_view::npos ? std::string_view() : "\n";
         ++number;
-        if (!line.empty() && line.back() == '\r')
+        if (!lineBreak.empty() && !line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
-        if (IsBlank(line))
+            lineBreak = "\r\n";
+        }
+        found.finalBreak = !lineBreak.empty();
+        if (IsBlank(line)) {
+            *between += line;
+            *between += lineBreak;
             continue;
+        }
         ScheduleLine entry;
         entry.text = std::string(line);
+        entry.ending = std::string(lineBreak);
         entry.fileLine = number;
         entry.problem = ReadScheduleRun(entry.text, entry.input);
         lines.push_back(std::move(entry));
+        between = &lines.back().ending;
     }
+    if (layout != nullptr)
+        *layout = std::move(found);
     return lines;
 }
 
@@ -133,11 +151,14 @@ ScheduleLine NewScheduleLine(const CaseInput& input) {
     return line;
 }
 
-std::string ScheduleText(const std::vector<ScheduleLine>& lines) {
-    std::string text;
+std::string ScheduleText(const std::vector<ScheduleLine>& lines, const ScheduleLayout& layout) {
+    std::string text = layout.lead;
     for (const ScheduleLine& line : lines) {
         text += line.changed && line.problem.empty() ? ScheduleRunText(line.input) : line.text;
-        text += '\n';
+        if (!line.ending.empty())
+            text += line.ending;
+        else if (&line != &lines.back() || layout.finalBreak)
+            text += layout.lineBreak;
     }
     return text;
 }

@@ -13,6 +13,10 @@
 struct ScheduleLine {
     /// The line as read, without its line break; written back unchanged while `changed` is false.
     std::string text;
+    /// What followed it in the file up to the next line: its line break and any blank lines, written
+    /// back as they were. Empty for a line the program made, and for the last line of a file that ends
+    /// without a break; those are written with the file's own line break.
+    std::string ending;
     /// Its number in the file it was read from; 0 for a run added since.
     long fileLine = 0;
     /// Why the line is not a run; empty for a run.
@@ -23,9 +27,20 @@ struct ScheduleLine {
     bool changed = false;
 };
 
+/// How a file is laid out around its lines, so that saving it changes no more than its runs.
+struct ScheduleLayout {
+    /// A byte-order mark and blank lines before the first line.
+    std::string lead;
+    /// The file's own line break: CR LF when its first line ends with one, else LF.
+    std::string lineBreak = "\n";
+    /// Whether the file ends with a line break (its last line keeps having none, while it is last).
+    bool finalBreak = true;
+};
+
 /// Splits `text` into lines and reads each as a run. Line breaks may be LF or CR LF; a byte-order
-/// mark at the start is skipped; blank lines are left out.
-std::vector<ScheduleLine> ReadScheduleText(std::string_view text);
+/// mark at the start is skipped; blank lines are left out (and kept in the lines' endings and in
+/// `layout`, when given).
+std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout* layout = nullptr);
 
 /// Reads one line (without its break) as a run; returns what is wrong, or no problem.
 CaseProblem ReadScheduleRun(const std::string& line, CaseInput& input);
@@ -37,5 +52,6 @@ std::string ScheduleRunText(const CaseInput& input);
 /// A run from the program, not from a file.
 ScheduleLine NewScheduleLine(const CaseInput& input);
 
-/// The file's text: every line (afresh where changed) followed by a line break.
-std::string ScheduleText(const std::vector<ScheduleLine>& lines);
+/// The file's text: the layout's lead, then every line (afresh where changed) followed by its ending
+/// or the layout's line break.
+std::string ScheduleText(const std::vector<ScheduleLine>& lines, const ScheduleLayout& layout = {});

@@ -1,65 +1,69 @@
 #include "schedule_io.h"
 
+#include "file_reason.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cerrno>
+
 ScheduleOpening OpenScheduleFile(const QString& path) {
     ScheduleOpening opening;
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        opening.error = QStringLiteral("«%1» — это папка, а не файл ведомости").arg(path);
+    const auto fail = [&opening, &path](FileReason reason, const QString& other) {
+        opening.error = QStringLiteral("«%1»: %2").arg(path, FileReasonText(reason, other));
         return opening;
-    }
+    };
+    if (const FileReason reason = ScheduleReadReason(path); reason != FileReason::None)
+        return fail(reason, {});
     QFile file(path);
-    if (!info.exists()) {
-        opening.error = QStringLiteral("файл «%1» не найден").arg(path);
-        return opening;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        opening.error = QStringLiteral("файл «%1» не читается: %2").arg(path, file.errorString());
-        return opening;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        opening.error = QStringLiteral("файл «%1» не читается: %2").arg(path, file.errorString());
-        return opening;
-    }
-    opening.lines =
-        ReadScheduleText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(errno == EACCES ? FileReason::NoPermission : FileReason::Other, file.errorString());
+    // No more than a schedule may be, even when the file grows while it is read.
+    const QByteArray bytes = file.read(LargestScheduleBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(FileReason::Other, file.errorString());
+    if (bytes.size() > LargestScheduleBytes)
+        return fail(FileReason::TooLarge, {});
+    opening.lines = ReadScheduleText(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &opening.layout);
     opening.opened = true;
     return opening;
 }
 
 bool SaveFileAtomically(const QString& path, const std::string& bytes, QString* error,
                         QString* englishError) {
-    const auto fail = [error, englishError](const QString& russian, const QString& english) {
+    const auto fail = [&path, &bytes, error, englishError](int errorNumber, const QString& other) {
+        const FileReason reason = WriteFailureReason(path, static_cast<long long>(bytes.size()), errorNumber);
         if (error != nullptr)
-            *error = russian;
+            *error = FileReasonText(reason, other);
         if (englishError != nullptr)
-            *englishError = english;
+            *englishError = QString::fromStdString(FileReasonEnglish(reason, other.toStdString()));
         return false;
     };
     // A device or a pipe cannot be replaced by a new file; renaming over it would remove it.
     if (const QFileInfo existing(path); existing.exists() && !existing.isFile())
-        return fail(QStringLiteral("«%1» — не обычный файл").arg(path), QStringLiteral("not a regular file"));
+        return fail(0, {});
     QSaveFile file(path);
-    // Qt's own reasons are in the language of the translations the program loaded.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString(), file.errorString());
+        return fail(errno, file.errorString());
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        const QString reason = file.errorString();
+        const int errorNumber = errno;
         file.cancelWriting();
-        return fail(reason, reason);
+        return fail(errorNumber, file.errorString());
     }
+    errno = 0;
     if (!file.commit())
-        return fail(file.errorString(), file.errorString());
+        return fail(errno, file.errorString());
     return true;
 }
 
-bool SaveScheduleFile(const QString& path, const std::vector<ScheduleLine>& lines, QString* error) {
-    return SaveFileAtomically(path, ScheduleText(lines), error);
+bool SaveScheduleFile(const QString& path, const std::vector<ScheduleLine>& lines,
+                      const ScheduleLayout& layout, QString* error) {
+    return SaveFileAtomically(path, ScheduleText(lines, layout), error);
 }
 
 QStringList ScheduleLineProblems(const QString& path, const std::vector<ScheduleLine>& lines) {

@@ -13,12 +13,14 @@
 
 struct ScheduleOpening {
     bool opened = false;
-    /// Why the file could not be read at all (missing, a folder, unreadable), when it could not.
+    /// Why the file could not be read at all (missing, a folder, a device, too large, unreadable), when
+    /// it could not.
     QString error;
     std::vector<ScheduleLine> lines;
+    ScheduleLayout layout;
 };
 
-/// Reads the schedule file `path`.
+/// Reads the schedule file `path`: a regular file of at most LargestScheduleBytes.
 ScheduleOpening OpenScheduleFile(const QString& path);
 
 /// Writes `bytes` to `path` whole or not at all. Returns false with a readable reason in `error` (the
@@ -26,8 +28,9 @@ ScheduleOpening OpenScheduleFile(const QString& path);
 bool SaveFileAtomically(const QString& path, const std::string& bytes, QString* error,
                         QString* englishError = nullptr);
 
-/// Writes the schedule `lines` to `path` (see SaveFileAtomically).
-bool SaveScheduleFile(const QString& path, const std::vector<ScheduleLine>& lines, QString* error);
+/// Writes the schedule `lines` in `layout` to `path` (see SaveFileAtomically).
+bool SaveScheduleFile(const QString& path, const std::vector<ScheduleLine>& lines,
+                      const ScheduleLayout& layout, QString* error);
 
 /// "<file>, строка N: <why>" for every line of `lines` that is not a run.
 QStringList ScheduleLineProblems(const QString& path, const std::vector<ScheduleLine>& lines);

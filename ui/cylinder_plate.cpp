@@ -48,6 +48,10 @@ bool CheckThicknessOf(const QString& text, double& mm, QString& problem) {
         problem = QStringLiteral("Толщина для проверки не может быть меньше 0");
         return false;
     }
+    if (mm > ThickestCheckMm) {
+        problem = QStringLiteral("Толщина для проверки не больше %1 мм").arg(ThickestCheckMm);
+        return false;
+    }
     return true;
 }
 

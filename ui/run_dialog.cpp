@@ -1,6 +1,7 @@
 #include "run_dialog.h"
 
 #include "number_text.h"
+#include "run_length.h"
 #include "schedule_text.h"
 
 #include <QCheckBox>
@@ -78,9 +79,10 @@ bool RunDialog::Replacing() const {
 
 void RunDialog::Check() {
     double length = 0;
-    const bool ok = ReadTypedNumber(lengthEdit_->text().toStdString(), length) && length > 0;
+    const bool ok = ReadTypedNumber(lengthEdit_->text().toStdString(), length) && IsRunLength(length);
     length_ = ok ? length : 0;
-    problem_->setText(ok || lengthEdit_->text().isEmpty() ? QString()
-                                                          : QStringLiteral("Длина — число метров больше 0"));
+    problem_->setText(ok || lengthEdit_->text().isEmpty()
+                          ? QString()
+                          : QStringLiteral("Длина — число метров больше 0 и не больше 100 000"));
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(ok);
 }

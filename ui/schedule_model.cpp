@@ -2,6 +2,7 @@
 
 #include "regime_headings.h"
 #include "number_text.h"
+#include "run_length.h"
 #include "schedule_text.h"
 
 #include <QBrush>
@@ -86,8 +87,8 @@ bool ScheduleModel::setData(const QModelIndex& index, const QVariant& value, int
         input.name = value.toString().toStdString();
     } else if (index.column() == ColumnLength) {
         double length = 0;
-        // A length that is no number of metres above 0 leaves the run as it was.
-        if (!ReadTypedNumber(value.toString().toStdString(), length) || !(length > 0))
+        // A length that is no run's length leaves the run as it was.
+        if (!ReadTypedNumber(value.toString().toStdString(), length) || !IsRunLength(length))
             return false;
         input.lengthM = length;
     } else {

@@ -153,6 +153,7 @@ bool ScheduleWindow::OpenFile(const QString& path) {
     }
     const QStringList problems = ScheduleLineProblems(path, opening.lines);
     model_->SetLines(std::move(opening.lines));
+    layout_ = std::move(opening.layout);
     path_ = path;
     SetModified(false);
     if (!problems.isEmpty()) {
@@ -171,7 +172,7 @@ bool ScheduleWindow::OpenFile(const QString& path) {
 
 bool ScheduleWindow::SaveFile(const QString& path) {
     QString error;
-    if (!SaveScheduleFile(path, model_->Lines(), &error)) {
+    if (!SaveScheduleFile(path, model_->Lines(), layout_, &error)) {
         Tell(QStringLiteral("Ведомость не сохранена в «%1»: %2.\nПрежний файл остался без изменений.")
                  .arg(path, error),
              true);

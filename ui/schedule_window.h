@@ -1,6 +1,7 @@
 #pragma once
 
 #include "case_runner.h"
+#include "schedule_file.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -80,5 +81,7 @@ class ScheduleWindow : public QWidget {
     QTableView* totalsTable_ = nullptr;
     QLabel* notes_ = nullptr;
     QString path_;
+    /// The opened file's byte-order mark and line breaks, which saving keeps.
+    ScheduleLayout layout_;
     bool modified_ = false;
 };

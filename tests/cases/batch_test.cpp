@@ -1,5 +1,6 @@
 #include "batch.h"
 #include "csv_reader.h"
+#include "json_repeated_keys.h"
 
 #include <nlohmann/json.hpp>
 
@@ -128,6 +129,28 @@ TEST(JsonLinesBatch, ARunsNameAndLengthComeBackInItsAnswerAndABadLengthIsNamed) 
     ASSERT_EQ(run.diagnostics.size(), expected.size()) << run.output;
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(run.diagnostics[i].rfind(expected[i], 0), 0u) << run.diagnostics[i];
+}
+
+// A key is repeated only within one object: the same key in another object, nested or side by side,
+// is no repeat.
+TEST(JsonLinesBatch, AKeyGivenTwiceInOneObjectIsNamed) {
+    const struct {
+        const char* text;
+        const char* repeated;
+    } cases[] = {
+        {R"({"a":1,"b":2})", ""},
+        {R"({"a":{"a":1},"b":[{"c":1},{"c":2}]})", ""},
+        {R"({"a":{"b":1},"b":2})", ""},
+        {R"({"a":1,"b":2,"a":3})", "a"},
+        {R"({"a":{"b":1,"b":1}})", "b"},
+        {R"([{"c":1,"d":{},"c":2}])", "c"},
+        {R"({"x":1,"y":{"z":1,"z":2},"x":2})", "z"},
+    };
+    for (const auto& c : cases) {
+        std::string repeated = "stale";
+        ParseJsonNamingRepeatedKey(c.text, repeated);
+        EXPECT_EQ(repeated, c.repeated) << c.text;
+    }
 }
 
 TEST(JsonLinesBatch, AFileAsAWindowsEditorSavesItIsRead) {
@@ -481,7 +504,8 @@ TEST(CsvBatch, GivesTheCylinderAndTheAskedCheckInColumns) {
     EXPECT_EQ(cell(1, "check_sufficient"), "1");
     EXPECT_NE(cell(1, "check_heat_flux"), "");
     EXPECT_EQ(cell(2, "cylinder_thickness_mm"), "");
-    EXPECT_EQ(cell(2, "cylinder_message"), "Цилиндры на диаметр 325 мм не выпускаются");
+    EXPECT_EQ(cell(2, "cylinder_message"),
+              "Цилиндры на диаметр 325 мм не выпускаются (ближайший выпускаемый — 273 мм)");
     EXPECT_EQ(cell(2, "check_sufficient"), "") << "not asked";
     EXPECT_EQ(cell(3, "cylinder_message"), "") << "regime 4 refused at 20 °C air";
     EXPECT_EQ(cell(3, "check_standstill_hours"), "") << "refused: no check";

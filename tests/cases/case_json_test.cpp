@@ -295,7 +295,8 @@ TEST(CaseJson, NoCylinderSaysWhyWhereTheUserShouldKnow) {
     ASSERT_EQ(SetCaseField(beyond, "PipeDiameter", "325"), "");
     const auto noRow = nlohmann::json::parse(CaseJson(RunCase(beyond)));
     EXPECT_TRUE(noRow["cylinder"].is_null());
-    EXPECT_EQ(noRow["cylinder_message"], "Цилиндры на диаметр 325 мм не выпускаются");
+    EXPECT_EQ(noRow["cylinder_message"],
+              "Цилиндры на диаметр 325 мм не выпускаются (ближайший выпускаемый — 273 мм)");
     EXPECT_FALSE(noRow.contains("check")) << "only when asked";
 
     CaseInput refused;

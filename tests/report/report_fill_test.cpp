@@ -364,7 +364,8 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
 
     Calculate(3, {{PipeDiameter, "325"}, {SurfaceTemp, "45"}});
     FillReport(State());
-    EXPECT_EQ(Caption(u"QRCylNote"_s), u"Цилиндры на диаметр 325 мм не выпускаются"_s);
+    EXPECT_EQ(Caption(u"QRCylNote"_s),
+              u"Цилиндры на диаметр 325 мм не выпускаются (ближайший выпускаемый — 273 мм)"_s);
     EXPECT_EQ(Caption(u"QRCylD1"_s), u" "_s);
 
     Calculate(3, {{SurfaceTemp, "10"}});

@@ -56,6 +56,8 @@ TEST(ScheduleFile, AFileTheProgramWroteReadsBackAndSavesToTheSameBytes) {
 TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
     const std::string good = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
     // The window, its printed schedule and its spreadsheet say why in Russian, kvarset-calc in English.
+    const char* const LengthEnglish = "\"length_m\" must be a number of metres above 0 and at most 100000";
+    const char* const LengthRussian = "длина «length_m» — число метров больше 0 и не больше 100000";
     const struct {
         std::string line;
         const char* problem;
@@ -72,13 +74,17 @@ TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
          "режим 7 вне диапазона (режимы от 1 до 5)"},
         {R"({"name":"a","length_m":3.0,"regime":4,"fields":{"CoolantTemp":"5"}})",
          "field \"CoolantTemp\" is not shown by regime 4", "поля «CoolantTemp» нет на странице режима 4"},
-        {R"({"name":"a","length_m":-2.0,"regime":3})", "\"length_m\" must be a number of metres above 0",
-         "длина «length_m» — число метров больше 0"},
-        {R"({"name":"a","length_m":0,"regime":3})", "\"length_m\" must be a number of metres above 0",
-         "длина «length_m» — число метров больше 0"},
+        {R"({"name":"a","length_m":-2.0,"regime":3})", LengthEnglish, LengthRussian},
+        {R"({"name":"a","length_m":0,"regime":3})", LengthEnglish, LengthRussian},
+        {R"({"name":"a","length_m":100000.001,"regime":3})", LengthEnglish, LengthRussian},
+        {R"({"name":"a","length_m":1e308,"regime":3})", LengthEnglish, LengthRussian},
+        // The parser would keep the last of two values, a reader of the line sees the first.
+        {R"({"name":"a","length_m":3.0,"regime":3,"regime":1})", "key \"regime\" is given twice",
+         "ключ «regime» задан дважды"},
+        {R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45","SurfaceTemp":"50"}})",
+         "key \"SurfaceTemp\" is given twice", "ключ «SurfaceTemp» задан дважды"},
         {R"({"name":"a","regime":3})", "the run has no \"length_m\"", "у участка нет длины «length_m»"},
-        {R"({"name":"a","length_m":"3","regime":3})", "\"length_m\" must be a number of metres above 0",
-         "длина «length_m» — число метров больше 0"},
+        {R"({"name":"a","length_m":"3","regime":3})", LengthEnglish, LengthRussian},
         {R"(["a",3.0,3])", "a case must be a JSON object", "строка — не объект JSON"},
         {R"({"name":"a","length_m":3.0,"regime":3,"flags":{"Indoor":2}})", "flag \"Indoor\" must be 0 or 1",
          "переключатель «Indoor» — 0 или 1"},
@@ -102,11 +108,44 @@ TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
         EXPECT_EQ(lines[2 + 2 * i].problem, "") << "the run after a bad line opens";
     }
 
-    // Saving drops the mark, the CR and the blank line, and nothing else.
-    std::string expected = good + "\n";
-    for (const auto& c : bad)
-        expected += c.line + "\n" + good + "\n";
-    EXPECT_EQ(ScheduleText(lines), expected);
+    // Saved in the file's layout, it comes back byte for byte, the mark, the CRs and the blank line too.
+    ScheduleLayout layout;
+    ReadScheduleText(file, &layout);
+    EXPECT_EQ(ScheduleText(lines, layout), file);
+}
+
+TEST(ScheduleFile, SavingKeepsTheByteOrderMarkTheLineBreaksAndTheBlankLines) {
+    const std::string run = R"({"name":"a","length_m":3,"regime":3})";
+    const std::string edited = R"({"name":"a","length_m":7.5,"regime":3,"fields":{}})";
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string file;
+        std::string afterEdit; // once the first run's length is 7.5 and a copy of it is added at the end
+    } cases[] = {
+        {"LF", run + "\n" + run + "\n", edited + "\n" + run + "\n" + edited + "\n"},
+        {"CR LF", run + "\r\n" + run + "\r\n", edited + "\r\n" + run + "\r\n" + edited + "\r\n"},
+        {"mark and CR LF", bom + run + "\r\n" + run + "\r\n",
+         bom + edited + "\r\n" + run + "\r\n" + edited + "\r\n"},
+        {"mark before an unreadable first line", bom + "{oops\n" + run + "\n",
+         bom + "{oops\n" + edited + "\n" + edited + "\n"},
+        {"mixed breaks, blank lines between and around", "\n  \n" + run + "\r\n\r\n\t\n" + run + "\n\n",
+         "\n  \n" + edited + "\r\n\r\n\t\n" + run + "\n\n" + edited + "\n"},
+        {"no break at the end", run + "\r\n" + run, edited + "\r\n" + run + "\r\n" + edited},
+        {"a CR alone at the end", run + "\n" + run + "\r", edited + "\n" + run + "\r\n" + edited},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScheduleLayout layout;
+        std::vector<ScheduleLine> lines = ReadScheduleText(c.file, &layout);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(ScheduleText(lines, layout), c.file) << "saved unchanged, the same bytes";
+        const std::size_t first = lines[0].problem.empty() ? 0 : 1;
+        lines[first].input.lengthM = 7.5;
+        lines[first].changed = true;
+        lines.push_back(NewScheduleLine(lines[first].input));
+        EXPECT_EQ(ScheduleText(lines, layout), c.afterEdit);
+    }
 }
 
 TEST(ScheduleFile, AnEditedRunIsWrittenAfreshAndAnUneditedOneAsItWasTyped) {
@@ -117,6 +156,19 @@ TEST(ScheduleFile, AnEditedRunIsWrittenAfreshAndAnUneditedOneAsItWasTyped) {
     lines[1].changed = true;
     EXPECT_EQ(ScheduleText(lines),
               typed + "\n" + R"({"name":"x","length_m":5.5,"regime":3,"fields":{}})" + "\n");
+}
+
+TEST(ScheduleFile, ARunIsAboveNoMetresAndAtMost100Kilometres) {
+    const struct {
+        const char* length;
+        bool run;
+    } cases[] = {{"0.001", true}, {"100000", true}, {"100000.0001", false}, {"0", false}, {"-1", false}};
+    for (const auto& c : cases) {
+        CaseInput input;
+        const std::string problem =
+            ReadScheduleRun(std::string(R"({"length_m":)") + c.length + R"(,"regime":3})", input);
+        EXPECT_EQ(problem.empty(), c.run) << c.length << ": " << problem;
+    }
 }
 
 } // namespace

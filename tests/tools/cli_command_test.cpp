@@ -181,6 +181,22 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
          "--check-thickness: check thickness \"40 mm\" is not a number of millimetres"},
         {{"--batch", "-", "--check-thickness", "40"},
          "--check-thickness belongs to a single case, not to --batch"},
+        {{"--regime", "3", "--check-thickness", "1000,001"},
+         "--check-thickness: check thickness 1000,001 mm is above 1000 mm"},
+        {{"--regime", "3", "--check-thickness", "1e300"},
+         "--check-thickness: check thickness 1e300 mm is above 1000 mm"},
+        // Given twice, an option would silently take its last value.
+        {{"--regime", "3", "--regime", "1"}, "--regime is given more than once"},
+        {{"--regime", "3", "--check-thickness", "40", "--check-thickness", "50"},
+         "--check-thickness is given more than once"},
+        {{"--regime", "1", "--indoor", "--indoor"}, "--indoor is given more than once"},
+        {{"--batch", "a.jsonl", "--batch", "b.jsonl"}, "--batch is given more than once"},
+        {{"--batch", "-", "--output", "a", "--output", "b"}, "--output is given more than once"},
+        {{"--help", "-h"}, "--help is given more than once"},
+        // A PDF is a file.
+        {{"--batch", "-", "--schedule-pdf", "-"}, "--schedule-pdf: a PDF is written to a file"},
+        {{"--regime", "3", "--report", "-"}, "--report: a PDF is written to a file"},
+        {{"--batch", "-", "--output", "-"}, "--output -: leave --output out"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);

@@ -1,9 +1,12 @@
 // kvarset-calc: the calculations of the Kvarset window from the command line and in batches.
 #include "batch.h"
+#include "file_reason.h"
 #include "case_json.h"
 #include "case_runner.h"
+#include "cli_files.h"
 #include "options.h"
 #include "plain_output.h"
+#include "saved_output.h"
 #include "report_printing.h"
 #include "vector_state.h"
 #include "schedule_batch.h"
@@ -13,10 +16,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -34,13 +38,20 @@ void UseOffscreenWithoutDisplay() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// Why a PDF could not be written, in the words of the file's state where they tell more than Qt's.
+std::string WriteFailureText(const std::string& path, const std::string& qtError, int errorNumber) {
+    return FileReasonEnglish(WriteFailureReason(QString::fromStdString(path), 0, errorNumber), qtError);
+}
+
 int WriteReport(int& argc, char** argv, const std::string& path, CalcState& state) {
     UseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QString error;
+    errno = 0;
     if (!WriteReportPdf(QString::fromStdString(path), state, &error)) {
-        std::cerr << Program << ": cannot write the report to " << path << ": " << error.toStdString()
-                  << '\n';
+        const int errorNumber = errno; // of the failed write, which nothing has called since
+        std::cerr << Program << ": cannot write the report to " << path << ": "
+                  << WriteFailureText(path, error.toStdString(), errorNumber) << '\n';
         return ExitWriteFailed;
     }
     return ExitOk;
@@ -58,15 +69,28 @@ int RunSingle(const Options& options, int& argc, char** argv) {
     return options.reportPath.empty() ? ExitOk : WriteReport(argc, argv, options.reportPath, state);
 }
 
+// The files of the batch, before any is touched: the input readable as what it is meant to be, and
+// no output that is the input or another output.
+std::string BatchFilesProblem(const Options& options) {
+    const bool schedule = !options.schedulePdfPath.empty();
+    if (std::string problem = BatchInputProblem(options.batchPath, schedule); !problem.empty())
+        return "cannot read " + options.batchPath + ": " + problem;
+    std::vector<NamedFile> files = {{"--batch", options.batchPath}};
+    if (!options.outputPath.empty())
+        files.push_back({"--output", options.outputPath});
+    if (schedule)
+        files.push_back({"--schedule-pdf", options.schedulePdfPath});
+    return SameFileProblem(files);
+}
+
 int RunBatch(const Options& options, int& argc, char** argv) {
+    if (std::string problem = BatchFilesProblem(options); !problem.empty()) {
+        std::cerr << Program << ": " << problem << '\n';
+        return ExitUsage;
+    }
     std::ifstream file;
     const bool fromStandardInput = options.batchPath == "-";
     if (!fromStandardInput) {
-        std::error_code ignored;
-        if (std::filesystem::is_directory(options.batchPath, ignored)) {
-            std::cerr << Program << ": cannot read " << options.batchPath << ": it is a folder\n";
-            return ExitUsage;
-        }
         file.open(options.batchPath, std::ios::binary);
         if (!file) {
             std::cerr << Program << ": cannot read " << options.batchPath << ": " << std::strerror(errno)
@@ -76,16 +100,16 @@ int RunBatch(const Options& options, int& argc, char** argv) {
     }
     std::istream& in = fromStandardInput ? std::cin : file;
 
-    std::ofstream outputFile;
+    std::optional<SavedOutput> outputFile;
     if (!options.outputPath.empty()) {
-        outputFile.open(options.outputPath, std::ios::binary | std::ios::trunc);
-        if (!outputFile) {
-            std::cerr << Program << ": cannot write " << options.outputPath << ": " << std::strerror(errno)
+        outputFile.emplace(options.outputPath);
+        if (!outputFile->IsOpen()) {
+            std::cerr << Program << ": cannot write " << options.outputPath << ": " << outputFile->Reason()
                       << '\n';
             return ExitWriteFailed;
         }
     }
-    std::ostream& out = options.outputPath.empty() ? std::cout : outputFile;
+    std::ostream& out = outputFile ? outputFile->Stream() : std::cout;
 
     const std::string source =
         std::string(Program) + ": " + (fromStandardInput ? "standard input" : options.batchPath);
@@ -102,20 +126,31 @@ int RunBatch(const Options& options, int& argc, char** argv) {
         summary = RunJsonLinesBatch(in, out, std::cerr, source);
     }
     out.flush();
-    if (!out) {
+    if (outputFile ? !outputFile->Commit() : !out) {
         std::cerr << Program << ": cannot write the answers"
-                  << (options.outputPath.empty() ? std::string() : " to " + options.outputPath) << '\n';
+                  << (outputFile ? " to " + options.outputPath + ": " + outputFile->Reason() : std::string())
+                  << '\n';
         return ExitWriteFailed;
     }
     if (!pdfError.empty()) {
         std::cerr << Program << ": cannot write the schedule to " << options.schedulePdfPath << ": "
-                  << pdfError << '\n';
+                  << WriteFailureText(options.schedulePdfPath, pdfError, 0) << '\n';
         return ExitWriteFailed;
     }
     if (summary.unreadable > 0) {
         std::cerr << Program << ": " << summary.cases << " calculated, " << summary.unreadable
                   << " could not be read\n";
         return ExitUsage;
+    }
+    return ExitOk;
+}
+
+// --help and --version: a text that does not reach its reader is a failure too.
+int Say(const std::string& text) {
+    std::cout << text << std::flush;
+    if (!std::cout) {
+        std::cerr << Program << ": cannot write to the standard output\n";
+        return ExitWriteFailed;
     }
     return ExitOk;
 }
@@ -135,11 +170,9 @@ int main(int argc, char** argv) {
     }
     switch (options.mode) {
     case Options::Mode::Help:
-        std::cout << HelpText();
-        return ExitOk;
+        return Say(HelpText());
     case Options::Mode::Version:
-        std::cout << VersionText();
-        return ExitOk;
+        return Say(VersionText());
     case Options::Mode::Batch:
         return RunBatch(options, argc, argv);
     case Options::Mode::Single:

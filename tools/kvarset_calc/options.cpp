@@ -79,6 +79,28 @@ std::string ApplySwitchPair(const QCommandLineParser& parser, const QString& on,
     return problem.empty() ? problem : "--" + Utf8(onSet ? on : off) + ": " + problem;
 }
 
+// A repeated option would silently take its last value, or mean nothing more.
+std::string RepeatedOptionProblem(const QCommandLineParser& parser) {
+    QStringList seen;
+    for (QString name : parser.optionNames()) {
+        if (name == QStringLiteral("h"))
+            name = HelpOption;
+        if (seen.contains(name))
+            return "--" + Utf8(name) + " is given more than once";
+        seen << name;
+    }
+    return {};
+}
+
+// A PDF goes to a file; "-" names none.
+std::string PdfNameProblem(const QString& option, const std::string& path) {
+    if (path.empty())
+        return "--" + Utf8(option) + " needs a file name";
+    if (path == "-")
+        return "--" + Utf8(option) + ": a PDF is written to a file, not to the standard output (\"-\")";
+    return {};
+}
+
 std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) {
     if (!parser.isSet(RegimeOption))
         return "give --regime N for one case or --batch FILE for a batch";
@@ -110,8 +132,8 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
     options.json = parser.isSet(JsonOption);
     if (parser.isSet(ReportOption)) {
         options.reportPath = Utf8(parser.value(ReportOption));
-        if (options.reportPath.empty())
-            return "--report needs a file name";
+        if (std::string problem = PdfNameProblem(ReportOption, options.reportPath); !problem.empty())
+            return problem;
     }
     if (parser.isSet(CheckOption))
         if (std::string problem = SetCheckThickness(options.input, Utf8(parser.value(CheckOption))).english;
@@ -148,10 +170,13 @@ std::string ParseBatch(const QCommandLineParser& parser, Options& options) {
     options.outputPath = Utf8(parser.value(OutputOption));
     if (parser.isSet(OutputOption) && options.outputPath.empty())
         return "--output needs a file name";
+    if (options.outputPath == "-")
+        return "--output -: leave --output out to write the answers to the standard output";
     if (parser.isSet(SchedulePdfOption)) {
         options.schedulePdfPath = Utf8(parser.value(SchedulePdfOption));
-        if (options.schedulePdfPath.empty())
-            return "--schedule-pdf needs a file name";
+        if (std::string problem = PdfNameProblem(SchedulePdfOption, options.schedulePdfPath);
+            !problem.empty())
+            return problem;
         if (options.format != Options::Format::JsonLines)
             return "--schedule-pdf reads a schedule, which is JSON Lines, not CSV";
     }
@@ -171,6 +196,8 @@ std::string ParseOptions(const std::vector<std::string>& arguments, Options& opt
     DefineOptions(parser);
     if (!parser.parse(list))
         return Utf8(parser.errorText());
+    if (std::string problem = RepeatedOptionProblem(parser); !problem.empty())
+        return problem;
     if (parser.isSet(HelpOption)) {
         options.mode = Options::Mode::Help;
         return {};

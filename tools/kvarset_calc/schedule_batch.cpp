@@ -1,17 +1,26 @@
 #include "schedule_batch.h"
 
 #include "case_json.h"
+#include "file_reason.h"
 #include "schedule_calc.h"
 #include "schedule_file.h"
 #include "schedule_report.h"
 
-#include <iterator>
-
 BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
                               const std::string& source, const std::string& pdfPath, std::string& pdfError) {
     BatchSummary summary;
-    // The sheets count their pages before the first is painted: the schedule is read whole.
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The sheets count their pages before the first is painted: the schedule is read whole, but no
+    // more of it than a schedule can be, so that a pipe without end does not take all memory.
+    std::string text;
+    char chunk[1 << 16];
+    while (text.size() <= static_cast<std::size_t>(LargestScheduleBytes) &&
+           in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > static_cast<std::size_t>(LargestScheduleBytes)) {
+        diagnostics << source << ": " << FileReasonEnglish(FileReason::TooLarge, {}) << '\n';
+        ++summary.unreadable;
+        return summary;
+    }
     const std::vector<ScheduleLine> lines = ReadScheduleText(text);
     std::vector<RunFigures> figures(lines.size());
     std::string answer;

@@ -1,0 +1,206 @@
+// The files of a kvarset-calc run: an output that is the input or another output is refused before
+// anything is touched, an output that cannot be finished leaves the earlier file, and a schedule is
+// a regular file of limited size.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs kvarset-calc under `sh`, so that a test may give it a standard input file or a limit first.
+CliRun RunShell(const QString& script, const QString& folder) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    process.closeWriteChannel();
+    CliRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+const QString Calc = QStringLiteral(KVARSET_CALC_PATH);
+
+const QByteArray ScheduleText = R"({"name":"T1","length_m":12.5,"regime":3,"fields":{"SurfaceTemp":"45"}})"
+                                "\n"
+                                R"({"name":"T2","length_m":4,"regime":1})"
+                                "\n";
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(CommandLineFiles, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnythingIsWritten) {
+    const struct {
+        const char* what;
+        const char* arguments; // run in a folder holding s.jsonl, its links and old.txt
+        const char* message;
+    } cases[] = {
+        {"output over the input", "--batch s.jsonl --output s.jsonl",
+         "--output names the same file as --batch (s.jsonl)"},
+        {"output through a symbolic link", "--batch s.jsonl --output link.jsonl",
+         "--output names the same file as --batch"},
+        {"output through a hard link", "--batch hard.jsonl --output s.jsonl",
+         "--output names the same file as --batch"},
+        {"another spelling", "--batch s.jsonl --output ./sub/../s.jsonl", "--output names the same file"},
+        {"standard input redirected from the output", "--batch - --output s.jsonl < s.jsonl",
+         "--output names the same file as --batch (-)"},
+        {"schedule PDF over the input", "--batch s.jsonl --schedule-pdf s.jsonl",
+         "--schedule-pdf names the same file as --batch"},
+        {"schedule PDF over the input via a link", "--batch link.jsonl --schedule-pdf s.jsonl",
+         "--schedule-pdf names the same file as --batch"},
+        {"schedule PDF over standard input", "--batch - --schedule-pdf s.jsonl < s.jsonl",
+         "--schedule-pdf names the same file as --batch"},
+        {"output and PDF one new file", "--batch s.jsonl --output new.out --schedule-pdf ./new.out",
+         "--schedule-pdf names the same file as --output"},
+        {"output and PDF one existing file", "--batch s.jsonl --output old.txt --schedule-pdf sub/../old.txt",
+         "--schedule-pdf names the same file as --output"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString schedule = dir.filePath(QStringLiteral("s.jsonl"));
+        Write(schedule, ScheduleText);
+        Write(dir.filePath(QStringLiteral("old.txt")), "old");
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        ASSERT_TRUE(QFile::link(schedule, dir.filePath(QStringLiteral("link.jsonl"))));
+        ASSERT_TRUE(QProcess::execute(QStringLiteral("ln"),
+                                      {schedule, dir.filePath(QStringLiteral("hard.jsonl"))}) == 0);
+
+        const CliRun run = RunShell(Calc + u' ' + QString::fromUtf8(c.arguments), dir.path());
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_NE(run.err.find(std::string("kvarset-calc: ") + c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Contents(schedule), ScheduleText);
+        EXPECT_EQ(Contents(dir.filePath(QStringLiteral("old.txt"))), "old");
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("new.out"))));
+    }
+
+    // Different files, and the same name given to nothing else, are written.
+    QTemporaryDir dir;
+    Write(dir.filePath(QStringLiteral("s.jsonl")), ScheduleText);
+    const CliRun fine = RunShell(Calc + QStringLiteral(" --batch - --output a.jsonl < s.jsonl"), dir.path());
+    EXPECT_EQ(fine.exitCode, 0) << fine.err;
+    EXPECT_EQ(Contents(dir.filePath(QStringLiteral("a.jsonl"))).count('\n'), 2);
+}
+
+// A file may grow no larger than a block under `ulimit -f 1` and the failing write says EFBIG, as a
+// full disk would say ENOSPC; the signal that would end the program is ignored.
+TEST(CommandLineFiles, AnOutputThatCannotBeFinishedLeavesTheEarlierFileAndSaysWhy) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray many;
+    for (int i = 0; i < 40; ++i)
+        many += ScheduleText;
+    Write(dir.filePath(QStringLiteral("s.jsonl")), many);
+    const struct {
+        const char* what;
+        const char* arguments;
+        const char* output;
+        const char* message;
+    } cases[] = {
+        {"answers", "--batch s.jsonl --output out.jsonl", "out.jsonl",
+         "cannot write the answers to out.jsonl: no space left on the disk"},
+        {"report", "--regime 3 SurfaceTemp=45 --report out.pdf", "out.pdf",
+         "cannot write the report to out.pdf: no space left on the disk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString output = dir.filePath(QString::fromUtf8(c.output));
+        Write(output, "earlier");
+        const CliRun run = RunShell(QStringLiteral("trap '' XFSZ; ulimit -f 1; exec ") + Calc + u' ' +
+                                        QString::fromUtf8(c.arguments),
+                                    dir.path());
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(std::string("kvarset-calc: ") + c.message), std::string::npos) << run.err;
+        EXPECT_EQ(Contents(output), "earlier");
+    }
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::Files),
+        (QStringList{QStringLiteral("out.jsonl"), QStringLiteral("out.pdf"), QStringLiteral("s.jsonl")}))
+        << "no temporary file is left";
+}
+
+TEST(CommandLineFiles, AScheduleIsARegularFileOfAtMost100Megabytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr qint64 Limit = 100LL * 1024 * 1024;
+    // Sparse files: the runs' line, then NUL bytes up to the size.
+    const auto sized = [&dir](const char* name, qint64 size) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ScheduleText);
+        EXPECT_TRUE(file.resize(size));
+    };
+    sized("limit.jsonl", Limit);
+    sized("over.jsonl", Limit + 1);
+    const struct {
+        const char* arguments;
+        int exitCode;
+        const char* message; // empty: the schedule is read
+    } cases[] = {
+        {"--batch /dev/zero --schedule-pdf z.pdf", 2,
+         "cannot read /dev/zero: it is not a regular file (a device or a pipe)"},
+        {"--batch /dev/zero", 2, "cannot read /dev/zero: it is not a regular file (a device or a pipe)"},
+        {"--batch over.jsonl --schedule-pdf z.pdf", 2,
+         "cannot read over.jsonl: it is larger than 100 MB, too large for a schedule"},
+        {"--batch - --schedule-pdf z.pdf < over.jsonl", 2,
+         "standard input: it is larger than 100 MB, too large for a schedule"},
+        {"--batch limit.jsonl --schedule-pdf z.pdf", 2, ""},
+        {"--batch - --schedule-pdf z.pdf < limit.jsonl", 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        QFile::remove(dir.filePath(QStringLiteral("z.pdf")));
+        const CliRun run = RunShell(Calc + u' ' + QString::fromUtf8(c.arguments), dir.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (*c.message != '\0') {
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+            EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("z.pdf"))));
+        } else {
+            // Read and printed: the NUL bytes are one unreadable line after the runs.
+            EXPECT_EQ(run.err.find("larger than"), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("line 3: a NUL byte"), std::string::npos) << run.err;
+            EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("z.pdf"))));
+        }
+    }
+}
+
+TEST(CommandLineFiles, HelpOrVersionThatCannotBeWrittenFails) {
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const CliRun run = RunShell(Calc + u' ' + QString::fromUtf8(option) + QStringLiteral(" > /dev/full"),
+                                    QDir::tempPath());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("kvarset-calc: cannot write to the standard output"), std::string::npos)
+            << run.err;
+    }
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "cli_files.h"
+
+#include "file_reason.h"
+
+#include <QString>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+// What makes a file itself: its device and inode when it exists, else where its name leads.
+struct FileKey {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string place;
+
+    bool operator==(const FileKey& other) const {
+        if (exists != other.exists)
+            return false;
+        return exists ? device == other.device && inode == other.inode : place == other.place;
+    }
+};
+
+std::optional<FileKey> KeyOf(const std::string& path) {
+    struct stat status {};
+    const bool found = path == "-" ? fstat(STDIN_FILENO, &status) == 0 : stat(path.c_str(), &status) == 0;
+    if (found)
+        return FileKey{true, status.st_dev, status.st_ino, {}};
+    if (path == "-")
+        return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path place =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    if (error)
+        return std::nullopt;
+    return FileKey{false, 0, 0, place.string()};
+}
+
+// A terminal is typed into and ends with Ctrl+D; other devices (/dev/zero, /dev/urandom) never end.
+bool IsTerminal(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return false;
+    const bool terminal = isatty(descriptor) == 1;
+    close(descriptor);
+    return terminal;
+}
+
+} // namespace
+
+std::string SameFileProblem(const std::vector<NamedFile>& files) {
+    std::vector<std::optional<FileKey>> keys;
+    for (const NamedFile& file : files)
+        keys.push_back(KeyOf(file.path));
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (keys[i] && keys[j] && *keys[i] == *keys[j])
+                return files[i].option + " names the same file as " + files[j].option + " (" + files[j].path +
+                       "); nothing was written";
+    return {};
+}
+
+std::string BatchInputProblem(const std::string& path, bool schedule) {
+    if (path == "-")
+        return {};
+    const QString name = QString::fromStdString(path);
+    if (schedule) {
+        const FileReason reason = ScheduleReadReason(name);
+        return reason == FileReason::None ? std::string() : FileReasonEnglish(reason, {});
+    }
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return {}; // opening it says why
+    if (S_ISDIR(status.st_mode))
+        return FileReasonEnglish(FileReason::IsFolder, {});
+    if (S_ISBLK(status.st_mode) || (S_ISCHR(status.st_mode) && !IsTerminal(path)))
+        return FileReasonEnglish(FileReason::NotRegular, {});
+    return {};
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The files of one run of kvarset-calc, checked before any of them is touched.
+
+/// A file named on the command line: the option that names it and the name ("-" for the standard
+/// input).
+struct NamedFile {
+    std::string option;
+    std::string path;
+};
+
+/// "--output names the same file as --batch" for the first two of `files` that are one file on disk
+/// (through links or other spellings, or the standard input redirected from it); empty when none are.
+/// A name not yet made is the same as another only when both lead to the same place.
+std::string SameFileProblem(const std::vector<NamedFile>& files);
+
+/// Why the batch input `path` cannot be read, in English, or empty. A schedule must be a regular file of
+/// limited size; any batch may be a pipe, but not a device that reads without end.
+std::string BatchInputProblem(const std::string& path, bool schedule);
