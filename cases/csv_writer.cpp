@@ -16,13 +16,58 @@ bool NeedsQuotes(const std::string& cell, char delimiter) {
     return false;
 }
 
+// A number as a spreadsheet reads one: a sign, digits with a decimal point or comma, an exponent.
+bool IsPlainNumber(const std::string& text) {
+    std::size_t at = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    std::size_t digits = 0;
+    bool mark = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if ((c == '.' || c == ',') && !mark)
+            mark = true;
+        else
+            break;
+    }
+    if (digits == 0)
+        return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        const std::size_t exponent = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        if (at == exponent)
+            return false;
+    }
+    return at == text.size();
+}
+
 } // namespace
+
+std::string SpreadsheetText(const std::string& cell) {
+    std::string text;
+    text.reserve(cell.size() + 1);
+    for (const char c : cell) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F)
+            continue;
+        text += c;
+    }
+    const bool formulaStart = !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' ||
+                                                text[0] == '@' || text[0] == '\t' || text[0] == '\r');
+    if (formulaStart && !IsPlainNumber(text))
+        text.insert(0, 1, '\'');
+    return text;
+}
 
 void AppendCsvRecord(std::string& record, const std::vector<std::string>& cells, char delimiter) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             record += delimiter;
-        const std::string& cell = cells[i];
+        const std::string cell = SpreadsheetText(cells[i]);
         if (!NeedsQuotes(cell, delimiter)) {
             record += cell;
             continue;

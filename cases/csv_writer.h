@@ -6,8 +6,13 @@
 
 // Writing comma- or semicolon-separated values after RFC 4180.
 
-/// Appends `cells` as one record ending with CRLF; a cell is quoted (its quotes doubled) when it holds
-/// the separator, a quote, a line break or leading or trailing blanks.
+/// `cell` as a spreadsheet may take it without running it: a text that a spreadsheet would read as a
+/// formula (beginning with "=", "+", "-", "@", a tab or a CR) gets a leading apostrophe, and control
+/// characters other than tab and line breaks are dropped. Numbers ("-5,5", "+1e3") stay as they are.
+std::string SpreadsheetText(const std::string& cell);
+
+/// Appends `cells`, each through SpreadsheetText, as one record ending with CRLF; a cell is quoted (its
+/// quotes doubled) when it holds the separator, a quote, a line break or leading or trailing blanks.
 void AppendCsvRecord(std::string& out, const std::vector<std::string>& cells, char delimiter);
 
 /// Writes `cells` as AppendCsvRecord appends them.

@@ -1,7 +1,9 @@
 #include "schedule_report.h"
 
 #include "schedule_io.h"
+#include "schedule_notes.h"
 #include "schedule_text.h"
+#include "sheet_cell_text.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -15,6 +17,7 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -35,16 +38,19 @@ constexpr double Top = 10.0;
 constexpr double FootTop = SheetHeight - 12.0; // the sheet's foot line: date and sheet number
 constexpr double BodyBottom = FootTop - 2.0;
 constexpr double CellPadding = 1.0;
-// A row as tall as this is clipped rather than left to push the sheet's layout past its foot.
-constexpr double TallestRow = 60.0;
 
 constexpr double TextSize = 8.0; // pt
 constexpr double TitleSize = 13.0;
 constexpr double SubtitleSize = 9.0;
 
-// The widths of the schedule's columns, mm, summing to the width between the margins.
-constexpr double ColumnWidths[ScheduleColumnCount] = {9, 40, 12, 72, 16, 19, 28, 44, 16, 16};
+// The widths of the schedule's columns, mm, summing to the width between the margins. A figure column
+// holds the largest figure a run can have (100 000 m of it) on one line.
+constexpr double ColumnWidths[ScheduleColumnCount] = {8, 38, 10, 60, 19, 19, 30, 42, 23, 23};
+// Figures stand right-aligned, so that their digits line up down a column.
+constexpr bool FigureColumns[ScheduleColumnCount] = {true, false, false, false, true,
+                                                     true, false, false, true,  true};
 constexpr double TotalsWidths[TotalsColumnCount] = {40, 30, 30, 30};
+constexpr bool TotalsFigureColumns[TotalsColumnCount] = {false, true, true, true};
 
 const QString Title = u"Ведомость тепловой изоляции трубопроводов"_s;
 const QString ProgramLine =
@@ -65,22 +71,16 @@ QRectF ToUnits(const QRectF& mm) {
     return {mm.left() * UnitsPerMm, mm.top() * UnitsPerMm, mm.width() * UnitsPerMm, mm.height() * UnitsPerMm};
 }
 
-constexpr int CellFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-
-// The height, mm, of `text` wrapped at words in a cell `width` mm wide, with its padding.
+// The height, mm, of `text` wrapped in a cell `width` mm wide, with its padding.
 double CellHeight(const QString& text, double width, const QFont& font) {
-    const QFontMetricsF metrics(font);
-    const double inner = (width - 2 * CellPadding) * UnitsPerMm;
-    const QRectF bounds =
-        metrics.boundingRect(QRectF(0, 0, inner, 1e6), CellFlags, text.isEmpty() ? u" "_s : text);
-    return bounds.height() / UnitsPerMm + 2 * CellPadding;
+    return CellTextHeight(text, font, (width - 2 * CellPadding) * UnitsPerMm) / UnitsPerMm + 2 * CellPadding;
 }
 
 double RowHeight(const QStringList& cells, const double* widths, int count, const QFont& font) {
     double height = 0;
     for (int column = 0; column < count && column < cells.size(); ++column)
         height = std::max(height, CellHeight(cells[column], widths[column], font));
-    return std::min(height, TallestRow);
+    return height;
 }
 
 QStringList TotalsHeadingList() {
@@ -138,8 +138,8 @@ class Planner {
     double y_ = Top;
 };
 
-void DrawCells(QPainter& painter, const QStringList& cells, const double* widths, int count,
-               const QRectF& box, const QFont& font, bool shaded) {
+void DrawCells(QPainter& painter, const QStringList& cells, const double* widths, const bool* figures,
+               int count, const QRectF& box, const QFont& font, bool shaded) {
     painter.setFont(font);
     double x = box.left();
     QPen pen(Qt::black);
@@ -151,20 +151,17 @@ void DrawCells(QPainter& painter, const QStringList& cells, const double* widths
         painter.setPen(pen);
         painter.drawRect(ToUnits(cell));
         const QRectF inner = cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
-        painter.save();
-        painter.setClipRect(ToUnits(inner));
-        painter.drawText(ToUnits(inner), CellFlags, column < cells.size() ? cells[column] : QString());
-        painter.restore();
+        const bool figure = figures != nullptr && figures[column];
+        PaintCellText(painter, column < cells.size() ? cells[column] : QString(), font, ToUnits(inner),
+                      figure ? Qt::AlignRight : Qt::AlignLeft);
         x += widths[column];
     }
 }
 
 void DrawLine(QPainter& painter, const QString& text, double& y, double size, bool bold, int align) {
     const QFont font = SheetFont(size, bold);
-    painter.setFont(font);
     const double height = CellHeight(text, Right - Left, font);
-    painter.drawText(ToUnits(QRectF(Left, y + CellPadding, Right - Left, height)), align | Qt::TextWordWrap,
-                     text);
+    PaintCellText(painter, text, font, ToUnits(QRectF(Left, y + CellPadding, Right - Left, height)), align);
     y += height;
 }
 
@@ -185,38 +182,47 @@ void PaintAllSheets(QPainter& painter, QPagedPaintDevice& device, const Schedule
     }
 }
 
+// A figure with its thousands apart, "71 089,40", by a narrow no-break space: thin, and never where a
+// line breaks. Other texts ("—", a cylinder's size) stay as they are.
+QString WithThinSpaces(const QString& figure) {
+    static const QRegularExpression number(u"^-?\\d{4,}(,\\d+)?$"_s);
+    if (!number.match(figure).hasMatch())
+        return figure;
+    QString grouped = figure;
+    const qsizetype comma = grouped.indexOf(u',');
+    const qsizetype digitsEnd = comma < 0 ? grouped.size() : comma;
+    const qsizetype digitsStart = grouped.startsWith(u'-') ? 1 : 0;
+    for (qsizetype at = digitsEnd - 3; at > digitsStart; at -= 3)
+        grouped.insert(at, QChar(0x202F));
+    return grouped;
+}
+
 } // namespace
 
 ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
                               const ScheduleTotals& totals) {
     ScheduleSheet sheet;
-    bool channel = false;
     for (std::size_t i = 0; i < lines.size() && i < figures.size(); ++i) {
         if (!lines[i].problem.empty())
             continue;
-        channel = channel || lines[i].input.regime == 5;
         QStringList cells;
-        for (int column = 0; column < ScheduleColumnCount; ++column)
-            cells << QString::fromStdString(
+        for (int column = 0; column < ScheduleColumnCount; ++column) {
+            const QString cell = QString::fromStdString(
                 ScheduleCellText(lines[i], figures[i], static_cast<int>(i) + 1, column));
+            cells << (FigureColumns[column] ? WithThinSpaces(cell) : cell);
+        }
         sheet.rows.push_back(cells);
     }
     for (const std::vector<std::string>& row : TotalsRows(totals)) {
         QStringList cells;
-        for (const std::string& cell : row)
-            cells << QString::fromStdString(cell);
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            const QString cell = QString::fromStdString(row[column]);
+            cells << (column < TotalsColumnCount && TotalsFigureColumns[column] ? WithThinSpaces(cell)
+                                                                                : cell);
+        }
         sheet.totals.push_back(cells);
     }
-    sheet.notes << u"Участков: %1, общая длина %2 м."_s.arg(totals.runs)
-                       .arg(QString::fromStdString(FigureText(totals.lengthM, 2)));
-    if (totals.runsWithoutCylinder > 0)
-        sheet.notes << u"Без цилиндра: участков %1, длина %2 м (причина — в графе «Цилиндр»)."_s
-                           .arg(totals.runsWithoutCylinder)
-                           .arg(QString::fromStdString(FigureText(totals.lengthWithoutCylinderM, 2)));
-    if (channel)
-        sheet.notes
-            << u"Режим 5: длина цилиндров, изоляция и покрытие учитывают обе трубы канала, подающую и "
-               u"обратную."_s;
+    sheet.notes = ScheduleNotes(lines, totals);
     return sheet;
 }
 
@@ -229,8 +235,13 @@ SchedulePlan PlanSchedule(const ScheduleSheet& sheet) {
     Planner planner(plan);
     const QFont text = SheetFont(TextSize, false);
     planner.NewSheet(SchedulePlan::Kind::ColumnHeadings);
+    // A row never parts across sheets; one taller than a whole sheet (a name of pages) ends in "…".
+    const double tallestRow =
+        BodyBottom - Top - HeadingHeight(false) -
+        RowHeight(ScheduleHeadings(), ColumnWidths, ScheduleColumnCount, SheetFont(TextSize, true));
     for (int row = 0; row < static_cast<int>(sheet.rows.size()); ++row) {
-        const double height = RowHeight(sheet.rows[row], ColumnWidths, ScheduleColumnCount, text);
+        const double height =
+            std::min(RowHeight(sheet.rows[row], ColumnWidths, ScheduleColumnCount, text), tallestRow);
         if (!planner.Fits(height))
             planner.NewSheet(SchedulePlan::Kind::ColumnHeadings);
         planner.Place(SchedulePlan::Kind::Row, row, height);
@@ -299,11 +310,12 @@ void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const Sch
             break;
         }
         case SchedulePlan::Kind::ColumnHeadings:
-            DrawCells(painter, ScheduleHeadings(), ColumnWidths, ScheduleColumnCount, block.box, bold, true);
+            DrawCells(painter, ScheduleHeadings(), ColumnWidths, nullptr, ScheduleColumnCount, block.box,
+                      bold, true);
             break;
         case SchedulePlan::Kind::Row:
-            DrawCells(painter, sheet.rows[block.index], ColumnWidths, ScheduleColumnCount, block.box, text,
-                      false);
+            DrawCells(painter, sheet.rows[block.index], ColumnWidths, FigureColumns, ScheduleColumnCount,
+                      block.box, text, false);
             break;
         case SchedulePlan::Kind::TotalsHeading: {
             double y = block.box.top();
@@ -311,18 +323,18 @@ void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const Sch
             break;
         }
         case SchedulePlan::Kind::TotalsColumnHeadings:
-            DrawCells(painter, TotalsHeadingList(), TotalsWidths, TotalsColumnCount, block.box, bold, true);
+            DrawCells(painter, TotalsHeadingList(), TotalsWidths, nullptr, TotalsColumnCount, block.box, bold,
+                      true);
             break;
         case SchedulePlan::Kind::Total: {
             const bool overall = block.index + 1 == static_cast<int>(sheet.totals.size());
-            DrawCells(painter, sheet.totals[block.index], TotalsWidths, TotalsColumnCount, block.box,
-                      overall ? bold : text, false);
+            DrawCells(painter, sheet.totals[block.index], TotalsWidths, TotalsFigureColumns,
+                      TotalsColumnCount, block.box, overall ? bold : text, false);
             break;
         }
         case SchedulePlan::Kind::Note:
-            painter.setFont(text);
-            painter.drawText(ToUnits(block.box.adjusted(0, CellPadding, 0, 0)), CellFlags,
-                             sheet.notes[block.index]);
+            PaintCellText(painter, sheet.notes[block.index], text,
+                          ToUnits(block.box.adjusted(0, CellPadding, 0, 0)), Qt::AlignLeft);
             break;
         }
     }

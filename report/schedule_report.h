@@ -25,7 +25,8 @@ struct ScheduleSheet {
     QStringList notes;               ///< lines under the totals
 };
 
-/// The texts of a calculated schedule; lines that are not runs are left out.
+/// The texts of a calculated schedule; lines that are not runs are left out of the rows and named in
+/// the notes.
 ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
                               const ScheduleTotals& totals);
 

@@ -9,6 +9,8 @@ namespace {
 // The cylinder the run's calculation chose and its amounts for the whole run.
 void TakeCylinder(RunFigures& figures) {
     const CylinderChoice& choice = figures.result.cylinder;
+    // Every other outcome without a cylinder says why; a refusal has said it in its message box.
+    figures.refused = !choice.found && choice.reason.empty();
     figures.hasCylinder = choice.found;
     figures.noCylinderReason = choice.reason;
     // A refused run has no cylinder; the refusal itself says why.

@@ -15,6 +15,8 @@ struct RunFigures {
     double lengthM = 0;
     /// Regime 5 insulates the supply and the return pipe of its channel alike: 2; else 1.
     int pipes = 1;
+    /// The calculation refused the run's inputs: it has no thickness, only the refusal.
+    bool refused = false;
     bool hasCylinder = false;
     int innerDiameterMm = 0;
     /// The chosen cylinder's thickness and figures per metre of one pipe; `sufficient` is false when

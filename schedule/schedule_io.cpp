@@ -27,6 +27,8 @@ ScheduleOpening OpenScheduleFile(const QString& path) {
         return fail(FileReason::Other, file.errorString());
     if (bytes.size() > LargestScheduleBytes)
         return fail(FileReason::TooLarge, {});
+    opening.stamp =
+        StampOfContent(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     opening.lines = ReadScheduleText(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &opening.layout);
     opening.opened = true;

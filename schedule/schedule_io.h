@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file_stamp.h"
 #include "schedule_file.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ struct ScheduleOpening {
     QString error;
     std::vector<ScheduleLine> lines;
     ScheduleLayout layout;
+    /// The file as it was read, to tell later whether somebody changed it.
+    FileStamp stamp;
 };
 
 /// Reads the schedule file `path`: a regular file of at most LargestScheduleBytes.

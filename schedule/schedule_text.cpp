@@ -185,7 +185,8 @@ std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures
     case ColumnLength:
         return FigureText(figures.lengthM, 2);
     case ColumnThickness:
-        return FigureText(figures.result.record[Thickness] * 1000.0, 1);
+        // A refused run computed nothing; its 0 in the record is no thickness.
+        return figures.refused ? "—" : FigureText(figures.result.record[Thickness] * 1000.0, 1);
     case ColumnCylinder:
         return CylinderText(figures);
     case ColumnFigures:

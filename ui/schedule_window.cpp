@@ -3,6 +3,7 @@
 #include "schedule_csv.h"
 #include "schedule_io.h"
 #include "schedule_model.h"
+#include "schedule_notes.h"
 #include "schedule_report.h"
 #include "schedule_text.h"
 
@@ -154,7 +155,7 @@ bool ScheduleWindow::OpenFile(const QString& path) {
     const QStringList problems = ScheduleLineProblems(path, opening.lines);
     model_->SetLines(std::move(opening.lines));
     layout_ = std::move(opening.layout);
-    path_ = path;
+    RememberFile(path, opening.stamp);
     SetModified(false);
     if (!problems.isEmpty()) {
         constexpr qsizetype Shown = 12;
@@ -171,15 +172,27 @@ bool ScheduleWindow::OpenFile(const QString& path) {
 }
 
 bool ScheduleWindow::SaveFile(const QString& path) {
+    // Somebody else's change to the file is never written over without a word.
+    if (!path_.isEmpty() && QFileInfo(path) == QFileInfo(path_) && ChangedSince(path_, stamp_)) {
+        switch (AskAboutChangedFile()) {
+        case DiskAnswer::SaveAs:
+            return SaveAsClick();
+        case DiskAnswer::Cancel:
+            return false;
+        case DiskAnswer::Overwrite:
+            break;
+        }
+    }
     QString error;
-    if (!SaveScheduleFile(path, model_->Lines(), layout_, &error)) {
+    const std::string text = ScheduleText(model_->Lines(), layout_);
+    if (!SaveFileAtomically(path, text, &error)) {
         Tell(QStringLiteral("Ведомость не сохранена в «%1»: %2.\nПрежний файл остался без изменений.")
                  .arg(path, error),
              true);
         return false;
     }
     model_->MarkSaved();
-    path_ = path;
+    RememberFile(path, StampOfContent(path, text));
     SetModified(false);
     return true;
 }
@@ -317,18 +330,7 @@ void ScheduleWindow::ShowTotals() {
         totals_->appendRow(items);
     }
 
-    const ScheduleSheet sheet = ScheduleSheetOf({}, {}, totals);
-    QString notes = sheet.notes.join(u'\n');
-    const auto& lines = model_->Lines();
-    const long unread =
-        std::count_if(lines.begin(), lines.end(), [](const ScheduleLine& l) { return !l.problem.empty(); });
-    if (unread > 0)
-        notes += QStringLiteral("\nНе прочитано строк файла: %1 (показаны красным).").arg(unread);
-    if (std::any_of(lines.begin(), lines.end(),
-                    [](const ScheduleLine& l) { return l.problem.empty() && l.input.regime == 5; }))
-        notes +=
-            QStringLiteral("\nРежим 5: длина цилиндров, изоляция и покрытие учитывают обе трубы канала.");
-    notes_->setText(notes);
+    notes_->setText(ScheduleNotes(model_->Lines(), totals).join(u'\n'));
 }
 
 void ScheduleWindow::UpdateTitle() {

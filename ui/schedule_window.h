@@ -1,6 +1,7 @@
 #pragma once
 
 #include "case_runner.h"
+#include "file_stamp.h"
 #include "schedule_file.h"
 
 #include <QMessageBox>
@@ -58,6 +59,13 @@ class ScheduleWindow : public QWidget {
     std::function<QMessageBox::StandardButton(const QString& question)> UnsavedHook;
     std::function<void(const QString& text)> MessageHook;
     std::function<bool(QPrinter& printer)> PrintDialogHook;
+    /// Answers the question about a file changed on the disk since it was opened or saved.
+    enum class DiskAnswer { SaveAs, Overwrite, Cancel };
+    std::function<DiskAnswer(const QString& question)> ChangedOnDiskHook;
+
+    /// Says so when the file has been changed on the disk by somebody else since it was opened or
+    /// saved (once for each change); the window does this whenever it becomes active again.
+    void CheckFileOnDisk();
 
   signals:
     /// The user asked to change the run of `row` on its calculation page.
@@ -65,6 +73,7 @@ class ScheduleWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     bool MaySetAside();
@@ -74,6 +83,8 @@ class ScheduleWindow : public QWidget {
     int CurrentRow() const;
     void Tell(const QString& text, bool warning);
     QString AskFileName(bool save, const QString& filter);
+    DiskAnswer AskAboutChangedFile();
+    void RememberFile(const QString& path, const FileStamp& stamp);
 
     ScheduleModel* model_ = nullptr;
     QTableView* table_ = nullptr;
@@ -83,5 +94,8 @@ class ScheduleWindow : public QWidget {
     QString path_;
     /// The opened file's byte-order mark and line breaks, which saving keeps.
     ScheduleLayout layout_;
+    /// The file as the window last read or wrote it, and whether its change on the disk has been told.
+    FileStamp stamp_;
+    bool changeTold_ = false;
     bool modified_ = false;
 };

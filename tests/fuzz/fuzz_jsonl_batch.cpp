@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,47 @@ std::vector<std::string> InputLines(const std::string& text) {
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// Whether some object of `line` gives a key twice, found by a reader of its own: the answer of a line
+// that means two things would be a guess.
+class RepeatedKeyFinder : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    bool repeated = false;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        keys_.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) override {
+        repeated = repeated || !keys_.back().insert(key).second;
+        return true;
+    }
+    bool end_object() override {
+        keys_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    std::vector<std::set<std::string>> keys_;
+};
+
+bool GivesAKeyTwice(const std::string& line) {
+    RepeatedKeyFinder finder;
+    return nlohmann::json::sax_parse(line, &finder, nlohmann::json::input_format_t::json, false) &&
+           finder.repeated;
 }
 
 } // namespace
@@ -67,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         Require(times + (isAnswered ? 1 : 0) == 1, "a line is answered or named once", line);
+        Require(!isAnswered || !GivesAKeyTwice(line), "a line that gives a key twice is not answered", line);
         unread += times;
     }
     Require(static_cast<long>(named.size()) == unread, "only lines of the input are named");

@@ -89,6 +89,33 @@ TEST(ScheduleText, ACellWithASemicolonOrAQuoteIsQuotedForTheSpreadsheet) {
     EXPECT_NE(csv.find("\r\n1;\"Т1; \"\"ввод\"\"\";1;"), std::string::npos) << csv;
 }
 
+// A name a spreadsheet would run as a formula reaches it as text; a number keeps its sign.
+TEST(ScheduleText, ANameThatLooksLikeAFormulaReachesTheSpreadsheetAsText) {
+    const struct {
+        std::string name;
+        const char* cell;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+1", "'+1+1"},
+        {"-1+1", "'-1+1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tT1", "'\tT1"},
+        {"\rT1", "\"'\rT1\""},
+        {"Т1\x01\x1F\x7F-2", "Т1-2"},
+        {"-5,5", "-5,5"},
+        {"+3", "+3"},
+        {"-1e3", "-1e3"},
+        {"-", "'-"},
+        {"T=1", "T=1"},
+    };
+    for (const auto& c : cases) {
+        const std::string csv =
+            ScheduleCsv({RunLine(c.name.c_str(), 1)}, {Cylinder(57, 40, 1, 1, 0.01, 0.4)}, {});
+        EXPECT_NE(csv.find("\r\n1;" + std::string(c.cell) + ";1;"), std::string::npos) << c.name << "\n"
+                                                                                       << csv;
+    }
+}
+
 } // namespace
 
 namespace {

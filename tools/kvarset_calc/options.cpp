@@ -248,6 +248,9 @@ std::string HelpText() {
            "Batch flags: Indoor, MetalCover, LongService (0 or 1). A JSON Lines case may carry a pipe run's\n"
            "\"name\" and \"length_m\" (metres above 0), which its answer repeats; --schedule-pdf needs the "
            "length.\n"
+           "An output that is the input or another output of the run, under any name, is refused before\n"
+           "anything is written; every output file is replaced only once it is complete. A schedule is a\n"
+           "regular file of at most 100 MB. An option given twice is a usage error.\n"
            "Exit status: 0 every case was read (a refused calculation is an answer), 1 the report or the\n"
            "output could not be written, 2 a usage error or a batch with unreadable cases.\n"
            "\n" +

@@ -1,0 +1,107 @@
+// What the printed schedule says of a real schedule: long names whole, wrapped in their cells; figures
+// right-aligned with their thousands apart; a refused run without a thickness; the lines of the file
+// that could not be read named and counted.
+#include "schedule_report.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString RunPdftotext(const QStringList& arguments) {
+    QProcess process;
+    process.start(u"pdftotext"_s, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A name of many words, one of them longer than its cell is wide.
+std::string LongName(int i) {
+    std::string name = "Трубопровод№" + std::to_string(i);
+    for (int word = 0; word < 14; ++word)
+        name += " участок" + std::to_string(i) + "x" + std::to_string(word);
+    return name + " ТеплотрассаМагистральнаяСеверногоРайонаКвартала" + std::to_string(i) + "Конец";
+}
+
+std::vector<ScheduleLine> Lines() {
+    std::string file;
+    for (int i = 1; i <= 40; ++i)
+        file += R"({"name":")" + LongName(i) +
+                R"(","length_m":1777.25,"regime":3,"fields":{"PipeDiameter":"108","SurfaceTemp":"45"}})" +
+                "\n";
+    file += R"({"name":"short","length_m":2,"regime":3,"fields":{"PipeDiameter":"108","SurfaceTemp":"45"}})"
+            "\n";
+    file += "{not a run\n"; // line 42
+    // Surface hotter than the pipe: refused.
+    file += R"({"name":"refused","length_m":5,"regime":3,"fields":{"CoolantTemp":"20","SurfaceTemp":"45"}})"
+            "\n";
+    file += R"({"name":"no length","regime":3})"
+            "\n"; // line 44
+    return ReadScheduleText(file);
+}
+
+ScheduleSheet SheetOf(const std::vector<ScheduleLine>& lines) {
+    const std::vector<RunFigures> figures = CalculateSchedule(lines);
+    return ScheduleSheetOf(lines, figures, TotalSchedule(lines, figures));
+}
+
+TEST(ScheduleSheetText, EveryWordOfEveryNameIsOnTheSheetsAndNoRowPartsAcrossThem) {
+    const std::vector<ScheduleLine> lines = Lines();
+    const ScheduleSheet sheet = SheetOf(lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"long.pdf"_s);
+    QString error;
+    ASSERT_TRUE(WriteSchedulePdf(sheet, path, &error)) << error.toStdString();
+    const SchedulePlan plan = PlanSchedule(sheet);
+    ASSERT_GT(plan.sheets.size(), 2u) << "long names take more sheets";
+
+    for (int page = 1; page <= static_cast<int>(plan.sheets.size()); ++page) {
+        // A word broken in its cell runs on in the next line: the page's text without its line breaks
+        // and blanks holds it whole.
+        const QString text =
+            RunPdftotext({u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), path, u"-"_s});
+        QString joined = text;
+        joined.remove(QRegularExpression(u"\\s"_s));
+        for (const SchedulePlan::Block& block : plan.sheets[page - 1]) {
+            if (block.kind != SchedulePlan::Kind::Row)
+                continue;
+            const QString name = sheet.rows[block.index][1];
+            for (const QString& word : name.split(u' ', Qt::SkipEmptyParts))
+                EXPECT_TRUE(joined.contains(word)) << "page " << page << ": " << word.toStdString();
+            EXPECT_FALSE(name.contains(u'…'));
+        }
+        EXPECT_FALSE(text.contains(u'…')) << "nothing cut on page " << page;
+    }
+}
+
+TEST(ScheduleSheetText, FiguresHaveThinSpacesARefusalHasNoThicknessAndUnreadLinesAreNamed) {
+    const ScheduleSheet sheet = SheetOf(Lines());
+    ASSERT_EQ(sheet.rows.size(), 42u) << "41 runs and the refused one; the unread lines are in the notes";
+    const QChar thin(0x202F);
+    EXPECT_EQ(sheet.rows[0][4], u"1"_s + thin + u"777,25"_s);
+    EXPECT_EQ(sheet.rows[40][4], u"2,00"_s) << "short figures stay as they are";
+    const QStringList& refused = sheet.rows[41];
+    EXPECT_EQ(refused[1], u"refused"_s);
+    EXPECT_EQ(refused[5], u"—"_s) << "a refused run has no thickness, not 0,0";
+    EXPECT_FALSE(refused[6].isEmpty()) << "the refusal says why in the cylinder's cell";
+    // 40 × 1777,25 + 2 m of 108 × 40 cylinders, all in one size.
+    EXPECT_EQ(sheet.totals.back()[1], u"71"_s + thin + u"092,00"_s);
+
+    ASSERT_GE(sheet.notes.size(), 2);
+    EXPECT_EQ(sheet.notes[0], u"Участков: 42, общая длина 71097,00 м; не прочитано строк файла: 2."_s);
+    EXPECT_TRUE(sheet.notes.last().startsWith(
+        u"Не прочитаны и в итоги не вошли: строки 42, 44 — 42: malformed JSON"_s))
+        << sheet.notes.last().toStdString();
+    EXPECT_TRUE(sheet.notes.last().contains(u"44: the run has no \"length_m\""_s));
+}
+
+} // namespace
