@@ -99,9 +99,9 @@ TEST(ScheduleSheetText, FiguresHaveThinSpacesARefusalHasNoThicknessAndUnreadLine
     ASSERT_GE(sheet.notes.size(), 2);
     EXPECT_EQ(sheet.notes[0], u"Участков: 42, общая длина 71097,00 м; не прочитано строк файла: 2."_s);
     EXPECT_TRUE(sheet.notes.last().startsWith(
-        u"Не прочитаны и в итоги не вошли: строки 42, 44 — 42: malformed JSON"_s))
+        u"Не прочитаны и в итоги не вошли: строки 42, 44 — 42: строка не читается как JSON"_s))
         << sheet.notes.last().toStdString();
-    EXPECT_TRUE(sheet.notes.last().contains(u"44: the run has no \"length_m\""_s));
+    EXPECT_TRUE(sheet.notes.last().contains(u"44: у участка нет длины «length_m»"_s));
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST(ScheduleFile, ARunIsAboveNoMetresAndAtMost100Kilometres) {
     } cases[] = {{"0.001", true}, {"100000", true}, {"100000.0001", false}, {"0", false}, {"-1", false}};
     for (const auto& c : cases) {
         CaseInput input;
-        const std::string problem =
+        const CaseProblem problem =
             ReadScheduleRun(std::string(R"({"length_m":)") + c.length + R"(,"regime":3})", input);
         EXPECT_EQ(problem.empty(), c.run) << c.length << ": " << problem;
     }
