@@ -1,6 +1,7 @@
 #include "schedule_notes.h"
 
 #include "figure_text.h"
+#include "grouped_figure.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr int QuotedReasons = 10;
 
 QString Metres(double value) {
-    return QString::fromStdString(FigureText(value, 2));
+    return WithThinSpaces(QString::fromStdString(FigureText(value, 2)));
 }
 
 // "Не прочитаны и в итоги не вошли: строки 7, 12 — 7: why; 12: why".

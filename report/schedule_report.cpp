@@ -1,5 +1,6 @@
 #include "schedule_report.h"
 
+#include "grouped_figure.h"
 #include "schedule_io.h"
 #include "schedule_notes.h"
 #include "schedule_text.h"
@@ -17,7 +18,6 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ constexpr double SubtitleSize = 9.0;
 
 // The widths of the schedule's columns, mm, summing to the width between the margins. A figure column
 // holds the largest figure a run can have (100 000 m of it) on one line.
-constexpr double ColumnWidths[ScheduleColumnCount] = {8, 38, 10, 60, 19, 19, 30, 42, 23, 23};
+constexpr double ColumnWidths[ScheduleColumnCount] = {8, 38, 13, 57, 19, 19, 30, 42, 23, 23};
 // Figures stand right-aligned, so that their digits line up down a column.
 constexpr bool FigureColumns[ScheduleColumnCount] = {true, false, false, false, true,
                                                      true, false, false, true,  true};
@@ -180,21 +180,6 @@ void PaintAllSheets(QPainter& painter, QPagedPaintDevice& device, const Schedule
             device.newPage();
         PaintScheduleSheet(painter, sheet, plan, index, today);
     }
-}
-
-// A figure with its thousands apart, "71 089,40", by a narrow no-break space: thin, and never where a
-// line breaks. Other texts ("—", a cylinder's size) stay as they are.
-QString WithThinSpaces(const QString& figure) {
-    static const QRegularExpression number(u"^-?\\d{4,}(,\\d+)?$"_s);
-    if (!number.match(figure).hasMatch())
-        return figure;
-    QString grouped = figure;
-    const qsizetype comma = grouped.indexOf(u',');
-    const qsizetype digitsEnd = comma < 0 ? grouped.size() : comma;
-    const qsizetype digitsStart = grouped.startsWith(u'-') ? 1 : 0;
-    for (qsizetype at = digitsEnd - 3; at > digitsStart; at -= 3)
-        grouped.insert(at, QChar(0x202F));
-    return grouped;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // right-aligned with their thousands apart; a refused run without a thickness; the lines of the file
 // that could not be read named and counted.
 #include "schedule_report.h"
+#include "schedule_text.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -81,6 +82,19 @@ TEST(ScheduleSheetText, EveryWordOfEveryNameIsOnTheSheetsAndNoRowPartsAcrossThem
         }
         EXPECT_FALSE(text.contains(u'…')) << "nothing cut on page " << page;
     }
+
+    // A heading's words are whole too: no column is narrower than the longest word of its heading.
+    const QString first = RunPdftotext({u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, path, u"-"_s});
+    const QString last = RunPdftotext({u"-f"_s, QString::number(plan.sheets.size()), u"-l"_s,
+                                       QString::number(plan.sheets.size()), path, u"-"_s});
+    const QStringList firstWords = first.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    const QStringList lastWords = last.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    for (int column = 0; column < ScheduleColumnCount; ++column)
+        for (const QString& word : QString::fromUtf8(ScheduleColumnHeading(column)).split(u' '))
+            EXPECT_TRUE(firstWords.contains(word)) << word.toStdString();
+    for (int column = 0; column < TotalsColumnCount; ++column)
+        for (const QString& word : QString::fromUtf8(TotalsColumnHeading(column)).split(u' '))
+            EXPECT_TRUE(lastWords.contains(word)) << word.toStdString();
 }
 
 TEST(ScheduleSheetText, FiguresHaveThinSpacesARefusalHasNoThicknessAndUnreadLinesAreNamed) {
@@ -97,7 +111,8 @@ TEST(ScheduleSheetText, FiguresHaveThinSpacesARefusalHasNoThicknessAndUnreadLine
     EXPECT_EQ(sheet.totals.back()[1], u"71"_s + thin + u"092,00"_s);
 
     ASSERT_GE(sheet.notes.size(), 2);
-    EXPECT_EQ(sheet.notes[0], u"Участков: 42, общая длина 71097,00 м; не прочитано строк файла: 2."_s);
+    EXPECT_EQ(sheet.notes[0],
+              u"Участков: 42, общая длина 71"_s + thin + u"097,00 м; не прочитано строк файла: 2."_s);
     EXPECT_TRUE(sheet.notes.last().startsWith(
         u"Не прочитаны и в итоги не вошли: строки 42, 44 — 42: строка не читается как JSON"_s))
         << sheet.notes.last().toStdString();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -180,6 +181,20 @@ int main(int argc, char* argv[]) {
     if (ScheduleWindow* schedule = form.Schedule_Window()) {
         ok = Save(schedule, folder, "17_schedule.png") && ok;
         schedule->UnsavedHook = [](const QString&) { return QMessageBox::Discard; };
+        // A schedule file with a long name, a refused run and two lines that cannot be read.
+        const QString path = folder.filePath(QStringLiteral("19_schedule.jsonl"));
+        QFile file(path);
+        ok = file.open(QIODevice::WriteOnly) && ok;
+        file.write(
+            R"({"name":"Т1, участок 3 от тепловой камеры ТК-12 до ввода в здание котельной","length_m":1777.25,"regime":3,"fields":{"SurfaceTemp":"45"}})"
+            "\n{oops\n"
+            R"({"name":"Поверхность как воздух","length_m":12,"regime":3,"fields":{"SurfaceTemp":"20"}})"
+            "\n"
+            R"({"name":"без длины","regime":3})"
+            "\n");
+        file.close();
+        schedule->MessageHook = [&messages](const QString& text) { messages << text; };
+        ok = schedule->OpenFile(path) && Save(schedule, folder, "19_schedule_file.png") && ok;
     } else {
         ok = false;
     }
