@@ -1,5 +1,6 @@
 // kvarset-calc run as a user or a script runs it: arguments in, standard output, messages and exit status
 // out.
+#include "cli_run.h"
 #include "worked_cases.h"
 
 #include <nlohmann/json.hpp>
@@ -19,12 +20,6 @@
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = {},
               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QStringList list;
@@ -33,17 +28,11 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KVARSET_CALC_PATH), list);
-    CliRun run;
     if (!process.waitForStarted(30000))
-        return run;
+        return {};
     process.write(input.data(), static_cast<qint64>(input.size()));
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    return FinishedRun(process);
 }
 
 std::string Joined(const std::vector<std::string>& arguments) {

@@ -1,6 +1,8 @@
 // The files of a kvarset-calc run: an output that is the input or another output is refused before
 // anything is touched, an output that cannot be finished leaves the earlier file, and a schedule is
 // a regular file of limited size.
+#include "cli_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,25 +16,13 @@
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 // Runs kvarset-calc under `sh`, so that a test may give it a standard input file or a limit first.
 CliRun RunShell(const QString& script, const QString& folder) {
     QProcess process;
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
     process.closeWriteChannel();
-    CliRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    return FinishedRun(process);
 }
 
 const QString Calc = QStringLiteral(KVARSET_CALC_PATH);

@@ -1,5 +1,7 @@
 // kvarset-calc --batch FILE --schedule-pdf OUT.pdf: a pipe schedule answered run by run and printed
 // with its totals, without the window.
+#include "cli_run.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QFile>
@@ -15,23 +17,11 @@
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 CliRun RunCli(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral(KVARSET_CALC_PATH), arguments);
-    CliRun run;
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    return FinishedRun(process);
 }
 
 QString Tool(const QString& program, const QStringList& arguments) {

@@ -1,6 +1,7 @@
 // The schedule window and its file changed on the disk by somebody else: told when the window becomes
 // active, and asked about before the window saves over it, with each of the three answers.
 #include "application_setup.h"
+#include "file_bytes.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
 
@@ -11,17 +12,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QByteArray Ours = R"({"name":"a","length_m":3,"regime":3,"fields":{"SurfaceTemp":"45"}})"
                         "\n";

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "application_setup.h"
+#include "file_bytes.h"
 #include "batch.h"
 #include "calc_record.h"
 #include "calc_state.h"
@@ -26,17 +27,6 @@
 #include <sstream>
 
 namespace {
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QString Cell(const ScheduleModel* model, int row, int column) {
     return model->data(model->index(row, column)).toString();
