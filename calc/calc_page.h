@@ -17,6 +17,9 @@ class CalcPage {
     virtual void SetResultLine(const std::string& text) = 0;
     /// Shows `text` in an information box with one OK button and returns when the user has closed it.
     virtual void ShowInformation(const std::string& text) = 0;
+    /// Marks field `field` as the one whose text stopped a calculation and puts the cursor there; a page
+    /// without a cursor has nothing to do.
+    virtual void MarkFieldNotNumber(int field) { static_cast<void>(field); }
 };
 
 /// Makes `page` the page that the calculation in the state in force reads and writes (nullptr detaches

@@ -16,32 +16,33 @@ struct CatalogueEntry {
     int field;
     const char* name;
     const char* defaultText; // empty for a field without an edit
+    const char* caption;     // the caption of its panel, empty for a field without one
 };
 
 constexpr CatalogueEntry Catalogue[] = {
-    {AirTemp, "AirTemp", "20"},
-    {OuterAlpha, "OuterAlpha", ""},
-    {PipeDiameter, "PipeDiameter", "108"},
-    {CoolantTemp, "CoolantTemp", "350"},
-    {Thickness, "Thickness", ""},
-    {NormHeatFlux, "NormHeatFlux", "20,0"},
-    {SurfaceTemp, "SurfaceTemp", "20"},
-    {WallThickness, "WallThickness", "5,0"},
-    {WaterStartTemp, "WaterStartTemp", "20"},
-    {StandstillHours, "StandstillHours", "20"},
-    {GroundTemp, "GroundTemp", "5"},
-    {GroundConductivity, "GroundConductivity", "1,8"},
-    {ChannelDepth, "ChannelDepth", "2,0"},
-    {ChannelHeight, "ChannelHeight", "0,555"},
-    {ChannelWidth, "ChannelWidth", "0,555"},
-    {ChannelAlpha, "ChannelAlpha", ""},
-    {NetworkDiameter, "NetworkDiameter", "108"},
-    {SupplyTemp, "SupplyTemp", "65"},
-    {SupplyThickness, "SupplyThickness", ""},
-    {ReturnTemp, "ReturnTemp", "50"},
-    {SupplyHeatLoss, "SupplyHeatLoss", ""},
-    {ReturnHeatLoss, "ReturnHeatLoss", ""},
-    {RelHumidity, "RelHumidity", "20"},
+    {AirTemp, "AirTemp", "20", "Температура воздуха (0С)"},
+    {OuterAlpha, "OuterAlpha", "", ""},
+    {PipeDiameter, "PipeDiameter", "108", "Диаметр трубопровода (мм)"},
+    {CoolantTemp, "CoolantTemp", "350", "Температура теплоносителя (0С)"},
+    {Thickness, "Thickness", "", ""},
+    {NormHeatFlux, "NormHeatFlux", "20,0", "Норма тепловых потерь (Вт/м)"},
+    {SurfaceTemp, "SurfaceTemp", "20", "Заданная температура на поверхности (0С)"},
+    {WallThickness, "WallThickness", "5,0", "Толщина стенки трубопровода (мм)"},
+    {WaterStartTemp, "WaterStartTemp", "20", "Начальная температура воды (0С)"},
+    {StandstillHours, "StandstillHours", "20", "Время отсутствия движения (час)"},
+    {GroundTemp, "GroundTemp", "5", "Температура грунта (0С)"},
+    {GroundConductivity, "GroundConductivity", "1,8", "Коэффициент теплопроводности грунта (Вт/м 0С)"},
+    {ChannelDepth, "ChannelDepth", "2,0", "Глубина заложения канала (м)"},
+    {ChannelHeight, "ChannelHeight", "0,555", "Высота канала (м)"},
+    {ChannelWidth, "ChannelWidth", "0,555", "Ширина канала (м)"},
+    {ChannelAlpha, "ChannelAlpha", "", ""},
+    {NetworkDiameter, "NetworkDiameter", "108", "Диаметры подающей и обратной трубы (мм)"},
+    {SupplyTemp, "SupplyTemp", "65", "Температура в подающей трубе (0С)"},
+    {SupplyThickness, "SupplyThickness", "", ""},
+    {ReturnTemp, "ReturnTemp", "50", "Температура в обратной трубе (0С)"},
+    {SupplyHeatLoss, "SupplyHeatLoss", "", ""},
+    {ReturnHeatLoss, "ReturnHeatLoss", "", ""},
+    {RelHumidity, "RelHumidity", "20", "Относительная влажность воздуха (%)"},
 };
 
 const CatalogueEntry* FindEntry(int field) {
@@ -87,6 +88,11 @@ int FieldByName(const std::string& name) {
         if (name == entry.name)
             return entry.field;
     return 0;
+}
+
+const char* FieldCaption(int field) {
+    const CatalogueEntry* entry = FindEntry(field);
+    return entry != nullptr ? entry->caption : "";
 }
 
 const char* DefaultFieldText(int field) {

@@ -60,6 +60,10 @@ const char* FieldName(int field);
 /// The field number of a catalogue name, or 0 when there is none.
 int FieldByName(const std::string& name);
 
+/// The caption of a field as its panel on the page names it ("Температура воздуха (0С)"), or an empty
+/// text for a field that has no panel.
+const char* FieldCaption(int field);
+
 /// The text a field's edit holds when the program starts ("20", "1,8", "108"), empty for a field
 /// that has no edit.
 const char* DefaultFieldText(int field);

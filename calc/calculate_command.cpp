@@ -3,6 +3,7 @@
 #include "calc_record.h"
 #include "calc_state.h"
 #include "field_exchange.h"
+#include "field_text_check.h"
 #include "regime_outcome.h"
 #include "regimes.h"
 #include "run_conditions.h"
@@ -23,6 +24,11 @@ bool HoldsTemperatureBelowAbsoluteZero() {
 } // namespace
 
 void CalculateCurrentRegime() {
+    // Nothing is read from a page that holds a text which is not a number.
+    if (const int field = FirstFieldNotNumber(); field != 0) {
+        RefuseFieldNotNumber(field);
+        return;
+    }
     CalcState& state = State();
     ReadInputs();
     KeepRunOptions();

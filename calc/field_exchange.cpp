@@ -29,11 +29,19 @@ std::string CompactText(double value) {
         if (text.size() <= static_cast<std::size_t>(FieldTextLimit))
             return text;
     }
-    // Beyond a field's width only the exponent form can say the number truthfully.
+    // Beyond a field's width only the exponent form can say the number truthfully; its mantissa without
+    // the zeros that say nothing, so that a narrow field shows «1e+19», not the «1,000» of «1,000000e+19».
     char buffer[32];
     const auto [ptr, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
-    return error == std::errc() ? std::string(buffer, ptr) : std::string();
+    if (error != std::errc())
+        return {};
+    std::string text(buffer, ptr);
+    const std::size_t mark = text.find('e');
+    std::size_t mantissaEnd = text.find_last_not_of('0', mark - 1) + 1;
+    if (text[mantissaEnd - 1] == '.')
+        --mantissaEnd;
+    return text.erase(mantissaEnd, mark - mantissaEnd);
 }
 
 } // namespace

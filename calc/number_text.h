@@ -5,6 +5,9 @@
 
 // Numbers in text, always with the point as the decimal mark, whatever the process locale says.
 
+/// Stands between a number and its unit ("0,62 м"), so that no line break parts them (UTF-8).
+inline constexpr const char* NoBreakSpace = "\u00A0";
+
 /// Reads the number at the start of `text` as the C library's string-to-double conversion does in
 /// the "C" locale (leading blanks, sign, digits, point, exponent), and stops at the first character
 /// that does not fit. Text that does not begin with such a number, words like "inf" or "nan",

@@ -5,6 +5,7 @@
 #include "calc_record.h"
 #include "calc_state.h"
 #include "field_exchange.h"
+#include "number_text.h"
 #include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
@@ -85,7 +86,27 @@ constexpr double AlphaInChannel = 11.0;
 constexpr double WidthClearance = 0.3;
 constexpr double HeightClearance = 0.15;
 
+// The size a channel needs, in metres rounded up to whole centimetres, so that the size it names is
+// enough; the tiny excess of floating-point sums does not count as a centimetre more.
+std::string NeededSizeText(double metres) {
+    std::string text = FormatFixed(std::ceil(metres * 100.0 - 1e-9) / 100.0, 4, 2);
+    ReplaceFirst(text, '.', ',');
+    return "нужно не менее " + text + NoBreakSpace + "м";
+}
+
 } // namespace
+
+std::vector<std::string> ChannelSizeWarnings(const double* record) {
+    const double outerDiameter = record[NetworkDiameter] + 2.0 * record[Thickness];
+    const double neededWidth = 2.0 * outerDiameter + WidthClearance;
+    const double neededHeight = outerDiameter + HeightClearance;
+    std::vector<std::string> warnings;
+    if (neededWidth > record[ChannelWidth])
+        warnings.push_back("Ширина канала недостаточна: " + NeededSizeText(neededWidth));
+    if (neededHeight > record[ChannelHeight])
+        warnings.push_back("Высота канала недостаточна: " + NeededSizeText(neededHeight));
+    return warnings;
+}
 
 ChannelConditions ChannelConditionsOf(const double* record) {
     ChannelConditions channel;
@@ -162,9 +183,7 @@ void CalcChannel() {
         RefuseWithBoxFirst(message);
         return;
     }
-    if (2.0 * outerDiameter + WidthClearance > channel.width)
-        ShowInfo("Ширина канала недостаточна");
-    if (outerDiameter + HeightClearance > channel.height)
-        ShowInfo("Высота канала недостаточна");
+    for (const std::string& warning : ChannelSizeWarnings(record))
+        ShowInfo(warning);
     ShowThickness(record[Thickness]);
 }

@@ -12,7 +12,15 @@ extern const double ChannelNormTableLong[ChannelNormTableRows * ChannelNormTable
 /// Operation of not more than 5000 hours a year.
 extern const double ChannelNormTableShort[ChannelNormTableRows * ChannelNormTableCols];
 
+#include <string>
+#include <vector>
+
 struct ChannelConditions;
+
+/// What a calculated regime-5 record says about its channel: "Ширина канала недостаточна: нужно не
+/// менее 0,62 м" and the like for the height, each when the insulated pipes need more than the channel
+/// gives. Empty when the channel is large enough.
+std::vector<std::string> ChannelSizeWarnings(const double* record);
 
 /// The channel conditions that the current record of regime 5 holds after ReadInputs.
 ChannelConditions ChannelConditionsOf(const double* record);

@@ -1,6 +1,7 @@
 #include "case_runner.h"
 
 #include "calculate_command.h"
+#include "field_text_check.h"
 #include "number_text.h"
 #include "recording_page.h"
 #include "regime_traits.h"
@@ -108,6 +109,10 @@ CaseProblem SetCaseField(CaseInput& input, const std::string& name, const std::s
                                     [field](const auto& entry) { return entry.first == field; });
     if (given != input.texts.end())
         return {"field \"" + name + "\" is given twice", "поле «" + name + "» задано дважды"};
+    // The window refuses such a text before it calculates; a case must not get a thickness it would not.
+    if (!FieldHoldsNumber(field, text))
+        return {"field \"" + name + "\": \"" + TextForMessage(text) + "\" is not a number",
+                "поле «" + name + "»: «" + TextForMessage(text) + "» — не число"};
     input.texts.emplace_back(field, text);
     return {};
 }

@@ -76,7 +76,8 @@ std::string TextForMessage(const std::string& text);
 CaseProblem CheckRegime(long long regime);
 
 /// Adds the text of field `name` to `input` (whose regime must be set). Returns no problem when the
-/// field exists and the regime's page shows it, else what is wrong.
+/// field exists, the regime's page shows it and the text is a number as the field must hold it, else
+/// what is wrong.
 CaseProblem SetCaseField(CaseInput& input, const std::string& name, const std::string& text);
 
 /// Sets flag `name` to `value` (0 or 1) for `input`'s regime. Returns no problem when the regime's

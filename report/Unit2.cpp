@@ -72,6 +72,11 @@ TForm2::TForm2() {
                       "в соответствии с требованиями СНиП 2.04.14-88 \"Тепловая изоляция оборудования и "
                       "трубопроводов\""));
 
+    // Where the blocks below stand once filled is worked out by FlowReportPage; these are their places
+    // before the first filling.
+    QRObject = page.Add(Text("QRObject", 27.5, 61.4, 169.5, 4.5, 10, "Объект:"));
+    QRAuthor = page.Add(Text("QRAuthor", 27.5, 66.0, 169.5, 4.5, 10, "Исполнитель:"));
+    QRTitleDate = page.Add(Text("QRTitleDate", 27.5, 70.6, 169.5, 4.5, 10, "Дата:"));
     QRLabel4 = page.Add(Heading(Growing("QRLabel4", 25.4, 61.4, 43.7, 4.5, 10, "Характеристика объекта")));
     QRLabel7 = page.Add(
         Text("QRLabel7", 27.5, 67.7, 34.1, 19.3, 10, "Объект  Расположение  Тепловая изоляция   Покрытие"));
@@ -107,6 +112,9 @@ TForm2::TForm2() {
     QRResQDir = page.Add(Bold(Growing("QRResQDir", 131.2, 196.3, 12.4, 6.6, 11)));
     QRQReDir = page.Add(Text("QRQReDir", 27.5, 205.3, 99.7, 6.6, 10));
     QRResQReDir = page.Add(Bold(Growing("QRResQReDir", 131.2, 204.8, 12.4, 6.6, 11)));
+
+    QRWarning = page.Add(Text("QRWarning", 27.5, 205.3, 169.5, 4.5, 10));
+    QRCheck = page.Add(Text("QRCheck", 27.5, 205.3, 169.5, 4.5, 10));
 
     // The catalogue cylinder for the computed thickness: a note, then up to six rows of figures.
     QRCylHead = page.Add(Heading(Growing("QRCylHead", 25.4, 213.5, 31.0, 4.5, 10, "Подбор цилиндра:")));

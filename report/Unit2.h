@@ -20,6 +20,10 @@ class TForm2 {
     ReportElement* QRLabel3;
     ReportElement* QRRegName;
     ReportElement* QRLabel9;
+    // The title block the engineer fills in.
+    ReportElement* QRObject;
+    ReportElement* QRAuthor;
+    ReportElement* QRTitleDate;
     ReportElement* QRLabel4;
     ReportElement* QRLabel7;
     ReportElement* QRCon;
@@ -52,6 +56,9 @@ class TForm2 {
     ReportElement* QRResQDir;
     ReportElement* QRQReDir;
     ReportElement* QRResQReDir;
+    /// What the calculation warns of (a channel too small), and a thickness of the engineer's own checked.
+    ReportElement* QRWarning;
+    ReportElement* QRCheck;
     static constexpr int CylinderRows = 6;
     ReportElement* QRCylHead;
     ReportElement* QRCylNote;

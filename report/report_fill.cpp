@@ -6,12 +6,15 @@
 #include "check_figures.h"
 #include "cylinder_text.h"
 #include "number_text.h"
+#include "regime5_channel.h"
 #include "regime_headings.h"
+#include "report_flow.h"
 #include "regime_traits.h"
 #include "thickness_check.h"
 #include "units.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <string>
@@ -48,8 +51,11 @@ void SetRow(ReportElement* caption, const char* text, ReportElement* value, doub
 void SetInputRow(ReportElement* caption, const char* text, ReportElement* value, const RegimeOf& state,
                  int field, double scale = 1.0) {
     const int regime = state.regime;
-    const int decimals = std::max(1, state.state.RunDecimals[regime][field]);
-    const std::string format = "%" + std::to_string(decimals + 2) + "." + std::to_string(decimals) + "f";
+    // A diameter is printed as it was chosen, «108», not «108,0».
+    const bool diameter = field == PipeDiameter || field == NetworkDiameter;
+    const int decimals = std::max(diameter ? 0 : 1, state.state.RunDecimals[regime][field]);
+    const std::string format =
+        "%" + std::to_string(decimals == 0 ? 1 : decimals + 2) + "." + std::to_string(decimals) + "f";
     SetText(caption, text);
     value->caption =
         QString::fromStdString(FormatReportValue(format, state.state.CalcRecord[regime][field] * scale));
@@ -94,7 +100,7 @@ void FillPipeLayout(TForm2& form, const RegimeOf& s) {
         if (TraitsOf(s.regime).serviceHours) {
             SetText(form.QRN4, "Число часов работы в год");
             SetText(form.QRD4, HoursText(s));
-            SetRow(form.QRN5, "Плотность теплового потока (Вт/м)", form.QRD5, record[NormHeatFlux]);
+            SetBlankRow(form.QRN5, form.QRD5);
         } else {
             if (s.regime == 2)
                 SetInputRow(form.QRN4, "Относительная влажность окружающего воздуха (%)", form.QRD4, s,
@@ -115,7 +121,11 @@ void FillPipeLayout(TForm2& form, const RegimeOf& s) {
 
     SetRow(form.QRResName, "Расчетная толщина тепловой изоляции (мм)", form.QRRes,
            record[Thickness] * MillimetresPerMetre);
-    SetBlankRow(form.QRQDir, form.QRResQDir);
+    // The norm regime 1 looks up is a finding of the calculation, not an input to it.
+    if (s.regime == 1)
+        SetRow(form.QRQDir, "Норма тепловых потерь (Вт/м)", form.QRResQDir, record[NormHeatFlux]);
+    else
+        SetBlankRow(form.QRQDir, form.QRResQDir);
     SetBlankRow(form.QRQReDir, form.QRResQReDir);
 }
 
@@ -192,6 +202,37 @@ void FillCylinder(TForm2& form, const RegimeOf& s) {
     add("Площадь покровного слоя на 1 м трубопровода (м2)", figure(check.coverM2PerM, "%5.3f"));
 }
 
+// What the calculation warns of and the engineer's own thickness checked, each on a line of its own.
+void FillWarningAndCheck(TForm2& form, const RegimeOf& s, const ReportExtras& extras) {
+    const CalcState& state = s.state;
+    const int r = s.regime;
+    SetBlank(form.QRWarning);
+    SetBlank(form.QRCheck);
+    if (r < 1 || state.Calculated[r] == 0 || state.Refused[r] != 0)
+        return;
+    if (r == 5) {
+        QStringList warnings;
+        for (const std::string& warning : ChannelSizeWarnings(state.CalcRecord[r]))
+            warnings << QString::fromStdString(warning);
+        if (!warnings.isEmpty())
+            form.QRWarning->caption = warnings.join(u'\n');
+    }
+    if (extras.checkThicknessMm && CheckPossible(state))
+        form.QRCheck->caption =
+            QString::fromStdString(CheckLine(r, CheckThickness(state, *extras.checkThicknessMm)));
+}
+
+// The lines of the title block: what the engineer wrote, or a rule to write on by hand.
+void FillTitle(TForm2& form, const ReportExtras& extras) {
+    const auto line = [](const char* caption, const std::string& text) -> QString {
+        const QString written = QString::fromStdString(text).simplified();
+        return QString::fromUtf8(caption) + u' ' + (written.isEmpty() ? QString(30, u'_') : written);
+    };
+    form.QRObject->caption = line("Объект:", extras.object);
+    form.QRAuthor->caption = line("Исполнитель:", extras.author);
+    form.QRTitleDate->caption = line("Дата:", extras.date);
+}
+
 } // namespace
 
 const std::string& FormatReportValue(const std::string& format, double value) {
@@ -201,7 +242,7 @@ const std::string& FormatReportValue(const std::string& format, double value) {
     return State().MessageText;
 }
 
-void FillReport(CalcState& state) {
+void FillReport(CalcState& state, const ReportExtras& extras) {
     const CalcStateScope scope(state);
     TForm2& form = ReportForm();
     // A regime outside 1 to 5 has no record of its own; it prints as the empty regime 0.
@@ -214,5 +255,8 @@ void FillReport(CalcState& state) {
         FillChannelLayout(form, printed);
     else
         FillPipeLayout(form, printed);
+    FillWarningAndCheck(form, printed, extras);
     FillCylinder(form, printed);
+    FillTitle(form, extras);
+    FlowReportPage(form);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report_extras.h"
+
 #include <string>
 
 struct CalcState;
@@ -8,6 +10,7 @@ struct CalcState;
 /// with a decimal comma in place of the first point, and returns that buffer.
 const std::string& FormatReportValue(const std::string& format, double value);
 
-/// Fills the report form's elements for `state`'s current regime from its record and flags. The state
-/// is in force while the report fills, so the report's numbers pass through its own message text.
-void FillReport(CalcState& state);
+/// Fills the report form's elements for `state`'s current regime from its record and flags, with the
+/// title block and the check of a thickness that `extras` give. The state is in force while the report
+/// fills, so the report's numbers pass through its own message text.
+void FillReport(CalcState& state, const ReportExtras& extras = {});

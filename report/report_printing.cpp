@@ -74,8 +74,8 @@ bool PrintReportPage(QPrinter& printer) {
     return painter.end();
 }
 
-QString PrintReport(QWidget* parent, CalcState& state) {
-    FillReport(state);
+QString PrintReport(QWidget* parent, CalcState& state, const ReportExtras& extras) {
+    FillReport(state, extras);
 
     QPrinter printer(QPrinter::HighResolution);
     ApplyReportSettings(printer);
@@ -97,7 +97,7 @@ QString PrintReport(QWidget* parent, CalcState& state) {
     return printed ? QString() : PrintFailureText(printer);
 }
 
-bool WriteReportPdf(const QString& path, CalcState& state, QString* error) {
+bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const ReportExtras& extras) {
     const auto fail = [error](const QString& reason) {
         if (error != nullptr)
             *error = reason;
@@ -106,7 +106,7 @@ bool WriteReportPdf(const QString& path, CalcState& state, QString* error) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return fail(u"the report needs a running Qt GUI application (QGuiApplication) to set its text"_s);
 
-    FillReport(state);
+    FillReport(state, extras);
     // Written beside the old file and put in its place only when whole: a failure leaves the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report_extras.h"
+
 #include <functional>
 
 struct CalcState;
@@ -11,11 +13,11 @@ class QWidget;
 /// Returns what to tell the user when the confirmed print could not be done (the printer did not
 /// start, the file could not be written); an empty text when the page was printed or the dialog
 /// was cancelled.
-QString PrintReport(QWidget* parent, CalcState& state);
+QString PrintReport(QWidget* parent, CalcState& state, const ReportExtras& extras = {});
 
 /// Fills the report for `state`'s current regime and writes its one A4 page to the PDF file `path`.
 /// Returns false with a readable reason in `error` when the file cannot be written.
-bool WriteReportPdf(const QString& path, CalcState& state, QString* error);
+bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const ReportExtras& extras = {});
 
 /// The print dialog as the report asks for it: it may change `printer` (which device, which file)
 /// and returns true when the user confirmed.

@@ -74,6 +74,18 @@ std::string WithoutRemark(const std::string& text) {
     return remark == std::string::npos ? text : text.substr(0, remark);
 }
 
+// A message of the page may break its line; a cell keeps to one.
+std::string SingleLine(const std::string& message) {
+    std::string single;
+    for (char c : message) {
+        if (c == '\n')
+            c = ' ';
+        if (c != ' ' || (!single.empty() && single.back() != ' '))
+            single += c;
+    }
+    return single;
+}
+
 void AppendPart(std::string& out, const std::string& part) {
     if (!out.empty())
         out += "; ";
@@ -128,16 +140,7 @@ std::string CylinderText(const RunFigures& figures) {
     if (!figures.hasCylinder) {
         if (figures.noCylinderReason.empty())
             return "нет";
-        // A message of the page may break its line; a cell keeps to one.
-        std::string reason = figures.noCylinderReason;
-        for (char& c : reason)
-            if (c == '\n')
-                c = ' ';
-        std::string single;
-        for (char c : reason)
-            if (c != ' ' || (!single.empty() && single.back() != ' '))
-                single += c;
-        return single;
+        return SingleLine(figures.noCylinderReason);
     }
     std::string text = CylinderSizeText(figures.innerDiameterMm, figures.check.thicknessMm);
     if (!figures.check.sufficient)
@@ -145,18 +148,46 @@ std::string CylinderText(const RunFigures& figures) {
     return text;
 }
 
+std::string CylinderCellText(const RunFigures& figures) {
+    std::string text = CylinderText(figures);
+    // What the calculation warned of (a channel too small, and the size it needs) goes with the cylinder
+    // chosen for it; a refusal the cell already names is not said twice.
+    for (const std::string& message : figures.result.messages)
+        if (message != figures.noCylinderReason)
+            text += ". " + SingleLine(message);
+    return text;
+}
+
+namespace {
+
+// What a layer of `check`'s thickness gives, in the regime's own figures.
+std::string LayerFiguresText(int regime, const ThicknessCheck& check) {
+    if (!check.settled)
+        return CheckFigures(regime, check);
+    std::string text;
+    for (const RegimeCheckFigure& entry : CheckFiguresOf(regime)) {
+        const CheckFigure& figure = *entry.figure;
+        AppendPart(text, std::string(figure.label) + ' ' + FigureText(check.*figure.value, figure.decimals) +
+                             ' ' + figure.unit);
+    }
+    return text;
+}
+
+} // namespace
+
 std::string CylinderFiguresText(const RunFigures& figures) {
     if (!figures.hasCylinder)
         return {};
-    if (!figures.check.settled)
-        return CheckFigures(figures.result.regime, figures.check);
-    std::string text;
-    for (const RegimeCheckFigure& entry : CheckFiguresOf(figures.result.regime)) {
-        const CheckFigure& figure = *entry.figure;
-        AppendPart(text, std::string(figure.label) + ' ' +
-                             FigureText(figures.check.*figure.value, figure.decimals) + ' ' + figure.unit);
-    }
-    return text;
+    return LayerFiguresText(figures.result.regime, figures.check);
+}
+
+std::string CheckedThicknessText(const RunFigures& figures) {
+    if (!figures.result.check)
+        return {};
+    const ThicknessCheck& check = *figures.result.check;
+    return "проверка " + MillimetreText(check.thicknessMm) + " мм" +
+           (check.sufficient ? "" : " (тоньше расчетной)") + ": " +
+           LayerFiguresText(figures.result.regime, check);
 }
 
 std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures, int number, int column) {
@@ -188,9 +219,14 @@ std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures
         // A refused run computed nothing; its 0 in the record is no thickness.
         return figures.refused ? "—" : FigureText(figures.result.record[Thickness] * 1000.0, 1);
     case ColumnCylinder:
-        return CylinderText(figures);
-    case ColumnFigures:
-        return CylinderFiguresText(figures);
+        return CylinderCellText(figures);
+    case ColumnFigures: {
+        // A thickness the engineer checked stands after the cylinder's figures.
+        std::string text = CylinderFiguresText(figures);
+        if (const std::string check = CheckedThicknessText(figures); !check.empty())
+            AppendPart(text, check);
+        return text;
+    }
     case ColumnVolume:
         return figures.hasCylinder ? FigureText(figures.volumeM3, 3) : std::string();
     case ColumnCover:

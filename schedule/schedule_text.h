@@ -49,8 +49,16 @@ std::string InputsSummary(const RunFigures& figures);
 /// why there is none.
 std::string CylinderText(const RunFigures& figures);
 
+/// The cylinder cell of a row: CylinderText, then what the calculation warned of ("108 × 30. Ширина
+/// канала недостаточна: нужно не менее 0,61 м").
+std::string CylinderCellText(const RunFigures& figures);
+
 /// What the chosen cylinder gives, in the regime's own figures.
 std::string CylinderFiguresText(const RunFigures& figures);
+
+/// The thickness the run asked to check and what it gives: "проверка 100 мм: q 41,8 Вт/м; tпов 24,1 °C";
+/// empty when the run asked for none or was refused.
+std::string CheckedThicknessText(const RunFigures& figures);
 
 /// The text of one cell of the row of `line` (whose 1-based place in the schedule is `number`).
 std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures, int number, int column);

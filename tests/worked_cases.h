@@ -36,8 +36,13 @@ inline const std::string AirOutOfRange = "Диапазон температур�
 inline const std::string HumidityOutOfRange = "Относительная влажность воздуха\n от 10% до 95%";
 inline const std::string FreezingExcluded = "При заданных условиях замерзание исключено";
 inline const std::string Unattainable = "Заданы невыполнимые условия";
-inline const std::string ChannelTooNarrow = "Ширина канала недостаточна";
-inline const std::string ChannelTooLow = "Высота канала недостаточна";
+// The channel warnings name the size needed, in metres rounded up to the centimetre.
+inline std::string ChannelTooNarrow(const std::string& needed) {
+    return "Ширина канала недостаточна: нужно не менее " + needed + "\u00A0м";
+}
+inline std::string ChannelTooLow(const std::string& needed) {
+    return "Высота канала недостаточна: нужно не менее " + needed + "\u00A0м";
+}
 inline const std::string ChannelReachesSurface =
     "Ошибка в исходных данных\nКанал выходит на поверхность земли";
 inline const std::string PipesDoNotFitChannel =
@@ -70,7 +75,7 @@ inline const std::vector<WorkedCase>& WorkedCases() {
         {"114 mm picked with its inch size", 1, -1, -1, 1, {{"PipeDiameter", "114 (4')"}, {"CoolantTemp", "115"}},
          "51,8", {}, {{"PipeDiameter", "114"}}, {}},
         // The bare pipe already meets the norm: the thickness keeps its sign.
-        {"bare pipe meets the norm", 1, 0, 0, 0, {{"PipeDiameter", "15 (1/2')"}, {"CoolantTemp", "20,5"}}, "-1,2", {},
+        {"bare pipe meets the norm", 1, 0, 0, 0, {{"PipeDiameter", "15 (1/4')"}, {"CoolantTemp", "20,5"}}, "-1,2", {},
          {{"NormHeatFlux", "4,1"}}, {{"NormHeatFlux", 4 + 0.5 * (9 - 4) / 30.0}, {"OuterAlpha", 29}}},
         {"bare pipe picked from the list", 1, -1, -1, -1, {{"PipeDiameter", "15 (1/4')"}, {"CoolantTemp", "20,5"}},
          "-1,2", {}, {}, {}},
@@ -97,7 +102,7 @@ inline const std::vector<WorkedCase>& WorkedCases() {
         {"57 mm, 80 %", 2, -1, -1, -1, {{"AirTemp", "20"}, {"RelHumidity", "80"}, {"CoolantTemp", "-20"},
          {"PipeDiameter", "57"}}, "39,2", {}, {}, {{"OuterAlpha", 7}}},
         {"57 mm, 80 %, texts as typed", 2, -1, -1, -1, {{"AirTemp", "20,0"}, {"RelHumidity", "80.0"},
-         {"CoolantTemp", "-20 "}, {"PipeDiameter", "57 (2')"}}, "39,2", {}, {}, {{"OuterAlpha", 7}}},
+         {"CoolantTemp", "-20 "}, {"PipeDiameter", "57"}}, "39,2", {}, {}, {{"OuterAlpha", 7}}},
         {"air warmer than the coolant", 2, -1, -1, -1, {{"AirTemp", "60"}, {"CoolantTemp", "70"}}, "0,0",
          {CondensationExcluded}, {}, {}},
         {"air above 50 °C", 2, -1, -1, -1, {{"AirTemp", "50,5"}, {"CoolantTemp", "-50"}, {"RelHumidity", "60"}},
@@ -116,9 +121,9 @@ inline const std::vector<WorkedCase>& WorkedCases() {
          {"SurfaceTemp", "45"}}, "88,1", {}, {{"SurfaceTemp", "45"}}, {{"OuterAlpha", 6}}},
         {"273 mm at 500 °C", 3, -1, 0, -1, {{"AirTemp", "25"}, {"PipeDiameter", "273"}, {"CoolantTemp", "500"},
          {"SurfaceTemp", "45"}}, "128,1", {}, {}, {{"OuterAlpha", 11}}},
-        {"108 mm, texts as typed", 3, -1, 1, -1, {{"AirTemp", "20"}, {"PipeDiameter", "108 (4')"},
+        {"108 mm, texts as typed", 3, -1, 1, -1, {{"AirTemp", "20"}, {"PipeDiameter", "108"},
          {"CoolantTemp", "350,0"}, {"SurfaceTemp", "45.0"}}, "88,1", {}, {}, {{"OuterAlpha", 6}}},
-        {"108 mm, indoors said again", 3, 1, 1, -1, {{"SurfaceTemp", "45,0"}, {"PipeDiameter", "108 (4')"}}, "88,1",
+        {"108 mm, indoors said again", 3, 1, 1, -1, {{"SurfaceTemp", "45,0"}, {"PipeDiameter", "108"}}, "88,1",
          {}, {}, {}},
         // The damped iteration ends its 30 updates at 346,9 mm without meeting the balance.
         {"surface 2 °C above the air", 3, -1, 0, -1, {{"AirTemp", "20"}, {"PipeDiameter", "57"},
@@ -158,22 +163,22 @@ inline const std::vector<WorkedCase>& WorkedCases() {
          {}},
 
         // Regime 5: supply and return pipes in one channel, the page's default channel first.
-        {"the page's channel", 5, -1, -1, -1, {}, "23,1", {ChannelTooNarrow}, {{"ChannelHeight", "0,555"}},
+        {"the page's channel", 5, -1, -1, -1, {}, "23,1", {ChannelTooNarrow("0,61")}, {{"ChannelHeight", "0,555"}},
          {{"SupplyHeatLoss", 28}, {"ChannelAlpha", 11}, {"NetworkDiameter", 0.108}}},
         {"the page's channel typed again", 5, -1, -1, 0, {{"GroundTemp", "5"}, {"GroundConductivity", "1,8"},
          {"ChannelDepth", "2,0"}, {"ChannelHeight", "0,555"}, {"ChannelWidth", "0,555"}, {"NetworkDiameter", "108"},
-         {"SupplyTemp", "65"}, {"ReturnTemp", "50"}}, "23,1", {ChannelTooNarrow}, {}, {}},
-        {"over 5000 h", 5, -1, -1, 1, {}, "30,4", {ChannelTooNarrow}, {}, {}},
+         {"SupplyTemp", "65"}, {"ReturnTemp", "50"}}, "23,1", {ChannelTooNarrow("0,61")}, {}, {}},
+        {"over 5000 h", 5, -1, -1, 1, {}, "30,4", {ChannelTooNarrow("0,64")}, {}, {}},
         {"273 mm at 110 °C, wide channel", 5, -1, -1, -1, {{"NetworkDiameter", "273"}, {"SupplyTemp", "110"},
          {"ChannelWidth", "1,2"}}, "39,5", {}, {}, {}},
         // The channel needs 0,3 m beside the two insulated pipes and 0,15 m above one: 0,6094 m wide and
         // 0,3084 m high here.
         {"width just enough", 5, -1, -1, -1, {{"ChannelWidth", "0,6096"}}, "23,3", {}, {}, {}},
-        {"width just short", 5, -1, -1, -1, {{"ChannelWidth", "0,6092"}}, "23,3", {ChannelTooNarrow}, {}, {}},
+        {"width just short", 5, -1, -1, -1, {{"ChannelWidth", "0,6092"}}, "23,3", {ChannelTooNarrow("0,61")}, {}, {}},
         {"height just enough", 5, -1, -1, -1, {{"ChannelWidth", "2"}, {"ChannelHeight", "0,3086"}}, "25,2", {}, {},
          {}},
         {"height just short", 5, -1, -1, -1, {{"ChannelWidth", "2"}, {"ChannelHeight", "0,3082"}}, "25,2",
-         {ChannelTooLow}, {}, {}},
+         {ChannelTooLow("0,31")}, {}, {}},
         {"channel reaching the surface", 5, -1, -1, -1, {{"ChannelDepth", "0,25"}}, "0,0", {ChannelReachesSurface},
          {}, {}},
         {"channel top at the surface", 5, -1, -1, -1, {{"ChannelDepth", "0,2775"}}, "0,0", {ChannelReachesSurface},

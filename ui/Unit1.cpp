@@ -5,12 +5,14 @@
 #include "calc_state.h"
 #include "calculate_command.h"
 #include "field_exchange.h"
+#include "field_mark.h"
 #include "help_window.h"
 #include "page_tables.h"
 #include "pick_lists.h"
 #include "reference_text.h"
 #include "regime_traits.h"
 #include "pick_list_box.h"
+#include "pick_list_value.h"
 #include "report_printing.h"
 #include "result_line.h"
 #include "schedule_window.h"
@@ -404,10 +406,7 @@ void TForm1::HideCalculationPage() {
 void TForm1::DropListOver(QComboBox* list, int field) {
     const TPanel* panel = FieldPanel(field);
     const TEdit* edit = FieldEdit(field);
-    // The list opens at the value the field holds, when that is one of its items.
-    const int current = list->findText(edit->text());
-    if (current >= 0)
-        list->setCurrentIndex(current);
+    ShowFieldValueIn(list, edit->text());
     list->move(panel->x() + edit->x(), panel->y() + 1);
     list->show();
     list->raise();
@@ -425,7 +424,7 @@ void TForm1::Edit23Click() {
 
 void TForm1::DiaListClick() {
     if (TEdit* edit = FieldEdit(DiameterTarget)) {
-        const bool changed = edit->text() != DiaList->currentText();
+        const bool changed = ItemOfFieldValue(DiaList, edit->text()) != DiaList->currentIndex();
         edit->setText(DiaList->currentText());
         edit->setCursorPosition(0);
         if (changed)
@@ -462,7 +461,7 @@ void TForm1::Edit24Click() {
 
 void TForm1::TempListClick() {
     TEdit* edit = FieldEdit(SupplyTemp);
-    const bool changed = edit->text() != TempList->currentText();
+    const bool changed = ItemOfFieldValue(TempList, edit->text()) != TempList->currentIndex();
     edit->setText(TempList->currentText());
     edit->setCursorPosition(0);
     if (changed)
@@ -536,10 +535,15 @@ bool TForm1::ResultOutOfDate() const {
 void TForm1::ShowResultState() {
     SetResultOutOfDate(Res_Pan, ResultOutOfDate());
     Cyl_Pan->SetOutOfDate(ResultOutOfDate());
+    // The norm regime 1 found is a result of the calculation too.
+    SetFieldOutOfDate(FieldEdit(NormHeatFlux), ResultOutOfDate());
 }
 
 void TForm1::RepButtonClick() {
-    if (const QString problem = PrintReport(this, state_); !problem.isEmpty())
+    ReportExtras extras;
+    if (!AskReportTitle(extras))
+        return;
+    if (const QString problem = PrintReport(this, state_, extras); !problem.isEmpty())
         ShowInformation(problem.toStdString());
 }
 
@@ -555,6 +559,7 @@ void TForm1::SetFieldText(int field, const std::string& text) {
         edit->setText(QString::fromStdString(text));
         // A filled field shows where its number begins: «12,5000», not the «5000» of its end.
         edit->setCursorPosition(0);
+        FollowFieldInList(field);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "case_runner.h"
 #include "help_window.h"
 #include "pick_list_box.h"
+#include "report_extras.h"
 #include "vcl_layer.h"
 
 #include <QPersistentModelIndex>
@@ -22,6 +23,7 @@ class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class ReportTitleDialog;
 class RunDialog;
 class ScheduleWindow;
 
@@ -167,12 +169,15 @@ class TForm1 : public QWidget, public CalcPage {
     std::function<void(int)> ExitHook;
     /// Takes the place of running the «В ведомость» dialog: fills it and returns whether it was accepted.
     std::function<bool(RunDialog&)> RunDialogHook;
+    /// Takes the place of running the report's title dialog: fills it and returns whether it was accepted.
+    std::function<bool(ReportTitleDialog&)> ReportTitleHook;
 
     // The page the calculation works with.
     std::string FieldText(int field) const override;
     void SetFieldText(int field, const std::string& text) override;
     void SetResultLine(const std::string& text) override;
     void ShowInformation(const std::string& text) override;
+    void MarkFieldNotNumber(int field) override;
 
   protected:
     bool event(QEvent* event) override;
@@ -192,6 +197,10 @@ class TForm1 : public QWidget, public CalcPage {
     void DropListOver(QComboBox* list, int field);
     void OpenPickList(int field);
     void ReturnFromList(QComboBox* list, int field);
+    /// Keeps a list laid over field `field` at the value the field now holds.
+    void FollowFieldInList(int field);
+    /// Asks for the report's title block; false when the user cancels. Fills the check of the page too.
+    bool AskReportTitle(ReportExtras& extras);
     void ShowWarning(const QString& text);
     void FieldEdited();
     void ShowResultState();

@@ -241,7 +241,7 @@ void TForm1::CreatePage() {
         const QByteArray editName = "Edit" + QByteArray::number(control.field);
         auto* panel =
             Make<TPanel>(this, panelName.constData(), FieldLeft, PageTopOffset, control.panelWidth, 24);
-        panel->setText(QString::fromUtf8(control.caption));
+        panel->setText(QString::fromStdString(PanelCaption(control.field)));
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         panel->setFont(CaptionFontFitting(panel->text(), control.editLeft - CaptionGap));
         auto* edit = Make<TEdit>(panel, editName.constData(), control.editLeft, 3, control.editWidth, 18);

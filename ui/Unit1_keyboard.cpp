@@ -7,6 +7,7 @@
 #include "regime_traits.h"
 
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -57,6 +58,9 @@ void TForm1::SetUpKeyboard() {
     // The check of a thickness stands between the fields and the option plates.
     setTabOrder(FieldEdit(FieldControls[FieldControlCount - 1].field), Cyl_Pan->CheckEdit());
     setTabOrder(Cyl_Pan->CheckEdit(), Stat_Lab);
+    // Enter in the check calculates, as in every field of the page: a check of old inputs on a grey page
+    // would answer another question than the one on the screen.
+    connect(Cyl_Pan->CheckEdit(), &QLineEdit::returnPressed, this, &TForm1::Button2Click);
     // Enter presses a focused button, as it does the calculate button.
     for (QPushButton* button : {Button2, RepButton, SchedButton})
         button->setAutoDefault(true);

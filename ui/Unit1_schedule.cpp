@@ -22,6 +22,8 @@ CaseInput TForm1::PageCase() const {
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         if (RegimeOffersFlag(regime, flag))
             input.flags[flag] = CaseFlagValues(state_, flag)[regime];
+    // The thickness the engineer checked goes with the run, to be checked again in the schedule.
+    input.checkThicknessMm = Cyl_Pan->CheckedThicknessMm();
     return input;
 }
 
@@ -38,7 +40,8 @@ void TForm1::LoadRun(const CaseInput& input) {
             SetFieldText(field, DefaultFieldText(field));
     for (const auto& [field, text] : input.texts)
         SetFieldText(field, text);
-    CalculateCurrentRegime();
+    Cyl_Pan->SetCheckedThicknessMm(input.checkThicknessMm);
+    Button2Click();
 }
 
 ScheduleWindow* TForm1::Schedule_Window() const {

@@ -11,7 +11,9 @@
 #include <QFontMetricsF>
 #include <QPalette>
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace {
 
@@ -124,4 +126,23 @@ void CylinderPlate::Refresh() {
 
 void CylinderPlate::SetOutOfDate(bool outOfDate) {
     SetColor(lines_, outOfDate ? Gray : Maroon);
+}
+
+std::optional<double> CylinderPlate::CheckedThicknessMm() const {
+    double mm = 0.0;
+    QString problem;
+    return CheckThicknessOf(checkEdit_->text(), mm, problem) ? std::optional<double>(mm) : std::nullopt;
+}
+
+void CylinderPlate::SetCheckedThicknessMm(std::optional<double> mm) {
+    if (!mm) {
+        checkEdit_->clear();
+        return;
+    }
+    // The shortest text that reads back as the same thickness, with the page's decimal comma.
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, *mm);
+    std::string text = error == std::errc() ? std::string(buffer, end) : std::string();
+    ReplaceFirst(text, '.', ',');
+    checkEdit_->setText(QString::fromStdString(text));
 }

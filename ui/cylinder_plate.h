@@ -2,6 +2,8 @@
 
 #include "vcl_layer.h"
 
+#include <optional>
+
 struct CalcState;
 
 // The plate under the fields of the calculation page that says which catalogue cylinder the engineer
@@ -22,6 +24,10 @@ class CylinderPlate : public TPanel {
     void SetOutOfDate(bool outOfDate);
 
     TEdit* CheckEdit() const { return checkEdit_; }
+    /// The thickness the check edit asks for, mm, when it holds one that can be checked.
+    std::optional<double> CheckedThicknessMm() const;
+    /// Puts a thickness to check into the check edit, or empties it.
+    void SetCheckedThicknessMm(std::optional<double> mm);
     TLabel* Lines() const { return lines_; }
 
   private:

@@ -3,6 +3,8 @@
 #include "calc_record.h"
 #include "regime_headings.h"
 
+#include <string>
+
 // How the calculation page is laid out: where each regime puts its fields and the look of every
 // field's panel and edit.
 
@@ -17,7 +19,6 @@ constexpr int PageTopOffset = 64;
 /// The look and behaviour of one field's panel and edit.
 struct FieldControl {
     int field;
-    const char* caption; // the panel's caption (UTF-8)
     int panelWidth;
     int editLeft; // x of the edit inside the panel
     int editWidth;
@@ -29,6 +30,9 @@ struct FieldControl {
 constexpr int FieldControlCount = 17;
 /// Every field that has controls on the page, in increasing field number.
 extern const FieldControl FieldControls[FieldControlCount];
+
+/// The caption of field `field`'s panel: its name on the page, then " =" (UTF-8).
+std::string PanelCaption(int field);
 
 /// The field numbers whose slots on the window are taken by other plates and that every loop
 /// over fields skips.

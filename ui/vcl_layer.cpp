@@ -92,21 +92,46 @@ TPanel::TPanel(QWidget* parent) : QLabel(parent) {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] { UpdateToolTip(this); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        FitFontToText();
+        UpdateToolTip(this);
+    });
 }
 
-bool TEdit::TextOverflows() const {
+int TEdit::TextRoom() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const QMargins margins = textMargins();
     // QLineEdit keeps two pixels free at each side of its text.
-    const int room = contents.width() - margins.left() - margins.right() - 4;
-    return QFontMetrics(font()).horizontalAdvance(text()) > room;
+    return contents.width() - margins.left() - margins.right() - 4;
+}
+
+bool TEdit::TextOverflows() const {
+    return QFontMetrics(font()).horizontalAdvance(text()) > TextRoom();
+}
+
+void TEdit::FitFontToText() {
+    // A long number in a narrow field takes a smaller face rather than show only its beginning, which
+    // would read as another, smaller number. The designed face is the one the edit had first.
+    if (designedPixels_ <= 0)
+        designedPixels_ = font().pixelSize();
+    if (designedPixels_ <= 0)
+        return;
+    constexpr int SmallestPixels = 8;
+    QFont face = font();
+    for (int size = designedPixels_; size >= SmallestPixels; --size) {
+        face.setPixelSize(size);
+        if (QFontMetrics(face).horizontalAdvance(text()) <= TextRoom())
+            break;
+    }
+    if (face.pixelSize() != font().pixelSize())
+        setFont(face);
 }
 
 void TEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
+    FitFontToText();
     UpdateToolTip(this);
 }
 

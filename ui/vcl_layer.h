@@ -50,6 +50,8 @@ class TEdit : public QLineEdit {
 
     /// Whether the text is wider than the room the edit shows it in.
     bool TextOverflows() const;
+    /// The width the edit shows its text in, pixels.
+    int TextRoom() const;
 
   signals:
     void Click();
@@ -62,6 +64,11 @@ class TEdit : public QLineEdit {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    /// Sets the text in the designed face, or a smaller one when it is too wide for the edit.
+    void FitFontToText();
+    int designedPixels_ = 0;
 };
 
 /// A picture; a picture larger than the control is centred and its edges cut off. A picture that takes

@@ -448,9 +448,10 @@ TEST(Help, ExplainsEveryMessage) {
         "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\nдолжны быть "
         "больше нуля",
         "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала",
-        "Ширина канала недостаточна",
-        "Высота канала недостаточна",
+        "Ширина канала недостаточна: нужно не менее … м",
+        "Высота канала недостаточна: нужно не менее … м",
         CalcFaultMessage,
+        "Поле «…»: «…» — не число",
         "Температура ниже абсолютного нуля\n Проверьте исходные данные",
         // What the cylinder plate and the report's cylinder block say instead of a cylinder or a check.
         "Цилиндр не нужен: расчетная толщина не больше 0",
@@ -556,7 +557,7 @@ TEST(Help, VapourTableAndDiameterRowsAreThoseTheCalculationUses) {
 
 // Every figure of a worked example is the one the program shows for the inputs the example names.
 TEST(Help, WorkedExamplesAreWhatTheProgramShows) {
-    const char* const widthWarning = "Ширина канала недостаточна";
+    const char* const widthWarning = "Ширина канала недостаточна: нужно не менее 0,61\u00A0м";
     const char* const impossible = "Заданы невыполнимые условия";
     const std::vector<std::pair<const char*, const char*>> regime1 = {
         {"AirTemp", "20"}, {"PipeDiameter", "108"}, {"CoolantTemp", "350"}};
@@ -638,7 +639,8 @@ TEST(Help, WorkedExamplesAreWhatTheProgramShows) {
          {},
          {CalcFaultMessage}},
         {"q1 = {SupplyHeatLoss:0} Вт/м, толщина изоляции {t} мм, потери обратного трубопровода около "
-         "{ReturnHeatLoss} Вт/м; выводится предупреждение «Ширина канала недостаточна»",
+         "{ReturnHeatLoss} Вт/м; выводится предупреждение «Ширина канала недостаточна: нужно не менее 0,61 "
+         "м»",
          5,
          {},
          shortService,

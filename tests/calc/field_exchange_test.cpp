@@ -104,7 +104,16 @@ TEST_F(FieldExchange, LongTextsAreCutAndLongNumbersStayTrue) {
     page.SetFieldText(AirTemp, "1e300");
     ReadInputs();
     ShowInputs();
-    EXPECT_EQ(page.FieldText(AirTemp), "1,000000e+300");
+    // The exponent form without the zeros that say nothing: a narrow field shows it whole.
+    EXPECT_EQ(page.FieldText(AirTemp), "1e+300");
+    page.SetFieldText(AirTemp, "-1,918601234e300");
+    ReadInputs();
+    ShowInputs();
+    EXPECT_EQ(page.FieldText(AirTemp), "-1,918601e+300");
+    page.SetFieldText(AirTemp, "2,5e19");
+    ReadInputs();
+    ShowInputs();
+    EXPECT_EQ(page.FieldText(AirTemp), "2,5e+19");
 }
 
 TEST_F(FieldExchange, ResultLineShowsMillimetresWithADecimalComma) {
@@ -123,7 +132,8 @@ TEST_F(FieldExchange, ResultLineShowsMillimetresWithADecimalComma) {
         {1e13, "Толщина тепловой изоляции = 10000000000000000,0 мм"},
         {1e14, "Толщина тепловой изоляции = 100000000000000000 мм"},
         {-1e13, "Толщина тепловой изоляции = -10000000000000000 мм"},
-        {1e300, "Толщина тепловой изоляции = 1,000000e+303 мм"},
+        {1e300, "Толщина тепловой изоляции = 1e+303 мм"},
+        {1.25e300, "Толщина тепловой изоляции = 1,25e+303 мм"},
     };
     for (const auto& c : longCases) {
         ShowThickness(c.metres);
@@ -147,7 +157,7 @@ TEST(TypedDecimals, CountsTheDigitsDirectlyAfterThePoint) {
 TEST_F(FieldExchange, CalculationKeepsItsOptionsAndTypedDecimalsPerRegime) {
     State().Indoor[1] = 1;
     State().LongService[1] = 1;
-    Calculate(1, {{AirTemp, "12,5abc"}, {PipeDiameter, "42 (1 1/4')"}, {CoolantTemp, "150,25"}});
+    Calculate(1, {{AirTemp, "12,5"}, {PipeDiameter, "42 (1 1/4')"}, {CoolantTemp, "150,25"}});
     State().Indoor[1] = 0;
     State().LongService[1] = 0;
     State().MetalCover[1] = 1;

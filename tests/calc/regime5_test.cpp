@@ -20,8 +20,13 @@ const std::string SizesNotPositive = "Ошибка в исходных данн�
                                      "теплопроводность грунта\nдолжны быть больше нуля";
 const std::string Correspondence =
     "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
-const std::string WidthShort = "Ширина канала недостаточна";
-const std::string HeightShort = "Высота канала недостаточна";
+// The warnings name the size the channel needs, rounded up to the centimetre.
+std::string WidthShort(const char* needed) {
+    return std::string("Ширина канала недостаточна: нужно не менее ") + needed + "\u00A0м";
+}
+std::string HeightShort(const char* needed) {
+    return std::string("Высота канала недостаточна: нужно не менее ") + needed + "\u00A0м";
+}
 const std::string TemperatureRange = "Температура теплоносителя\nдолжна быть от 65C до 110C";
 const std::string DiameterRange = "Диаметр трубы должен быть от 0.032м до 1.420м";
 const std::string ZeroLine = "Толщина тепловой изоляции = 0,0 мм";
@@ -52,7 +57,7 @@ TEST_F(Regime5, SizesOneLayerForBothPipes) {
          0.023133,
          28,
          18.21,
-         {"info: " + WidthShort, "line: Толщина тепловой изоляции = 23,1 мм"}},
+         {"info: " + WidthShort("0,61"), "line: Толщина тепловой изоляции = 23,1 мм"}},
         {"108 mm, 65 °C, over 5000 h",
          1,
          "108",
@@ -63,7 +68,7 @@ TEST_F(Regime5, SizesOneLayerForBothPipes) {
          0.030387,
          24,
          15.94,
-         {"info: " + WidthShort, "line: Толщина тепловой изоляции = 30,4 мм"}},
+         {"info: " + WidthShort("0,64"), "line: Толщина тепловой изоляции = 30,4 мм"}},
         {"273 mm, 110 °C, wide channel",
          0,
          "273",
@@ -86,7 +91,8 @@ TEST_F(Regime5, SizesOneLayerForBothPipes) {
          -1,
          79,
          -1,
-         {"info: " + WidthShort, "info: " + HeightShort, "line: Толщина тепловой изоляции = 35,9 мм"}},
+         {"info: " + WidthShort("0,99"), "info: " + HeightShort("0,50"),
+          "line: Толщина тепловой изоляции = 35,9 мм"}},
         {"273 mm in a wide, low channel",
          0,
          "273",
@@ -97,7 +103,7 @@ TEST_F(Regime5, SizesOneLayerForBothPipes) {
          -1,
          79,
          -1,
-         {"info: " + HeightShort, "line: Толщина тепловой изоляции = 38,9 мм"}},
+         {"info: " + HeightShort("0,51"), "line: Толщина тепловой изоляции = 38,9 мм"}},
         // Diameters between table rows read their mapped row; ln d and the clearances use the true d.
         {"114 mm reads the 0.108 row",
          0,
@@ -109,7 +115,7 @@ TEST_F(Regime5, SizesOneLayerForBothPipes) {
          0.024613,
          28,
          -1,
-         {"info: " + WidthShort, "line: Толщина тепловой изоляции = 24,6 мм"}},
+         {"info: " + WidthShort("0,63"), "line: Толщина тепловой изоляции = 24,6 мм"}},
         {"38 mm reads the 0.032 row",
          0,
          "38",

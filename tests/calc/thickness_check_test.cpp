@@ -226,7 +226,7 @@ TEST_F(ThicknessCheckTest, ChoosesTheNextThicknessMadeForThePipe) {
         // The bare pipe already meets the norm: the thickness comes out below 0.
         {"regime 1, negative thickness",
          1,
-         {{PipeDiameter, "15 (1/2')"}, {CoolantTemp, "20,5"}},
+         {{PipeDiameter, "15 (1/4')"}, {CoolantTemp, "20,5"}},
          false,
          0,
          0,

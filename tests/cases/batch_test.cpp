@@ -43,7 +43,7 @@ BatchRun RunJsonLines(const std::string& input) {
 }
 
 const std::string Line3_88_1 =
-    R"case({"regime": 3, "fields": {"SurfaceTemp": "45", "PipeDiameter": "108 (4')"}, "flags": {"MetalCover": 1}})case";
+    R"case({"regime": 3, "fields": {"SurfaceTemp": "45", "PipeDiameter": "108"}, "flags": {"MetalCover": 1}})case";
 
 TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
     const std::string input =
@@ -62,15 +62,16 @@ TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
         "{\"regime\": 3, \"field\": {}}\n"                          // 12
         "[3]\n"                                                     // 13
         "{\"regime\": 3, \"fields\": {\"SurfaceTemp\": 45}, \"flags\": {\"MetalCover\": true}}\r\n" // 14
-        "{\"regime\": 2, \"flags\": {\"Indoor\": 0}}\n";                                            // 15
+        "{\"regime\": 2, \"flags\": {\"Indoor\": 0}}\n"                                             // 15
+        "{\"regime\": 1, \"fields\": {\"AirTemp\": \"45 C\"}}\n";                                   // 16
     const BatchRun run = RunJsonLines(input);
 
     EXPECT_EQ(run.summary.cases, 3);
-    EXPECT_EQ(run.summary.unreadable, 11);
+    EXPECT_EQ(run.summary.unreadable, 12);
     ASSERT_EQ(run.answers.size(), 3u);
     EXPECT_EQ(run.answers[0]["line"], 1);
     EXPECT_EQ(run.answers[0]["result_line"], "Толщина тепловой изоляции = 88,1 мм");
-    EXPECT_EQ(run.answers[0]["fields"]["PipeDiameter"], "108 (4')");
+    EXPECT_EQ(run.answers[0]["fields"]["PipeDiameter"], "108");
     EXPECT_EQ(run.answers[1]["line"], 4);
     EXPECT_EQ(run.answers[1]["result_line"], "Толщина тепловой изоляции = 0,0 мм");
     EXPECT_EQ(run.answers[1]["messages"],
@@ -92,6 +93,7 @@ TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
         "\"check_thickness_mm\", \"name\" and \"length_m\")",
         "cases.jsonl, line 13: a case must be a JSON object",
         "cases.jsonl, line 15: regime 2 always works indoors; its location cannot be set to outdoors",
+        "cases.jsonl, line 16: field \"AirTemp\": \"45 C\" is not a number",
     };
     ASSERT_EQ(run.diagnostics.size(), expected.size()) << run.output;
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -208,7 +210,7 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
 
 TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
     const BatchRun run = RunCsv("regime;AirTemp;PipeDiameter;CoolantTemp;SurfaceTemp;MetalCover;Indoor\r\n"
-                                "3;20;\"108 (4')\";\"350,0\";\"45,0\";1;\r\n"
+                                "3;20;\"108\";\"350,0\";\"45,0\";1;\r\n"
                                 "3;;57;150;40;;1\r\n"
                                 "3;30;;10;20;0;0\r\n");
     EXPECT_EQ(run.summary.cases, 3);
@@ -244,7 +246,7 @@ TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
                                                  "cylinder_channel_temp",
                                                  "cylinder_message"}));
     const std::vector<std::string> first(rows[1].begin(), rows[1].begin() + 17);
-    EXPECT_EQ(first, (std::vector<std::string>{"3", "20", "108 (4')", "350,0", "45,0", "1", "", "2",
+    EXPECT_EQ(first, (std::vector<std::string>{"3", "20", "108", "350,0", "45,0", "1", "", "2",
                                                "Толщина тепловой изоляции = 88,1 мм", "88,05478834014436", "",
                                                "", "", "", "108", "80", "0"}));
     EXPECT_EQ(rows[2][8], "Толщина тепловой изоляции = 18,4 мм");

@@ -310,7 +310,7 @@ TEST(CaseJson, NoCylinderSaysWhyWhereTheUserShouldKnow) {
 
     CaseInput bare;
     bare.regime = 1;
-    ASSERT_EQ(SetCaseField(bare, "PipeDiameter", "15 (1/2')"), "");
+    ASSERT_EQ(SetCaseField(bare, "PipeDiameter", "15 (1/4')"), "");
     ASSERT_EQ(SetCaseField(bare, "CoolantTemp", "20,5"), "");
     const auto negative = nlohmann::json::parse(CaseJson(RunCase(bare)));
     EXPECT_LT(negative["thickness_mm"].get<double>(), 0.0);

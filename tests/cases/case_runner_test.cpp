@@ -74,8 +74,7 @@ TEST(CaseRunner, AcceptsTheTogglesEachPageOffers) {
 }
 
 TEST(CaseRunner, RunsTheWindowsPathFromTheFieldTexts) {
-    CaseInput input =
-        Case(3, {{"SurfaceTemp", "45.0"}, {"PipeDiameter", "108 (4')"}, {"CoolantTemp", "350,0"}});
+    CaseInput input = Case(3, {{"SurfaceTemp", "45.0"}, {"PipeDiameter", "108"}, {"CoolantTemp", "350,0"}});
     ASSERT_EQ(SetCaseFlag(input, "MetalCover", 1), "");
     const CaseResult result = RunCase(input);
     EXPECT_EQ(result.resultLine, "Толщина тепловой изоляции = 88,1 мм");
@@ -83,7 +82,7 @@ TEST(CaseRunner, RunsTheWindowsPathFromTheFieldTexts) {
     EXPECT_EQ(result.record[OuterAlpha], 6.0);
     EXPECT_EQ(result.record[PipeDiameter], 0.108);
     // After regimes 2 to 5 the edits keep the texts as typed; fields not given keep the default text.
-    EXPECT_EQ(result.fields[PipeDiameter], "108 (4')");
+    EXPECT_EQ(result.fields[PipeDiameter], "108");
     EXPECT_EQ(result.fields[AirTemp], "20");
     EXPECT_EQ(result.fields[GroundTemp], "") << "regime 3 shows no ground temperature";
     EXPECT_EQ(AttachedPage(), nullptr) << "the case's page must not stay attached";

@@ -65,24 +65,24 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
          {{PipeDiameter, 0.108}, {CoolantTemp, 350}, {AirTemp, 20}, {NormHeatFlux, 55.3}, {Thickness, 0.0231326}},
          1, 1, 1,
          {{"QRCon", "Труба"}, {"QRStat", "В помещении"}, {"QRType", "Металл"},
-          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "108,0"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "108"},
           {"QRN2", "Температура теплоносителя (0С)"}, {"QRD2", "350,0"},
           {"QRN3", "Температура окружающего воздуха (0С)"}, {"QRD3", "20,0"},
           {"QRN4", "Число часов работы в год"}, {"QRD4", "свыше 5000 часов"},
-          {"QRN5", "Плотность теплового потока (Вт/м)"}, {"QRD5", "55,3"},
+          {"QRQDir", "Норма тепловых потерь (Вт/м)"}, {"QRResQDir", "55,3"},
           {"QRResName", pipeResult}, {"QRRes", "23,1"}}},
         {"regime 1 outdoors, non-metal, short service", 1, {{PipeDiameter, 0.015}, {AirTemp, -5}}, 0, 0, 0,
          {{"QRCon", "Труба"}, {"QRStat", "На открытом воздухе"}, {"QRType", "Неметаллическое"},
-          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "15,0"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "15"},
           {"QRN2", "Температура теплоносителя (0С)"}, {"QRD2", "0,0"},
           {"QRN3", "Температура окружающего воздуха (0С)"}, {"QRD3", "-5,0"},
           {"QRN4", "Число часов работы в год"}, {"QRD4", "не более 5000 часов"},
-          {"QRN5", "Плотность теплового потока (Вт/м)"}, {"QRD5", "0,0"},
+          {"QRQDir", "Норма тепловых потерь (Вт/м)"}, {"QRResQDir", "0,0"},
           {"QRResName", pipeResult}, {"QRRes", "0,0"}}},
         {"regime 2", 2, {{PipeDiameter, 0.057}, {CoolantTemp, -20}, {AirTemp, 25}, {RelHumidity, 60}, {Thickness, 0.012}},
          1, 0, 1,
          {{"QRCon", "Труба"}, {"QRStat", "В помещении"}, {"QRType", "Неметаллическое"},
-          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "57,0"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "57"},
           {"QRN2", "Температура теплоносителя (0С)"}, {"QRD2", "-20,0"},
           {"QRN3", "Температура окружающего воздуха (0С)"}, {"QRD3", "25,0"},
           {"QRN4", "Относительная влажность окружающего воздуха (%)"}, {"QRD4", "60,0"},
@@ -90,7 +90,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
         {"regime 3", 3, {{PipeDiameter, 0.273}, {CoolantTemp, 500}, {AirTemp, 25}, {SurfaceTemp, 45}, {Thickness, 0.1281}},
          0, 1, 1,
          {{"QRCon", "Труба"}, {"QRStat", "На открытом воздухе"}, {"QRType", "Металл"},
-          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "273,0"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "273"},
           {"QRN2", "Температура теплоносителя (0С)"}, {"QRD2", "500,0"},
           {"QRN3", "Температура окружающего воздуха (0С)"}, {"QRD3", "25,0"},
           {"QRN4", "Заданная температура на поверхности (0С)"}, {"QRD4", "45,0"},
@@ -100,7 +100,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
           {CoolantTemp, 999}, {Thickness, 0.0412}},
          0, 0, 1,
          {{"QRCon", "Труба"}, {"QRStat", "На открытом воздухе"}, {"QRType", "Неметаллическое"},
-          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "108,0"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "108"},
           {"QRN2", "Толщина стенки трубы (мм)"}, {"QRD2", "5,0"},
           {"QRN3", "Начальная температура воды (0С)"}, {"QRD3", "20,0"},
           {"QRN4", "Температура окружающего воздуха (0С)"}, {"QRD4", "-5,0"},
@@ -109,7 +109,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
           {"QRResName", pipeResult}, {"QRRes", "41,2"}}},
         {"regime 4 never calculated", 4, {}, 1, 1, 0,
          {{"QRCon", "Труба"}, {"QRStat", "В помещении"}, {"QRType", "Металл"},
-          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "0,0"},
+          {"QRN1", "Диаметр трубопровода (мм)"}, {"QRD1", "0"},
           {"QRN2", "Толщина стенки трубы (мм)"}, {"QRD2", "0,0"},
           {"QRN3", "Начальная температура воды (0С)"}, {"QRD3", "0,0"},
           {"QRN4", "Температура окружающего воздуха (0С)"}, {"QRD4", "0,0"},
@@ -122,7 +122,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
           {SupplyHeatLoss, 28.36}, {ReturnHeatLoss, 19.0}, {Thickness, 0.0231326}},
          1, 1, 0,
          {{"QRCon", "Труба (подающая и обратная)"}, {"QRStat", "В непроходном канале"}, {"QRType", "Неметаллическое"},
-          {"QRN1", "Диаметры подающего и обратного трубопроводов (мм)"}, {"QRD1", "108,0"},
+          {"QRN1", "Диаметры подающего и обратного трубопроводов (мм)"}, {"QRD1", "108"},
           {"QRN2", "Температура теплоносителя в подающем трубопроводе (0С)"}, {"QRD2", "65,0"},
           {"QRN3", "Температура теплоносителя в обратном трубопроводе (0С)"}, {"QRD3", "50,0"},
           {"QRN4", "Глубина заложения канала до оси канала (м)"}, {"QRD4", "2,0"},
@@ -141,7 +141,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
           {ReturnHeatLoss, 17.9}, {SupplyThickness, -0.004}, {Thickness, 0.0}},
          0, 0, 1,
          {{"QRCon", "Труба (подающая и обратная)"}, {"QRStat", "В непроходном канале"}, {"QRType", "Неметаллическое"},
-          {"QRN1", "Диаметры подающего и обратного трубопроводов (мм)"}, {"QRD1", "273,0"},
+          {"QRN1", "Диаметры подающего и обратного трубопроводов (мм)"}, {"QRD1", "273"},
           {"QRN2", "Температура теплоносителя в подающем трубопроводе (0С)"}, {"QRD2", "110,0"},
           {"QRN3", "Температура теплоносителя в обратном трубопроводе (0С)"}, {"QRD3", "50,0"},
           {"QRN4", "Глубина заложения канала до оси канала (м)"}, {"QRD4", "0,5"},
@@ -155,7 +155,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
           {"QRResName", "Расчетная толщина для подающего и обратного трубопроводов (мм)"}, {"QRRes", "0,0"}}},
         {"regime 5 never calculated", 5, {}, 0, 0, 0,
          {{"QRCon", "Труба (подающая и обратная)"}, {"QRStat", "В непроходном канале"}, {"QRType", "Неметаллическое"},
-          {"QRN1", "Диаметры подающего и обратного трубопроводов (мм)"}, {"QRD1", "0,0"},
+          {"QRN1", "Диаметры подающего и обратного трубопроводов (мм)"}, {"QRD1", "0"},
           {"QRN2", "Температура теплоносителя в подающем трубопроводе (0С)"}, {"QRD2", "0,0"},
           {"QRN3", "Температура теплоносителя в обратном трубопроводе (0С)"}, {"QRD3", "0,0"},
           {"QRN4", "Глубина заложения канала до оси канала (м)"}, {"QRD4", "0,0"},
@@ -186,6 +186,10 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
         for (const QString& name : FilledElements)
             expected[name] = u" "_s;
         expected[u"QRRegName"_s] = Utf8(RegimeHeadings[c.regime]);
+        // Without a title given, its lines are rules to write on.
+        expected[u"QRObject"_s] = u"Объект: "_s + QString(30, u'_');
+        expected[u"QRAuthor"_s] = u"Исполнитель: "_s + QString(30, u'_');
+        expected[u"QRTitleDate"_s] = u"Дата: "_s + QString(30, u'_');
         for (const auto& [name, text] : c.texts)
             expected[Utf8(name)] = Utf8(text);
         for (const auto& [name, text] : expected)
@@ -235,7 +239,7 @@ TEST_F(FillReportTest, FlagTextsFollowTheFlagsAtPrintTime) {
 TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
     State().MetalCover[3] = 1;
     Calculate(3,
-              {{AirTemp, "20"}, {PipeDiameter, "108 (4')"}, {CoolantTemp, "350,0"}, {SurfaceTemp, "45.0"}});
+              {{AirTemp, "20"}, {PipeDiameter, "108"}, {CoolantTemp, "350,0"}, {SurfaceTemp, "45.0"}});
     ASSERT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 88,1 мм");
 
     // Typing into the page after the calculation changes nothing on the report.
@@ -243,7 +247,7 @@ TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
     page.SetFieldText(PipeDiameter, "57");
     State().MetalCover[3] = 0;
     FillReport(State());
-    EXPECT_EQ(Caption(u"QRD1"_s), u"108,0"_s);
+    EXPECT_EQ(Caption(u"QRD1"_s), u"108"_s);
     EXPECT_EQ(Caption(u"QRD2"_s), u"350,0"_s);
     EXPECT_EQ(Caption(u"QRD3"_s), u"20,0"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"45,0"_s);
@@ -295,7 +299,7 @@ TEST_F(FillReportTest, InputsKeepTheDecimalsTheyWereTypedWith) {
                   {SupplyTemp, "90"}});
     ASSERT_TRUE(page.Messages().empty()) << page.Messages().front();
     FillReport(State());
-    EXPECT_EQ(Caption(u"QRD1"_s), u"108,0"_s);
+    EXPECT_EQ(Caption(u"QRD1"_s), u"108"_s);
     EXPECT_EQ(Caption(u"QRD2"_s), u"90,0"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"2,0"_s);
     EXPECT_EQ(Caption(u"QRD5"_s), u"0,555"_s);
@@ -308,8 +312,8 @@ TEST_F(FillReportTest, InputsKeepTheDecimalsTheyWereTypedWith) {
         EXPECT_EQ(text.size() - text.indexOf(u','), 2) << result.toStdString() << " " << text.toStdString();
     }
 
-    // A remark after the number does not count as decimals; seven at most, as the field's format.
-    Calculate(4, {{AirTemp, "-12,5abc"},
+    // Seven decimals at most, as the field's format.
+    Calculate(4, {{AirTemp, "-12,5"},
                   {PipeDiameter, "57,5"},
                   {WallThickness, "3,25"},
                   {WaterStartTemp, "5,123456789"},
@@ -371,6 +375,41 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     Calculate(3, {{SurfaceTemp, "10"}});
     FillReport(State());
     EXPECT_EQ(Caption(u"QRCylNote"_s), u" "_s) << "a refusal has said why already";
+}
+
+// What a reader of the sheet needs besides the figures: who and what it is for, regime 1's norm among
+// the results, the channel that is too small and by how much, the engineer's own thickness checked.
+TEST_F(FillReportTest, TitleNormWarningAndCheck) {
+    ReportExtras extras;
+    extras.object = "Котельная № 2";
+    extras.author = "  Иванов И. И. ";
+    extras.checkThicknessMm = 100.0;
+    Calculate(1, {{PipeDiameter, "108"}});
+    FillReport(State(), extras);
+    EXPECT_EQ(Caption(u"QRObject"_s), u"Объект: Котельная № 2"_s);
+    EXPECT_EQ(Caption(u"QRAuthor"_s), u"Исполнитель: Иванов И. И."_s);
+    EXPECT_EQ(Caption(u"QRTitleDate"_s), u"Дата: "_s + QString(30, u'_')) << "left to be written by hand";
+    EXPECT_EQ(Caption(u"QRD1"_s), u"108"_s) << "the diameter as it was chosen";
+    EXPECT_EQ(Caption(u"QRN5"_s), u" "_s) << "the norm is no input";
+    EXPECT_EQ(Caption(u"QRQDir"_s), u"Норма тепловых потерь (Вт/м)"_s);
+    EXPECT_EQ(Caption(u"QRResQDir"_s),
+              QString::fromStdString(FormatReportValue("%3.1f", State().CalcRecord[1][NormHeatFlux])));
+    EXPECT_EQ(Caption(u"QRCheck"_s), QString::fromStdString(CheckLine(1, CheckThickness(State(), 100.0))));
+    EXPECT_TRUE(Caption(u"QRCheck"_s).startsWith(u"Проверка 100 мм"_s));
+    EXPECT_EQ(Caption(u"QRWarning"_s).trimmed(), QString());
+
+    Calculate(5, {{ChannelWidth, "0,5"}, {ChannelHeight, "0,3"}});
+    ASSERT_EQ(page.Messages().size(), 2u);
+    FillReport(State());
+    EXPECT_EQ(Caption(u"QRWarning"_s),
+              QString::fromStdString(page.Messages()[0] + "\n" + page.Messages()[1]));
+    EXPECT_EQ(Caption(u"QRCheck"_s).trimmed(), QString()) << "no check asked";
+    EXPECT_EQ(Caption(u"QRObject"_s), u"Объект: "_s + QString(30, u'_'));
+
+    Calculate(5, {{ChannelDepth, "0,1"}});
+    FillReport(State(), extras);
+    EXPECT_EQ(Caption(u"QRWarning"_s).trimmed(), QString()) << "a refused run warns of nothing";
+    EXPECT_EQ(Caption(u"QRCheck"_s).trimmed(), QString()) << "nor checks anything";
 }
 
 } // namespace

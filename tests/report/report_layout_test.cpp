@@ -22,6 +22,20 @@ void FillWideRecord(int regime) {
     // A calculated run, so that the cylinder block is filled too: 346,9 mm is beyond every cylinder,
     // which adds the note to the rows.
     State().Calculated[regime] = 1;
+    // A channel too narrow and too low: both warnings print.
+    State().CalcRecord[regime][ChannelWidth] = 0.5;
+    State().CalcRecord[regime][ChannelHeight] = 0.5;
+}
+
+// A title as long as a real one gets, and a thickness of one's own checked.
+ReportExtras WideExtras() {
+    ReportExtras extras;
+    extras.object = "Котельная № 2 микрорайона «Северный», тепловая сеть от камеры УТ-14 до ЦТП-3, "
+                    "подземная прокладка в непроходном канале";
+    extras.author = "Инженер-теплотехник Константинопольский К. К.";
+    extras.date = "28 декабря 2024 г.";
+    extras.checkThicknessMm = 888.8;
+    return extras;
 }
 
 QRectF InkArea(const ReportElement& element) {
@@ -46,8 +60,12 @@ TEST_F(ReportLayoutTest, NothingIsCutAndNothingRunsIntoAnotherElement) {
         State().CurrentRegime = regime;
         State().LongService[regime] = 0; // "не более 5000 часов" is the longer text
         State().Indoor[regime] = 0;      // "На открытом воздухе" is the longer text
-        FillReport(State());
+        FillReport(State(), WideExtras());
         EXPECT_NE(form->QRCylD1->caption.trimmed(), QString()) << "the cylinder block is filled";
+        EXPECT_NE(form->QRCheck->caption.trimmed(), QString()) << "the check is printed";
+        if (regime == 5) {
+            EXPECT_EQ(form->QRWarning->caption.count(u'\n'), 1) << "both warnings";
+        }
         EXPECT_TRUE(form->QRCylNote->caption.startsWith(u"Наибольший"_s));
 
         std::vector<const ReportElement*> inked;
@@ -122,10 +140,19 @@ TEST_F(ReportLayoutTest, PageElementsStandWhereTheLayoutPutsThem) {
         {"QRImage2", {131.2, 264.1, 51.1, 9.0}, 10, false, false, false},
         {"QRLabel18", {27.5, 276.8, 72.2, 4.5}, 9, false, false, false},
     };
+    // The blocks from the title down stand one under the other as their filled content needs (a
+    // report filled before has moved them); the top of the page and its foot stay where they are.
+    const QStringList fixed = {u"QRImage1"_s,  u"QRLabel1"_s, u"QRSysData1"_s, u"QRRegName"_s,
+                               u"QRLabel19"_s, u"QRImage2"_s, u"QRLabel18"_s};
     for (const auto& c : cases) {
         const ReportElement* element = page.Find(QString::fromUtf8(c.name));
         ASSERT_NE(element, nullptr) << c.name;
-        EXPECT_EQ(element->box, c.box) << c.name;
+        if (fixed.contains(QString::fromUtf8(c.name))) {
+            EXPECT_EQ(element->box, c.box) << c.name;
+        } else {
+            EXPECT_EQ(element->box.left(), c.box.left()) << c.name;
+            EXPECT_EQ(element->box.width(), c.box.width()) << c.name;
+        }
         EXPECT_EQ(element->pointSize, c.points) << c.name;
         EXPECT_EQ(element->bold, c.bold) << c.name;
         EXPECT_EQ(element->underline, c.underline) << c.name;

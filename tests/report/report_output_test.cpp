@@ -31,16 +31,14 @@ int PdfPageCount(const QString& info) {
     return -1;
 }
 
-// Every visible character of a PDF's text, with the blanks and line breaks taken out.
-QString PdfText(const QString& path) {
-    QString text = RunTool(u"pdftotext"_s, {path, u"-"_s});
-    text.remove(QRegularExpression(u"\\s"_s));
+// Every visible character of a text, with the blanks (no-break ones too) and line breaks taken out.
+QString WithoutBlanks(QString text) {
+    text.remove(QRegularExpression(u"[\\s\\x{00A0}]"_s));
     return text;
 }
 
-QString WithoutBlanks(QString text) {
-    text.remove(QRegularExpression(u"\\s"_s));
-    return text;
+QString PdfText(const QString& path) {
+    return WithoutBlanks(RunTool(u"pdftotext"_s, {path, u"-"_s}));
 }
 
 class ReportOutputTest : public ReportTest {
@@ -86,6 +84,28 @@ TEST_F(ReportOutputTest, WritesOneA4PagePerRegime) {
         EXPECT_EQ(Caption(u"QRRes"_s), u"23,1"_s) << "the page was filled for the current regime";
         ExpectOneA4PageWithTheFilledTexts(path);
     }
+}
+
+// The title block, the channel warning with the size it needs and a checked thickness reach the paper.
+TEST_F(ReportOutputTest, PrintsTheTitleTheWarningAndTheCheck) {
+    ASSERT_TRUE(dir.isValid());
+    Calculate(5, {});
+    ASSERT_EQ(page.Messages().size(), 1u);
+    ReportExtras extras;
+    extras.object = "Котельная № 2, теплотрасса Т1";
+    extras.author = "Иванов И. И.";
+    extras.date = "16.12.2026";
+    extras.checkThicknessMm = 40.0;
+    const QString path = PdfPath(u"channel.pdf"_s);
+    QString error;
+    ASSERT_TRUE(WriteReportPdf(path, State(), &error, extras)) << error.toStdString();
+    ExpectOneA4PageWithTheFilledTexts(path);
+    const QString text = PdfText(path);
+    for (const QString& expected :
+         {u"Объект:Котельная№2,теплотрассаТ1"_s, u"Исполнитель:ИвановИ.И."_s, u"Дата:16.12.2026"_s,
+          u"Ширинаканаланедостаточна:нужнонеменее0,61м"_s, u"Проверка40мм:"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " is not on the page";
+    EXPECT_EQ(text.count(u"Ширинаканаланедостаточна"_s), 1);
 }
 
 TEST_F(ReportOutputTest, RefusesAFileThatCannotBeWritten) {

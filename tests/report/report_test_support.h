@@ -14,13 +14,14 @@ using namespace Qt::StringLiterals;
 
 // The elements whose content the report fills before every print.
 inline const QStringList FilledElements = {
-    u"QRRegName"_s, u"QRCon"_s,     u"QRStat"_s,   u"QRType"_s,      u"QRN1"_s,      u"QRD1"_s,
-    u"QRN2"_s,      u"QRD2"_s,      u"QRN3"_s,     u"QRD3"_s,        u"QRN4"_s,      u"QRD4"_s,
-    u"QRN5"_s,      u"QRD5"_s,      u"QRN6"_s,     u"QRD6"_s,        u"QRN7"_s,      u"QRD7"_s,
-    u"QRN8"_s,      u"QRD8"_s,      u"QRN9"_s,     u"QRD9"_s,        u"QRResName"_s, u"QRRes"_s,
-    u"QRQDir"_s,    u"QRResQDir"_s, u"QRQReDir"_s, u"QRResQReDir"_s, u"QRCylNote"_s, u"QRCylN1"_s,
-    u"QRCylD1"_s,   u"QRCylN2"_s,   u"QRCylD2"_s,  u"QRCylN3"_s,     u"QRCylD3"_s,   u"QRCylN4"_s,
-    u"QRCylD4"_s,   u"QRCylN5"_s,   u"QRCylD5"_s,  u"QRCylN6"_s,     u"QRCylD6"_s,
+    u"QRRegName"_s, u"QRCon"_s,       u"QRStat"_s,    u"QRType"_s,      u"QRN1"_s,      u"QRD1"_s,
+    u"QRN2"_s,      u"QRD2"_s,        u"QRN3"_s,      u"QRD3"_s,        u"QRN4"_s,      u"QRD4"_s,
+    u"QRN5"_s,      u"QRD5"_s,        u"QRN6"_s,      u"QRD6"_s,        u"QRN7"_s,      u"QRD7"_s,
+    u"QRN8"_s,      u"QRD8"_s,        u"QRN9"_s,      u"QRD9"_s,        u"QRResName"_s, u"QRRes"_s,
+    u"QRQDir"_s,    u"QRResQDir"_s,   u"QRQReDir"_s,  u"QRResQReDir"_s, u"QRCylNote"_s, u"QRCylN1"_s,
+    u"QRCylD1"_s,   u"QRCylN2"_s,     u"QRCylD2"_s,   u"QRCylN3"_s,     u"QRCylD3"_s,   u"QRCylN4"_s,
+    u"QRCylD4"_s,   u"QRCylN5"_s,     u"QRCylD5"_s,   u"QRCylN6"_s,     u"QRCylD6"_s,   u"QRObject"_s,
+    u"QRAuthor"_s,  u"QRTitleDate"_s, u"QRWarning"_s, u"QRCheck"_s,
 };
 
 // Starts from the program's start state with a recording page; the report form exists.

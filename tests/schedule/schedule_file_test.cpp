@@ -74,6 +74,8 @@ TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
          "режим 7 вне диапазона (режимы от 1 до 5)"},
         {R"({"name":"a","length_m":3.0,"regime":4,"fields":{"CoolantTemp":"5"}})",
          "field \"CoolantTemp\" is not shown by regime 4", "поля «CoolantTemp» нет на странице режима 4"},
+        {R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"4,5,5"}})",
+         "field \"SurfaceTemp\": \"4,5,5\" is not a number", "поле «SurfaceTemp»: «4,5,5» — не число"},
         {R"({"name":"a","length_m":-2.0,"regime":3})", LengthEnglish, LengthRussian},
         {R"({"name":"a","length_m":0,"regime":3})", LengthEnglish, LengthRussian},
         {R"({"name":"a","length_m":100000.001,"regime":3})", LengthEnglish, LengthRussian},

@@ -277,4 +277,31 @@ TEST(ScheduleText, TheSummaryStatesTheTogglesTheRegimeOffersAsTheRunRanUnderThem
     EXPECT_EQ(freezing.find("ч/год"), std::string::npos) << freezing;
 }
 
+// The thickness checked on the page goes with the run: the schedule shows what it gives next to the
+// cylinder's figures, in the window, the spreadsheet and on paper alike; and the regime-5 warning
+// names the size the channel needs.
+TEST(ScheduleText, ACheckedThicknessAndAChannelWarningReachTheRow) {
+    ScheduleLine checked = RegimeRun(3, 10.0, {{SurfaceTemp, "45"}});
+    checked.input.checkThicknessMm = 100.0;
+    ScheduleLine channel = RegimeRun(5, 10.0, {});
+    const std::vector<ScheduleLine> lines = {checked, channel, RegimeRun(3, 10.0, {{SurfaceTemp, "45"}})};
+    const std::vector<RunFigures> figures = CalculateSchedule(lines);
+
+    const std::string cell = ScheduleCellText(lines[0], figures[0], 1, ColumnFigures);
+    ASSERT_TRUE(figures[0].result.check.has_value());
+    const std::string check = CheckedThicknessText(figures[0]);
+    EXPECT_EQ(check.rfind("проверка 100 мм: q ", 0), 0u) << check;
+    EXPECT_EQ(cell, CylinderFiguresText(figures[0]) + "; " + check);
+    EXPECT_EQ(ScheduleCellText(lines[2], figures[2], 3, ColumnFigures), CylinderFiguresText(figures[2]))
+        << "a run without a check shows the cylinder's figures alone";
+
+    EXPECT_EQ(figures[1].result.messages,
+              std::vector<std::string>{"Ширина канала недостаточна: нужно не менее 0,61\u00A0м"});
+    EXPECT_EQ(ScheduleCellText(lines[1], figures[1], 2, ColumnCylinder),
+              "108 × 30. Ширина канала недостаточна: нужно не менее 0,61\u00A0м");
+    const std::string csv = ScheduleCsv(lines, figures, TotalSchedule(lines, figures));
+    EXPECT_NE(csv.find(check), std::string::npos) << csv;
+    EXPECT_NE(csv.find("Ширина канала недостаточна: нужно не менее 0,61\u00A0м"), std::string::npos) << csv;
+}
+
 } // namespace

@@ -96,7 +96,7 @@ TEST(CommandLine, PlainOutputShowsTheBoxesTheResultLineAndTheNorm) {
 
     const CliRun channel = RunCli({"--regime", "5"});
     EXPECT_EQ(channel.out,
-              ChannelTooNarrow + "\n" + ResultLine("23,1") +
+              ChannelTooNarrow("0,61") + "\n" + ResultLine("23,1") +
                   "\nТепловые потери подающего трубопровода (Вт/м) = 28,0"
                   "\nТепловые потери обратного трубопровода (Вт/м) = 18,2\n"
                   "Цилиндр 108 × 30 мм: q под = 24,2 Вт/м, q обр = 16,0 Вт/м, t кан = 17,9 °C\n");
@@ -149,6 +149,8 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
         {{"--regime", "3", "GroundTemp=5"}, "field \"GroundTemp\" is not shown by regime 3"},
         {{"--regime", "3", "AirTemp"}, "\"AirTemp\" is not of the form NAME=TEXT"},
         {{"--regime", "3", "AirTemp=1", "AirTemp=2"}, "field \"AirTemp\" is given twice"},
+        {{"--regime", "1", "AirTemp=2o"}, "field \"AirTemp\": \"2o\" is not a number"},
+        {{"--regime", "5", "ChannelWidth="}, "field \"ChannelWidth\": \"\" is not a number"},
         {{"--regime", "4", "--indoor"}, "--indoor: regime 4 has no location toggle (flag \"Indoor\")"},
         {{"--regime", "5", "--metal"}, "--metal: regime 5 has no cover toggle (flag \"MetalCover\")"},
         {{"--regime", "3", "--long"},

@@ -6,6 +6,7 @@
 #include "calc_record.h"
 #include "calc_state.h"
 #include "report_printing.h"
+#include "report_title_dialog.h"
 #include "run_dialog.h"
 #include "vcl_layer.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
@@ -65,6 +67,7 @@ class KeyboardTest : public QObject {
 };
 
 void KeyboardTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true); // the report's remembered title stays out of the user's settings
     SetUpApplication(*qApp);
 }
 
@@ -72,6 +75,7 @@ void KeyboardTest::init() {
     boxes.clear();
     form = std::make_unique<TForm1>();
     form->InformationHook = [this](const QString& text) { boxes << text; };
+    form->ReportTitleHook = [](ReportTitleDialog&) { return true; };
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->Timer1Timer();

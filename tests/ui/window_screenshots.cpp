@@ -7,6 +7,7 @@
 #include "application_setup.h"
 #include "calc_record.h"
 #include "report_printing.h"
+#include "report_title_dialog.h"
 #include "run_dialog.h"
 #include "schedule_window.h"
 
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -47,6 +49,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     KvarsetApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(
+        true); // the report's remembered title stays out of the user's settings
     SetUpApplication(app);
     if (argc != 2) {
         std::fprintf(stderr, "usage: window_screenshots <folder>\n");
@@ -130,11 +134,20 @@ int main(int argc, char* argv[]) {
     form.Button2Click();
     ok = Save(&form, folder, "13_long_result.png") && ok;
 
-    // A field the calculation filled: regime 1 reads «12.5abc» and writes back «12,5000».
+    // A field that is not a number: the calculation stops, the field is framed and has the cursor.
     form.Regim1Click();
-    Type(form, 1, "12.5abc");
+    form.activateWindow();
+    Type(form, 1, "2o");
+    form.Button2Click();
+    QApplication::processEvents();
+    ok = Save(&form, folder, "14_refused_field.png") && ok;
+    // A field the calculation filled: regime 1 reads «12.5000» and writes back «12,5000»; a number too
+    // long for a narrow field is written in a form the field shows whole.
+    Type(form, 1, "12.5000");
+    Type(form, 4, "1e19");
     form.Button2Click();
     ok = Save(&form, folder, "14_filled_field.png") && ok;
+    Type(form, 4, "350");
 
     // Changed after the calculation: the result line is out of date until the next one.
     form.Stat_LabClick();
@@ -165,6 +178,13 @@ int main(int argc, char* argv[]) {
         ok = Save(&dialog, folder, "16_print_dialog.png") && ok;
         return false;
     });
+    // The title block asked before printing.
+    form.ReportTitleHook = [&](ReportTitleDialog& dialog) {
+        dialog.ObjectEdit()->setText(QStringLiteral("Котельная № 2, теплотрасса Т1"));
+        dialog.show();
+        ok = Save(&dialog, folder, "16_report_title.png") && ok;
+        return true;
+    };
     form.RepButtonClick();
     SetReportPrintDialog(platformDialog);
     // The schedule window with a run of regimes 3, 1 and 5 put in from their pages.

@@ -13,6 +13,7 @@
 #include "reference_text.h"
 #include "thickness_check.h"
 #include "report_printing.h"
+#include "report_title_dialog.h"
 #include "vcl_layer.h"
 
 #include "report_printing.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,6 +140,8 @@ class WindowTest : public QObject {
 };
 
 void WindowTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(
+        true); // the report's remembered title stays out of the user's settings
     SetUpApplication(*qApp);
     qRegisterMetaType<FieldRows>();
 }
@@ -147,6 +151,7 @@ std::unique_ptr<TForm1> WindowTest::NewForm() {
     window->InformationHook = [this](const QString& text) { informationBoxes << text; };
     window->WarningHook = [this](const QString& text) { warnings << text; };
     window->ExitHook = [this](int status) { exits.push_back(status); };
+    window->ReportTitleHook = [](ReportTitleDialog&) { return true; };
     return window;
 }
 
@@ -931,7 +936,7 @@ void WindowTest::longResultLineIsReadWhole() {
 
 void WindowTest::filledFieldsShowTheirBeginning() {
     QTest::mouseClick(form->Regim1, Qt::LeftButton);
-    Type(AirTemp, QStringLiteral("12.5abc"));
+    Type(AirTemp, QStringLiteral("12.5000"));
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     const TEdit* air = form->FieldEdit(AirTemp);
     QCOMPARE(air->text(), QStringLiteral("12,5000"));

@@ -43,12 +43,13 @@ std::string WriteFailureText(const std::string& path, const std::string& qtError
     return FileReasonEnglish(WriteFailureReason(QString::fromStdString(path), 0, errorNumber), qtError);
 }
 
-int WriteReport(int& argc, char** argv, const std::string& path, CalcState& state) {
+int WriteReport(int& argc, char** argv, const std::string& path, CalcState& state,
+                const ReportExtras& extras) {
     UseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QString error;
     errno = 0;
-    if (!WriteReportPdf(QString::fromStdString(path), state, &error)) {
+    if (!WriteReportPdf(QString::fromStdString(path), state, &error, extras)) {
         const int errorNumber = errno; // of the failed write, which nothing has called since
         std::cerr << Program << ": cannot write the report to " << path << ": "
                   << WriteFailureText(path, error.toStdString(), errorNumber) << '\n';
@@ -65,8 +66,12 @@ int RunSingle(const Options& options, int& argc, char** argv) {
         std::cerr << Program << ": cannot write the answer\n";
         return ExitWriteFailed;
     }
-    // The case's state keeps its record and flags, which the report prints.
-    return options.reportPath.empty() ? ExitOk : WriteReport(argc, argv, options.reportPath, state);
+    // The case's state keeps its record and flags, which the report prints; a thickness the case asked
+    // to check is printed on the report too.
+    ReportExtras extras;
+    extras.checkThicknessMm = options.input.checkThicknessMm;
+    return options.reportPath.empty() ? ExitOk
+                                      : WriteReport(argc, argv, options.reportPath, state, extras);
 }
 
 // The files of the batch, before any is touched: the input readable as what it is meant to be, and

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What a report prints besides the calculation itself: the title block the engineer fills in, and a
+// thickness of the engineer's own checked against the calculation.
+struct ReportExtras {
+    std::string object; // «Объект»
+    std::string author; // «Исполнитель»
+    std::string date;   // «Дата», as the engineer writes it
+    /// The thickness to check, mm, when the page asks for one.
+    std::optional<double> checkThicknessMm;
+};
