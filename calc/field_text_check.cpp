@@ -47,7 +47,8 @@ int FirstFieldNotNumber() {
     if (page == nullptr)
         return 0;
     for (int field = 1; field <= LastField; ++field)
-        if (RegimeShowsField(State().CurrentRegime, field) && !FieldHoldsNumber(field, page->FieldText(field)))
+        if (RegimeShowsField(State().CurrentRegime, field) &&
+            !FieldHoldsNumber(field, page->FieldText(field)))
             return field;
     return 0;
 }

@@ -238,8 +238,7 @@ TEST_F(FillReportTest, FlagTextsFollowTheFlagsAtPrintTime) {
 
 TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
     State().MetalCover[3] = 1;
-    Calculate(3,
-              {{AirTemp, "20"}, {PipeDiameter, "108"}, {CoolantTemp, "350,0"}, {SurfaceTemp, "45.0"}});
+    Calculate(3, {{AirTemp, "20"}, {PipeDiameter, "108"}, {CoolantTemp, "350,0"}, {SurfaceTemp, "45.0"}});
     ASSERT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 88,1 мм");
 
     // Typing into the page after the calculation changes nothing on the report.

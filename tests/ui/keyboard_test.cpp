@@ -67,7 +67,8 @@ class KeyboardTest : public QObject {
 };
 
 void KeyboardTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true); // the report's remembered title stays out of the user's settings
+    QStandardPaths::setTestModeEnabled(
+        true); // the report's remembered title stays out of the user's settings
     SetUpApplication(*qApp);
 }
 

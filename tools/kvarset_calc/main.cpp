@@ -70,8 +70,7 @@ int RunSingle(const Options& options, int& argc, char** argv) {
     // to check is printed on the report too.
     ReportExtras extras;
     extras.checkThicknessMm = options.input.checkThicknessMm;
-    return options.reportPath.empty() ? ExitOk
-                                      : WriteReport(argc, argv, options.reportPath, state, extras);
+    return options.reportPath.empty() ? ExitOk : WriteReport(argc, argv, options.reportPath, state, extras);
 }
 
 // The files of the batch, before any is touched: the input readable as what it is meant to be, and
