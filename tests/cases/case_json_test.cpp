@@ -318,7 +318,7 @@ TEST(CaseJson, NoCylinderSaysWhyWhereTheUserShouldKnow) {
     EXPECT_EQ(negative["cylinder_message"], "Цилиндр не нужен: расчетная толщина не больше 0");
 }
 
-TEST(CaseJson, ACheckThicknessIsMillimetresNotBelowZero) {
+TEST(CaseJson, ACheckThicknessIsMillimetresFrom0To1000) {
     const struct {
         const char* text;
         double mm;
@@ -329,6 +329,9 @@ TEST(CaseJson, ACheckThicknessIsMillimetresNotBelowZero) {
         {" 12,5 ", 12.5, ""},
         {"12.5", 12.5, ""},
         {"-0,1", 0, "check thickness -0,1 mm is negative"},
+        {"1000", 1000, ""},
+        {"1000,001", 0, "check thickness 1000,001 mm is above 1000 mm"},
+        {"1e300", 0, "check thickness 1e300 mm is above 1000 mm"},
         {"", 0, "check thickness \"\" is not a number of millimetres"},
         {"inf", 0, "check thickness \"inf\" is not a number of millimetres"},
         {"1,2,3", 0, "check thickness \"1,2,3\" is not a number of millimetres"},

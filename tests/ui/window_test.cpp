@@ -122,6 +122,7 @@ class WindowTest : public QObject {
     void helpOpensOverTheWindowAndEscapeClosesIt();
     void cylinderPlateKeepsToTheFreeRoom_data();
     void cylinderPlateKeepsToTheFreeRoom();
+    void checkThicknessIsZeroTo1000Millimetres();
 
   private:
     // A window past its splash, with the menu shown.
@@ -1254,6 +1255,29 @@ void WindowTest::cylinderPlateKeepsToTheFreeRoom() {
     // A changed field greys the lines out with the result line.
     QTest::keyClick(form->FieldEdit(regime == 5 ? GroundTemp : AirTemp), Qt::Key_1);
     QCOMPARE(lines->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
+}
+
+// A thickness beyond a metre is no cylinder's, and far beyond it the heat balances stop meaning anything.
+void WindowTest::checkThicknessIsZeroTo1000Millimetres() {
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    Type(SurfaceTemp, QStringLiteral("45"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    const struct {
+        const char* text;
+        const char* lastLine; // its beginning
+    } cases[] = {
+        {"1000", "Проверка 1000 мм"},
+        {"1000,001", "Толщина для проверки не больше 1000 мм"},
+        {"1e300", "Толщина для проверки не больше 1000 мм"},
+        {"0", "Проверка 0 мм"},
+        {"-0,001", "Толщина для проверки не может быть меньше 0"},
+    };
+    for (const auto& c : cases) {
+        form->Cyl_Pan->CheckEdit()->setText(QString::fromUtf8(c.text));
+        const QString last = form->Cyl_Pan->Lines()->text().split(u'\n').last();
+        QVERIFY2(last.startsWith(QString::fromUtf8(c.lastLine)),
+                 qPrintable(QString::fromUtf8(c.text) + QStringLiteral(" → ") + last));
+    }
 }
 
 #include "window_test.moc"
