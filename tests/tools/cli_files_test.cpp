@@ -57,7 +57,7 @@ TEST(CommandLineFiles, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnyth
          "--output names the same file as --batch"},
         {"another spelling", "--batch s.jsonl --output ./sub/../s.jsonl", "--output names the same file"},
         {"standard input redirected from the output", "--batch - --output s.jsonl < s.jsonl",
-         "--output names the same file as --batch (-)"},
+         "--output names the same file as --batch (the standard input)"},
         {"schedule PDF over the input", "--batch s.jsonl --schedule-pdf s.jsonl",
          "--schedule-pdf names the same file as --batch"},
         {"schedule PDF over the input via a link", "--batch link.jsonl --schedule-pdf s.jsonl",
@@ -96,6 +96,10 @@ TEST(CommandLineFiles, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnyth
     const CliRun fine = RunShell(Calc + QStringLiteral(" --batch - --output a.jsonl < s.jsonl"), dir.path());
     EXPECT_EQ(fine.exitCode, 0) << fine.err;
     EXPECT_EQ(Contents(dir.filePath(QStringLiteral("a.jsonl"))).count('\n'), 2);
+    // A device is no file to lose: read from and written to in one run, as a script may.
+    const CliRun devices =
+        RunShell(Calc + QStringLiteral(" --batch - --output /dev/null < /dev/null"), dir.path());
+    EXPECT_EQ(devices.exitCode, 0) << devices.err;
 }
 
 // A file may grow no larger than a block under `ulimit -f 1` and the failing write says EFBIG, as a

@@ -13,7 +13,9 @@
 
 namespace {
 
-// What makes a file itself: its device and inode when it exists, else where its name leads.
+// What makes a file itself: its device and inode when it is a regular file, else where its name leads.
+// Only a regular file is lost by being written over: a device or a pipe (/dev/null, the terminal) may be
+// read from and written to in the same run.
 struct FileKey {
     bool exists = false;
     dev_t device = 0;
@@ -30,9 +32,9 @@ struct FileKey {
 std::optional<FileKey> KeyOf(const std::string& path) {
     struct stat status {};
     const bool found = path == "-" ? fstat(STDIN_FILENO, &status) == 0 : stat(path.c_str(), &status) == 0;
-    if (found)
+    if (found && S_ISREG(status.st_mode))
         return FileKey{true, status.st_dev, status.st_ino, {}};
-    if (path == "-")
+    if (found || path == "-")
         return std::nullopt;
     std::error_code error;
     const std::filesystem::path place =
@@ -61,7 +63,8 @@ std::string SameFileProblem(const std::vector<NamedFile>& files) {
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (keys[i] && keys[j] && *keys[i] == *keys[j])
-                return files[i].option + " names the same file as " + files[j].option + " (" + files[j].path +
+                return files[i].option + " names the same file as " + files[j].option + " (" +
+                       (files[j].path == "-" ? std::string("the standard input") : files[j].path) +
                        "); nothing was written";
     return {};
 }
