@@ -3,6 +3,10 @@
 #include "calc_record.h"
 #include "check_figures.h"
 #include "cylinder_text.h"
+#include "number_text.h"
+#include "run_conditions.h"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -86,6 +90,18 @@ std::string SingleLine(const std::string& message) {
     return single;
 }
 
+// An input as the page and the report state it: with the decimals it was typed with, at least one
+// («tв 20,0» whether 20 or 20,0 was typed); a diameter whole, as it was chosen.
+std::string InputText(int field, const std::string& text) {
+    const std::string number = WithoutRemark(text);
+    double value = 0.0;
+    if (field == PipeDiameter || field == NetworkDiameter || !ReadTypedNumber(number, value))
+        return number;
+    std::string pointed = number;
+    ReplaceFirst(pointed, ',', '.');
+    return FigureText(value, std::max(1, TypedDecimals(pointed)));
+}
+
 void AppendPart(std::string& out, const std::string& part) {
     if (!out.empty())
         out += "; ";
@@ -119,7 +135,7 @@ std::string InputsSummary(const RunFigures& figures) {
         // Regime 1 finds its norm itself; the field only shows it.
         if (!RegimeShowsField(regime, field) || (regime == 1 && field == NormHeatFlux))
             continue;
-        AppendPart(out, std::string(ShortFieldName(field)) + ' ' + WithoutRemark(result.fields[field]));
+        AppendPart(out, std::string(ShortFieldName(field)) + ' ' + InputText(field, result.fields[field]));
     }
     // The toggles the run was calculated under, as far as its regime's page offers them.
     const auto& flags = figures.result.flags;

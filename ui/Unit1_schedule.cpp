@@ -93,6 +93,6 @@ void TForm1::SchedButtonClick() {
     // A run put back stays the page's run: changed again, it goes back again.
     if (!dialog.Replacing())
         openedRun_ = QPersistentModelIndex();
-    window->show();
-    window->raise();
+    // The keyboard follows the run into the schedule, where the new run is the current one.
+    window->Present();
 }

@@ -7,6 +7,40 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Why a length typed into the table is not taken.
+QString LengthRefusal(const QString& text) {
+    double length = 0;
+    if (text.isEmpty())
+        return QStringLiteral("Длина не изменена: введите длину участка в метрах, число больше 0.");
+    if (!ReadTypedNumber(text.toStdString(), length))
+        return QStringLiteral("Длина «%1» не принята: длина участка — число метров, например 12,5.")
+            .arg(text);
+    if (length > LongestRunM)
+        return QStringLiteral("Длина «%1» не принята: участок не длиннее 100 000 м.").arg(text);
+    return QStringLiteral("Длина «%1» не принята: длина участка должна быть больше 0 м.").arg(text);
+}
+
+// The tool tip of a figure: the calculation's messages, each once, then the cell unless it only says
+// one of them again (a refused run's cylinder cell gives the refusal as its reason).
+QString MessagesAndCell(const std::vector<std::string>& messages, const QString& cell) {
+    QStringList lines;
+    for (const std::string& message : messages) {
+        const QString line = QString::fromStdString(message).simplified();
+        if (!line.isEmpty() && !lines.contains(line))
+            lines << line;
+    }
+    if (!lines.contains(cell.simplified()))
+        lines << cell;
+    return lines.join(u'\n');
+}
+
+} // namespace
 
 ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -33,12 +67,8 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
                 return QString::fromStdString(line.text);
             if (index.column() == ColumnRegime)
                 return QString::fromUtf8(RegimeHeadings[line.input.regime]).simplified();
-            if (index.column() == ColumnThickness || index.column() == ColumnCylinder) {
-                QString messages;
-                for (const std::string& message : figures_[row].result.messages)
-                    messages += QString::fromStdString(message).simplified() + u'\n';
-                return messages.isEmpty() ? text : messages + text;
-            }
+            if (index.column() == ColumnThickness || index.column() == ColumnCylinder)
+                return MessagesAndCell(figures_[row].result.messages, text);
         }
         return text;
     }
@@ -87,9 +117,12 @@ bool ScheduleModel::setData(const QModelIndex& index, const QVariant& value, int
         input.name = value.toString().toStdString();
     } else if (index.column() == ColumnLength) {
         double length = 0;
-        // A length that is no run's length leaves the run as it was.
-        if (!ReadTypedNumber(value.toString().toStdString(), length) || !IsRunLength(length))
+        // A length that is no run's length leaves the run as it was, and says why.
+        const QString text = value.toString().trimmed();
+        if (!ReadTypedNumber(text.toStdString(), length) || !IsRunLength(length)) {
+            emit EditRefused(LengthRefusal(text));
             return false;
+        }
         input.lengthM = length;
     } else {
         return false;
@@ -142,6 +175,36 @@ void ScheduleModel::RemoveRow(int row) {
     if (row < rowCount())
         emit dataChanged(index(row, ColumnNumber), index(rowCount() - 1, ColumnNumber));
     Retotal();
+}
+
+std::vector<ScheduleModel::RemovedLine> ScheduleModel::RemoveRows(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<RemovedLine> removed;
+    for (int row : rows)
+        if (row >= 0 && row < rowCount()) {
+            const std::size_t at = static_cast<std::size_t>(row);
+            removed.push_back({row, lines_[at], figures_[at]});
+        }
+    // From the bottom up, so the rows above keep their numbers while they wait.
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it)
+        RemoveRow(it->row);
+    return removed;
+}
+
+void ScheduleModel::RestoreRows(const std::vector<RemovedLine>& removed) {
+    // From the top down, each line goes back where it stood among those already back.
+    for (const RemovedLine& taken : removed) {
+        const int row = std::clamp(taken.row, 0, rowCount());
+        beginInsertRows(QModelIndex(), row, row);
+        lines_.insert(lines_.begin() + row, taken.line);
+        figures_.insert(figures_.begin() + row, taken.figures);
+        endInsertRows();
+    }
+    if (!removed.empty()) {
+        emit dataChanged(index(0, ColumnNumber), index(rowCount() - 1, ColumnNumber));
+        Retotal();
+    }
 }
 
 void ScheduleModel::MarkSaved() {

@@ -34,6 +34,16 @@ class ScheduleModel : public QAbstractTableModel {
     /// Whether `row` holds a run (not a line that could not be read).
     bool IsRun(int row) const;
     void RemoveRow(int row);
+    /// A line taken out of the schedule with its place, to be put back.
+    struct RemovedLine {
+        int row;
+        ScheduleLine line;
+        RunFigures figures;
+    };
+    /// Takes the lines of `rows` out; returns them with their places, first row first.
+    std::vector<RemovedLine> RemoveRows(std::vector<int> rows);
+    /// Puts lines taken out by RemoveRows back in their places.
+    void RestoreRows(const std::vector<RemovedLine>& removed);
     /// The runs as saved are now the file's own text, which a later save writes as it is.
     void MarkSaved();
     /// Moves the line of `row` one place up (-1) or down (+1); returns whether it moved.
@@ -42,6 +52,8 @@ class ScheduleModel : public QAbstractTableModel {
   signals:
     /// The schedule changed: a run added, edited, moved or removed, or the totals with it.
     void Changed();
+    /// An edit in the table was not taken, for the reason `why`.
+    void EditRefused(const QString& why);
 
   private:
     void Recalculate(int row);

@@ -2,6 +2,7 @@
 
 #include "schedule_csv.h"
 #include "schedule_io.h"
+#include "schedule_likeness.h"
 #include "schedule_model.h"
 #include "schedule_notes.h"
 #include "schedule_report.h"
@@ -48,8 +49,29 @@ constexpr int ColumnPixels[ScheduleColumnCount] = {36, 150, 50, 280, 70, 90, 120
 
 ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ScheduleWindow"));
-    resize(1180, 640);
+    QBoxLayout* commands = CreateFileCommands();
+    CreateTable();
+    QBoxLayout* rowCommands = CreateRowCommands();
+    auto* totalsTitle = new QLabel(QStringLiteral("<b>Итого по размерам цилиндров</b>"), this);
+    QBoxLayout* totalsRow = CreateTotals();
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(commands);
+    layout->addWidget(table_, 1);
+    layout->addLayout(rowCommands);
+    layout->addWidget(totalsTitle);
+    layout->addLayout(totalsRow);
+
+    connect(model_, &ScheduleModel::Changed, this, [this]() {
+        SetModified(true);
+        ShowTotals();
+    });
+    SetUpKeys();
+    ShowTotals();
+    UpdateTitle();
+}
+
+QBoxLayout* ScheduleWindow::CreateFileCommands() {
     auto* commands = new QHBoxLayout;
     connect(AddButton(commands, this, "OpenButton", QStringLiteral("Открыть…")), &QPushButton::clicked, this,
             &ScheduleWindow::OpenClick);
@@ -64,13 +86,17 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(AddButton(commands, this, "PdfButton", QStringLiteral("Экспорт PDF…")), &QPushButton::clicked,
             this, &ScheduleWindow::ExportPdfClick);
     commands->addStretch();
+    return commands;
+}
 
+void ScheduleWindow::CreateTable() {
     model_ = new ScheduleModel(this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("ScheduleTable"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several runs are taken out at once, chosen with Shift or Ctrl.
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->setWordWrap(false);
@@ -86,7 +112,9 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                                                        QString::fromUtf8(ScheduleColumnHeading(column))) +
                                                        16));
     table_->horizontalHeader()->setStretchLastSection(true);
+}
 
+QBoxLayout* ScheduleWindow::CreateRowCommands() {
     auto* rowCommands = new QHBoxLayout;
     connect(AddButton(rowCommands, this, "UpButton", QStringLiteral("Выше")), &QPushButton::clicked, this,
             &ScheduleWindow::MoveUpClick);
@@ -96,11 +124,14 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
             this, &ScheduleWindow::RemoveClick);
     connect(AddButton(rowCommands, this, "PageButton", QStringLiteral("Открыть на странице расчета")),
             &QPushButton::clicked, this, &ScheduleWindow::OpenOnPageClick);
-    auto* hint = new QLabel(QStringLiteral("Наименование и длину можно изменить прямо в таблице."), this);
-    rowCommands->addWidget(hint);
+    hint_ = new QLabel(UsualRowHint(), this);
+    hint_->setObjectName(QStringLiteral("RowHint"));
+    rowCommands->addWidget(hint_);
     rowCommands->addStretch();
+    return rowCommands;
+}
 
-    auto* totalsTitle = new QLabel(QStringLiteral("<b>Итого по размерам цилиндров</b>"), this);
+QBoxLayout* ScheduleWindow::CreateTotals() {
     totals_ = new QStandardItemModel(0, TotalsColumnCount, this);
     for (int column = 0; column < TotalsColumnCount; ++column)
         totals_->setHorizontalHeaderItem(column,
@@ -112,7 +143,9 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     totalsTable_->verticalHeader()->hide();
     totalsTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     totalsTable_->setMaximumWidth(620);
-    totalsTable_->setMaximumHeight(170);
+    // Rows as high as the runs' above, so that FitTotals knows the height of ten sizes and «Итого».
+    totalsTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    totalsTable_->verticalHeader()->setDefaultSectionSize(table_->verticalHeader()->defaultSectionSize());
     notes_ = new QLabel(this);
     notes_->setObjectName(QStringLiteral("TotalsNotes"));
     notes_->setWordWrap(true);
@@ -120,20 +153,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* totalsRow = new QHBoxLayout;
     totalsRow->addWidget(totalsTable_, 3);
     totalsRow->addWidget(notes_, 2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(commands);
-    layout->addWidget(table_, 1);
-    layout->addLayout(rowCommands);
-    layout->addWidget(totalsTitle);
-    layout->addLayout(totalsRow);
-
-    connect(model_, &ScheduleModel::Changed, this, [this]() {
-        SetModified(true);
-        ShowTotals();
-    });
-    ShowTotals();
-    UpdateTitle();
+    return totalsRow;
 }
 
 void ScheduleWindow::PutRun(const CaseInput& input, int replaceRow) {
@@ -143,6 +163,7 @@ void ScheduleWindow::PutRun(const CaseInput& input, int replaceRow) {
     else
         row = model_->AddRun(input);
     table_->selectRow(row);
+    table_->setCurrentIndex(model_->index(row, 0));
     table_->scrollTo(model_->index(row, 0));
 }
 
@@ -152,12 +173,19 @@ bool ScheduleWindow::OpenFile(const QString& path) {
         Tell(QStringLiteral("Ведомость не открыта: %1.").arg(opening.error), true);
         return false;
     }
+    const ScheduleLikeness likeness = LikenessOf(opening.lines);
+    if (likeness.Doubtful() &&
+        !Ask(QStringLiteral("Файл не похож на ведомость: %1. Открыть?").arg(LikenessText(likeness))))
+        return false;
     const QStringList problems = ScheduleLineProblems(path, opening.lines);
     model_->SetLines(std::move(opening.lines));
+    doubtfulPath_ = likeness.Doubtful() ? path : QString();
+    doubtfulLikeness_ = likeness;
     layout_ = std::move(opening.layout);
     RememberFile(path, opening.stamp);
     SetModified(false);
-    if (!problems.isEmpty()) {
+    // Asked about already, the unread lines are shown in the table rather than listed once more.
+    if (!problems.isEmpty() && !likeness.Doubtful()) {
         constexpr qsizetype Shown = 12;
         QString text =
             QStringLiteral("Строки, которые не удалось прочитать (%1), показаны красным и сохранятся "
@@ -172,6 +200,8 @@ bool ScheduleWindow::OpenFile(const QString& path) {
 }
 
 bool ScheduleWindow::SaveFile(const QString& path) {
+    if (!MaySaveOver(path))
+        return false;
     // Somebody else's change to the file is never written over without a word.
     if (!path_.isEmpty() && QFileInfo(path) == QFileInfo(path_) && ChangedSince(path_, stamp_)) {
         switch (AskAboutChangedFile()) {
@@ -259,13 +289,8 @@ void ScheduleWindow::MoveDownClick() {
         table_->selectRow(row + 1);
 }
 
-void ScheduleWindow::RemoveClick() {
-    const int row = CurrentRow();
-    if (row < 0)
-        return;
-    model_->RemoveRow(row);
-    if (model_->rowCount() > 0)
-        table_->selectRow(std::min(row, model_->rowCount() - 1));
+QString ScheduleWindow::UsualRowHint() {
+    return QStringLiteral("Наименование и длину можно изменить прямо в таблице.");
 }
 
 void ScheduleWindow::OpenOnPageClick() {
@@ -279,10 +304,12 @@ void ScheduleWindow::OpenOnPageClick() {
 }
 
 void ScheduleWindow::closeEvent(QCloseEvent* event) {
-    if (MaySetAside())
-        event->accept();
-    else
+    if (!MaySetAside()) {
         event->ignore();
+        return;
+    }
+    SavePlace();
+    event->accept();
 }
 
 bool ScheduleWindow::MaySetAside() {
@@ -331,6 +358,7 @@ void ScheduleWindow::ShowTotals() {
     }
 
     notes_->setText(ScheduleNotes(model_->Lines(), totals).join(u'\n'));
+    FitTotals();
 }
 
 void ScheduleWindow::UpdateTitle() {

@@ -2,6 +2,8 @@
 
 #include "case_runner.h"
 #include "file_stamp.h"
+#include "schedule_likeness.h"
+#include "schedule_model.h"
 #include "schedule_file.h"
 
 #include <QMessageBox>
@@ -15,7 +17,7 @@ class QPrinter;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
-class ScheduleModel;
+class QBoxLayout;
 
 // The schedule window: the runs of a pipe network with their cylinders and amounts, the totals by
 // cylinder size under them, and the file commands. Runs come from the calculation page and go back
@@ -34,9 +36,12 @@ class ScheduleWindow : public QWidget {
 
     /// Adds a run at the end, or in place of `replaceRow` when that row holds a run; selects it.
     void PutRun(const CaseInput& input, int replaceRow = -1);
+    /// Shows the window in front with the keyboard in its table.
+    void Present();
 
-    /// Opens `path` in place of the schedule (no question asked). Returns false when the file
-    /// cannot be read at all; lines that cannot be read are named in a message and kept.
+    /// Opens `path` in place of the schedule (no question about unsaved changes). Returns false when the
+    /// file cannot be read at all, or does not look like a schedule and the user would rather not open
+    /// it; lines that cannot be read are named in a message and kept.
     bool OpenFile(const QString& path);
     /// Saves to `path`; says why when it cannot, and leaves the old file as it was.
     bool SaveFile(const QString& path);
@@ -50,7 +55,10 @@ class ScheduleWindow : public QWidget {
     void ExportPdfClick();
     void MoveUpClick();
     void MoveDownClick();
+    /// Takes the selected lines out (the current one when none is selected).
     void RemoveClick();
+    /// Puts back the lines the last removal took out, while nothing else has changed since.
+    bool UndoRemoval();
     void OpenOnPageClick();
 
     // Hooks for tests: when set, they take the place of the file dialogs, the question about unsaved
@@ -62,6 +70,8 @@ class ScheduleWindow : public QWidget {
     /// Answers the question about a file changed on the disk since it was opened or saved.
     enum class DiskAnswer { SaveAs, Overwrite, Cancel };
     std::function<DiskAnswer(const QString& question)> ChangedOnDiskHook;
+    /// Answers a yes-or-no question (opening or saving over a file that does not look like a schedule).
+    std::function<bool(const QString& question)> QuestionHook;
 
     /// Says so when the file has been changed on the disk by somebody else since it was opened or
     /// saved (once for each change); the window does this whenever it becomes active again.
@@ -74,8 +84,19 @@ class ScheduleWindow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    QBoxLayout* CreateFileCommands();
+    void CreateTable();
+    QBoxLayout* CreateRowCommands();
+    QBoxLayout* CreateTotals();
+    static QString UsualRowHint();
+    void SetUpKeys();
+    void SavePlace();
+    void FitTotals();
+    bool Ask(const QString& question);
+    bool MaySaveOver(const QString& path);
     bool MaySetAside();
     void SetModified(bool modified);
     void ShowTotals();
@@ -91,6 +112,7 @@ class ScheduleWindow : public QWidget {
     QStandardItemModel* totals_ = nullptr;
     QTableView* totalsTable_ = nullptr;
     QLabel* notes_ = nullptr;
+    QLabel* hint_ = nullptr;
     QString path_;
     /// The opened file's byte-order mark and line breaks, which saving keeps.
     ScheduleLayout layout_;
@@ -98,4 +120,12 @@ class ScheduleWindow : public QWidget {
     FileStamp stamp_;
     bool changeTold_ = false;
     bool modified_ = false;
+    bool placed_ = false;
+    /// The lines the last removal took out, and the count of changes it left the schedule at.
+    std::vector<ScheduleModel::RemovedLine> removed_;
+    long changes_ = 0;
+    long changesAtRemoval_ = -1;
+    /// A file opened although it did not look like a schedule: saving over it asks first.
+    QString doubtfulPath_;
+    ScheduleLikeness doubtfulLikeness_;
 };

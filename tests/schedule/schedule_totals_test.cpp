@@ -277,6 +277,26 @@ TEST(ScheduleText, TheSummaryStatesTheTogglesTheRegimeOffersAsTheRunRanUnderThem
     EXPECT_EQ(freezing.find("ч/год"), std::string::npos) << freezing;
 }
 
+// Every row states its inputs as the page and the report do: the decimals typed, at least one, and the
+// diameter whole as it was chosen, its inch remark left out.
+TEST(ScheduleText, TheSummaryStatesEachInputWithItsTypedDecimalsAtLeastOne) {
+    const struct {
+        std::vector<std::pair<int, std::string>> texts;
+        const char* start;
+    } cases[] = {
+        {{{AirTemp, "20"}, {PipeDiameter, "108"}, {CoolantTemp, "350"}}, "tв 20,0; d 108; tт 350,0; tпов "},
+        {{{AirTemp, "20,0"}, {PipeDiameter, "42 (1 1/4')"}, {CoolantTemp, "150.25"}},
+         "tв 20,0; d 42; tт 150,25; "},
+        {{{AirTemp, " -5,50 "}, {PipeDiameter, "57"}, {CoolantTemp, "1e2"}}, "tв -5,50; d 57; tт 100,0; "},
+    };
+    for (const auto& c : cases) {
+        auto texts = c.texts;
+        texts.emplace_back(SurfaceTemp, "45");
+        const std::string summary = InputsSummary(CalculateRun(RegimeRun(3, 1, texts).input));
+        EXPECT_EQ(summary.rfind(c.start, 0), 0u) << summary;
+    }
+}
+
 // The thickness checked on the page goes with the run: the schedule shows what it gives next to the
 // cylinder's figures, in the window, the spreadsheet and on paper alike; and the regime-5 warning
 // names the size the channel needs.

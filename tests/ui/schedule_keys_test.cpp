@@ -1,0 +1,446 @@
+// The schedule window as a keyboard user and a user of a small screen meet it: the keyboard in the
+// table after «В ведомость», Delete and Ctrl+Z, Ctrl+S and Ctrl+O, a length not taken told why, a file
+// that is not a schedule asked about, the window's first and remembered places and its totals.
+#include "Unit1.h"
+#include "application_setup.h"
+#include "calc_record.h"
+#include "run_dialog.h"
+#include "schedule_likeness.h"
+#include "schedule_model.h"
+#include "schedule_text.h"
+#include "schedule_window.h"
+#include "window_place.h"
+
+#include <QApplication>
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QString Cell(const ScheduleModel* model, int row, int column) {
+    return model->data(model->index(row, column)).toString();
+}
+
+QStringList Names(const ScheduleModel* model) {
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << Cell(model, row, ColumnName);
+    return names;
+}
+
+QList<int> SelectedRows(const QTableView* table) {
+    QList<int> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+CaseInput Run(const char* name, const char* diameter = "108") {
+    CaseInput run;
+    run.regime = 1;
+    run.name = name;
+    run.lengthM = 10.0;
+    run.texts.emplace_back(PipeDiameter, diameter);
+    return run;
+}
+
+} // namespace
+
+class ScheduleKeysTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void theKeyboardGoesToTheNewRun();
+    void deleteTakesTheSelectedLinesOutAndCtrlZPutsThemBack();
+    void ctrlSSavesAndCtrlOOpens();
+    void aLengthNotTakenSaysWhy_data();
+    void aLengthNotTakenSaysWhy();
+    void aRefusalIsToldOnceInItsToolTip();
+    void countsAreSaidInTheirRussianForms_data();
+    void countsAreSaidInTheirRussianForms();
+    void aFileThatIsNotAScheduleIsAskedAbout();
+    void firstPlaceFitsTheScreen_data();
+    void firstPlaceFitsTheScreen();
+    void theWindowFitsItsScreenAndFindsItsPlaceAgain();
+    void totalsShowTenSizesWithoutScrolling();
+
+  private:
+    QTemporaryDir dir;
+    std::unique_ptr<ScheduleWindow> window;
+    QStringList messages;
+    QStringList questions;
+    bool answer = false;
+    QString nextFile;
+
+    void Hook(ScheduleWindow* w);
+    void Press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Shows `w` and waits until it has the keyboard: its keys work only then.
+    static bool ShowActive(ScheduleWindow* w);
+};
+
+bool ScheduleKeysTest::ShowActive(ScheduleWindow* w) {
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitFor([w] { return w->isActiveWindow(); });
+}
+
+void ScheduleKeysTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    SetUpApplication(*qApp);
+    QVERIFY(dir.isValid());
+}
+
+void ScheduleKeysTest::init() {
+    QSettings(QStringLiteral("kvarset"), QStringLiteral("kvarset")).remove(QStringLiteral("schedule"));
+    messages.clear();
+    questions.clear();
+    answer = false;
+    window = std::make_unique<ScheduleWindow>();
+    Hook(window.get());
+}
+
+void ScheduleKeysTest::cleanup() {
+    if (window != nullptr)
+        window->UnsavedHook = [](const QString&) { return QMessageBox::Discard; };
+    window.reset();
+}
+
+void ScheduleKeysTest::Hook(ScheduleWindow* w) {
+    w->MessageHook = [this](const QString& text) { messages << text; };
+    w->FileNameHook = [this](bool, const QString&) { return nextFile; };
+    w->UnsavedHook = [](const QString&) { return QMessageBox::Discard; };
+    w->QuestionHook = [this](const QString& question) {
+        questions << question;
+        return answer;
+    };
+}
+
+void ScheduleKeysTest::Press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(target, key, modifiers);
+}
+
+void ScheduleKeysTest::theKeyboardGoesToTheNewRun() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Timer1Timer();
+    int run = 0;
+    form.RunDialogHook = [&run](RunDialog& dialog) {
+        dialog.NameEdit()->setText(QStringLiteral("Т%1").arg(++run));
+        dialog.LengthEdit()->setText(QStringLiteral("5"));
+        return true;
+    };
+    form.Regim1Click();
+    for (int k = 0; k < 3; ++k) {
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.SchedButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.SchedButton, Qt::Key_Return);
+        ScheduleWindow* schedule = form.Schedule_Window();
+        QVERIFY(schedule != nullptr);
+        Hook(schedule);
+        QTRY_VERIFY(schedule->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), schedule->Table());
+        QCOMPARE(schedule->Table()->currentIndex().row(), k);
+        QCOMPARE(SelectedRows(schedule->Table()), QList<int>{k});
+    }
+    // The arrows walk the runs from the new one.
+    Press(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(form.Schedule_Window()->Table()->currentIndex().row(), 1);
+}
+
+void ScheduleKeysTest::deleteTakesTheSelectedLinesOutAndCtrlZPutsThemBack() {
+    QVERIFY(ShowActive(window.get()));
+    for (const char* name : {"a", "b", "c", "d"})
+        window->PutRun(Run(name));
+    QTableView* table = window->Table();
+    ScheduleModel* model = window->Model();
+    QLabel* hint = window->findChild<QLabel*>(QStringLiteral("RowHint"));
+    const QString usualHint = hint->text();
+    const double totalLength = model->Totals().lengthM;
+    const auto select = [table, model](std::initializer_list<int> rows) {
+        table->clearSelection();
+        for (int row : rows)
+            table->selectionModel()->select(model->index(row, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+
+    select({1, 3});
+    Press(table, Qt::Key_Delete);
+    QCOMPARE(Names(model), QStringList({QStringLiteral("a"), QStringLiteral("c")}));
+    QCOMPARE(Cell(model, 1, ColumnNumber), QStringLiteral("2"));
+    QCOMPARE(model->Totals().lengthM, totalLength / 2);
+    QVERIFY2(hint->text().contains(QStringLiteral("Ctrl+Z")), qPrintable(hint->text()));
+
+    Press(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Names(model), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                        QStringLiteral("d")}));
+    QCOMPARE(SelectedRows(table), QList<int>({1, 3}));
+    QCOMPARE(model->Totals().lengthM, totalLength);
+    QCOMPARE(hint->text(), usualHint);
+    // Only the last removal comes back, once.
+    Press(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model->rowCount(), 4);
+
+    // The button takes out the same; once the schedule changes otherwise, Ctrl+Z leaves it alone.
+    select({0});
+    window->RemoveClick();
+    QCOMPARE(model->rowCount(), 3);
+    QVERIFY(model->setData(model->index(0, ColumnName), QStringLiteral("b2")));
+    Press(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Names(model), QStringList({QStringLiteral("b2"), QStringLiteral("c"), QStringLiteral("d")}));
+    QVERIFY(window->IsModified());
+}
+
+void ScheduleKeysTest::ctrlSSavesAndCtrlOOpens() {
+    QVERIFY(ShowActive(window.get()));
+    window->PutRun(Run("a"));
+    nextFile = dir.filePath(QStringLiteral("keys.jsonl"));
+    Press(window->Table(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(window->FilePath(), nextFile);
+    QVERIFY(!window->IsModified());
+    QVERIFY(QFile::exists(nextFile));
+
+    ScheduleWindow other;
+    Hook(&other);
+    QVERIFY(ShowActive(&other));
+    Press(other.Table(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(other.FilePath(), nextFile);
+    QCOMPARE(Names(other.Model()), QStringList{QStringLiteral("a")});
+    QVERIFY(messages.isEmpty());
+    QVERIFY(questions.isEmpty());
+}
+
+void ScheduleKeysTest::aLengthNotTakenSaysWhy_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told"); // empty: taken
+    QTest::newRow("word") << QStringLiteral("два")
+                          << QStringLiteral(
+                                 "Длина «два» не принята: длина участка — число метров, например 12,5.");
+    QTest::newRow("number and unit") << QStringLiteral("12 м")
+                                     << QStringLiteral(
+                                            "Длина «12 м» не принята: длина участка — число метров, "
+                                            "например 12,5.");
+    QTest::newRow("zero") << QStringLiteral("0")
+                          << QStringLiteral("Длина «0» не принята: длина участка должна быть больше 0 м.");
+    QTest::newRow("below zero") << QStringLiteral("-1,5")
+                                << QStringLiteral(
+                                       "Длина «-1,5» не принята: длина участка должна быть больше 0 м.");
+    QTest::newRow("nothing") << QStringLiteral(" ")
+                             << QStringLiteral(
+                                    "Длина не изменена: введите длину участка в метрах, число больше 0.");
+    QTest::newRow("just above zero") << QStringLiteral("0,01") << QString();
+}
+
+void ScheduleKeysTest::aLengthNotTakenSaysWhy() {
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    window->PutRun(Run("a"));
+    ScheduleModel* model = window->Model();
+    QCOMPARE(model->setData(model->index(0, ColumnLength), typed), told.isEmpty());
+    // Told once the edit is over, not from inside it.
+    QVERIFY(messages.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(messages, told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(Cell(model, 0, ColumnLength), told.isEmpty() ? QStringLiteral("0,01") : QStringLiteral("10,00"));
+}
+
+void ScheduleKeysTest::aRefusalIsToldOnceInItsToolTip() {
+    CaseInput refused = Run("a");
+    refused.regime = 3;
+    refused.texts = {{SurfaceTemp, "10"}}; // below the air
+    window->PutRun(refused);
+    ScheduleModel* model = window->Model();
+    for (int column : {ColumnThickness, ColumnCylinder}) {
+        const QString tip = model->data(model->index(0, column), Qt::ToolTipRole).toString();
+        QVERIFY2(tip.count(QStringLiteral("Расчет невозможен")) == 1, qPrintable(tip));
+    }
+}
+
+void ScheduleKeysTest::countsAreSaidInTheirRussianForms_data() {
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("doubtful");
+    QTest::newRow("0 of 335") << 0 << 335 << QStringLiteral("прочитано 0 участков из 335 строк") << true;
+    QTest::newRow("1 of 1") << 1 << 1 << QStringLiteral("прочитан 1 участок из 1 строки") << false;
+    QTest::newRow("1 of 2: half unread")
+        << 1 << 2 << QStringLiteral("прочитан 1 участок из 2 строк") << false;
+    QTest::newRow("1 of 3: most unread") << 1 << 3 << QStringLiteral("прочитан 1 участок из 3 строк") << true;
+    QTest::newRow("2 of 4") << 2 << 4 << QStringLiteral("прочитано 2 участка из 4 строк") << false;
+    QTest::newRow("4 of 9") << 4 << 9 << QStringLiteral("прочитано 4 участка из 9 строк") << true;
+    QTest::newRow("5 of 21") << 5 << 21 << QStringLiteral("прочитано 5 участков из 21 строки") << true;
+    QTest::newRow("11 of 11") << 11 << 11 << QStringLiteral("прочитано 11 участков из 11 строк") << false;
+    QTest::newRow("12 of 14") << 12 << 14 << QStringLiteral("прочитано 12 участков из 14 строк") << false;
+    QTest::newRow("21 of 22") << 21 << 22 << QStringLiteral("прочитан 21 участок из 22 строк") << false;
+    QTest::newRow("102 of 111") << 102 << 111 << QStringLiteral("прочитано 102 участка из 111 строк")
+                                << false;
+    QTest::newRow("empty file") << 0 << 0 << QStringLiteral("прочитано 0 участков из 0 строк") << false;
+}
+
+void ScheduleKeysTest::countsAreSaidInTheirRussianForms() {
+    QFETCH(int, runs);
+    QFETCH(int, lines);
+    QFETCH(QString, text);
+    QFETCH(bool, doubtful);
+    ScheduleLikeness likeness;
+    likeness.runs = runs;
+    likeness.lines = lines;
+    QCOMPARE(LikenessText(likeness), text);
+    QCOMPARE(likeness.Doubtful(), doubtful);
+}
+
+void ScheduleKeysTest::aFileThatIsNotAScheduleIsAskedAbout() {
+    const QString path = dir.filePath(QStringLiteral("notes.txt"));
+    QByteArray text;
+    for (int line = 0; line < 335; ++line)
+        text += "Строка заметок " + QByteArray::number(line) + "\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    window->PutRun(Run("a"));
+    answer = false;
+    QVERIFY(!window->OpenFile(path));
+    QCOMPARE(questions, QStringList{QStringLiteral(
+                            "Файл не похож на ведомость: прочитано 0 участков из 335 строк. Открыть?")});
+    QCOMPARE(Names(window->Model()), QStringList{QStringLiteral("a")});
+    QVERIFY(window->FilePath().isEmpty());
+
+    answer = true;
+    QVERIFY(window->OpenFile(path));
+    QCOMPARE(window->Model()->rowCount(), 335);
+    QVERIFY(messages.isEmpty()); // the question said it; the lines stand in red in the table
+    window->PutRun(Run("b"));
+    questions.clear();
+    answer = false;
+    QVERIFY(!window->SaveClick());
+    QCOMPARE(questions,
+             QStringList{QStringLiteral("Файл «notes.txt» не похож на ведомость: при открытии прочитано 0 "
+                                        "участков из 335 строк. Записать ведомость поверх него?")});
+    QFile unchanged(path);
+    QVERIFY(unchanged.open(QIODevice::ReadOnly));
+    QCOMPARE(unchanged.readAll(), text);
+    answer = true;
+    QVERIFY(window->SaveClick());
+    QVERIFY(!window->IsModified());
+    // Said yes once, the file is the schedule's now.
+    window->PutRun(Run("c"));
+    questions.clear();
+    QVERIFY(window->SaveClick());
+    QVERIFY(questions.isEmpty());
+
+    // A schedule with a few unreadable lines opens without the question.
+    const QString schedule = dir.filePath(QStringLiteral("mostly.jsonl"));
+    QFile file(schedule);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"name":"a","length_m":1,"regime":4})"
+               "\n"
+               R"({"name":"b","length_m":1,"regime":4})"
+               "\n"
+               "broken\n");
+    file.close();
+    QVERIFY(window->OpenFile(schedule));
+    QVERIFY(questions.isEmpty());
+    QCOMPARE(messages.size(), 1);
+}
+
+void ScheduleKeysTest::firstPlaceFitsTheScreen_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("1280 × 1024: 90 % of its width, centred over the owner")
+        << QRect(0, 0, 1280, 1024) << QRect(244, 233, 792, 558) << QRect(64, 162, 1152, 700);
+    QTest::newRow("1024 × 768: 90 % of it")
+        << QRect(0, 0, 1024, 768) << QRect(116, 105, 792, 558) << QRect(51, 38, 921, 691);
+    QTest::newRow("owner at the left edge: kept on the screen")
+        << QRect(0, 0, 1280, 1024) << QRect(0, 0, 792, 558) << QRect(0, 0, 1152, 700);
+    QTest::newRow("second screen to the right, owner at its right edge")
+        << QRect(1280, 0, 1920, 1080) << QRect(2400, 400, 792, 558) << QRect(2020, 329, 1180, 700);
+    QTest::newRow("no owner: the screen's middle")
+        << QRect(0, 0, 1920, 1080) << QRect() << QRect(370, 190, 1180, 700);
+}
+
+void ScheduleKeysTest::firstPlaceFitsTheScreen() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, owner);
+    QFETCH(QRect, place);
+    QCOMPARE(FirstPlace(QSize(1180, 700), screen, owner), place);
+}
+
+void ScheduleKeysTest::theWindowFitsItsScreenAndFindsItsPlaceAgain() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = form.screen()->availableGeometry();
+    auto* schedule = new ScheduleWindow(&form);
+    Hook(schedule);
+    schedule->show();
+    QVERIFY(QTest::qWaitForWindowExposed(schedule));
+    const QRect first = schedule->geometry();
+    QVERIFY2(first.width() <= screen.width() * 0.9 && first.height() <= screen.height() * 0.9,
+             qPrintable(QStringLiteral("%1 × %2").arg(first.width()).arg(first.height())));
+    QVERIFY(screen.contains(first));
+    const QPoint offset = first.center() - form.frameGeometry().center();
+    QVERIFY2(std::abs(offset.x()) <= 1 || first.left() == screen.left() || first.right() == screen.right(),
+             qPrintable(QString::number(offset.x())));
+
+    const QRect moved(screen.left() + 10, screen.top() + 20, 900, 600);
+    schedule->setGeometry(moved);
+    QVERIFY(schedule->close());
+    auto* again = new ScheduleWindow(&form);
+    again->show();
+    QVERIFY(QTest::qWaitForWindowExposed(again));
+    QCOMPARE(again->geometry(), moved);
+    again->close();
+
+    // A place on a screen that is gone is not kept to.
+    QSettings(QStringLiteral("kvarset"), QStringLiteral("kvarset"))
+        .setValue(QStringLiteral("schedule/geometry"), QRect(screen.right() + 100, 0, 600, 400));
+    auto* third = new ScheduleWindow(&form);
+    third->show();
+    QVERIFY(QTest::qWaitForWindowExposed(third));
+    QCOMPARE(third->geometry(), first);
+}
+
+void ScheduleKeysTest::totalsShowTenSizesWithoutScrolling() {
+    const char* diameters[] = {"15", "18", "21", "25", "28", "32", "35", "38", "42", "45", "48"};
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTableView* totals = window->TotalsTable();
+    for (int k = 0; k < 11; ++k) {
+        window->PutRun(Run("a", diameters[k]));
+        QCoreApplication::processEvents();
+        const int rows = totals->model()->rowCount();
+        QCOMPARE(rows, k + 2);
+        const QRect last = totals->visualRect(totals->model()->index(rows - 1, 0));
+        const bool whole =
+            totals->viewport()->rect().contains(last) && totals->verticalScrollBar()->maximum() == 0;
+        QVERIFY2(whole == (k < 10), qPrintable(QStringLiteral("%1 sizes").arg(k + 1)));
+    }
+    QCOMPARE(totals->model()->index(11, 0).data().toString(), QStringLiteral("Итого"));
+}
+
+QTEST_MAIN(ScheduleKeysTest)
+#include "schedule_keys_test.moc"
