@@ -1,4 +1,5 @@
 #include "sp61_method.h"
+#include "sp61_text.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,26 @@ TEST(Sp61FluxOfLayer, TheSizedLayerPassesTheNormSupportsIncluded) {
     EXPECT_LT(thicker.heatFlux, flux.heatFlux);
     const Sp61LayerFlux bare = Sp61FluxOfLayer(0.108, 0.108, 350, 5, 1.0, 26.0);
     EXPECT_NEAR(bare.heatFlux, 345 * Pi * 0.108 * 26.0, 1e-9) << "a bare pipe gives the air all it has";
+}
+
+// The line under the result names what was taken as the norm prints it.
+TEST(Sp61TakenLine, NamesTheTableBoreNormFactorAndAlpha) {
+    Sp61Figures figures;
+    figures.table = 3;
+    figures.nominalBore = 100;
+    figures.normHeatFlux = 139.0;
+    figures.supportFactor = 1.2;
+    figures.outerAlpha = 26.0;
+    EXPECT_EQ(Sp61TakenLine(figures), "СП 61.13330.2012: табл. 3, Ду 100, qн = 139,0 Вт/м, K = 1,2, α = 26");
+    figures.normHeatFlux = 35.28;
+    figures.supportFactor = 1.15;
+    figures.outerAlpha = 7.0;
+    EXPECT_EQ(Sp61TakenLine(figures), "СП 61.13330.2012: табл. 3, Ду 100, qн = 35,3 Вт/м, K = 1,15, α = 7");
+    Sp61Figures surface;
+    surface.outerAlpha = 10.0;
+    EXPECT_EQ(Sp61TakenLine(surface), "СП 61.13330.2012: α = 10") << "regime 3 takes no norm flux";
+    EXPECT_EQ(NormFactorText(0.98), "0,98");
+    EXPECT_EQ(NormFactorText(1.0), "1");
 }
 
 } // namespace

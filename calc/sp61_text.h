@@ -1,0 +1,21 @@
+#pragma once
+
+#include "norm_set.h"
+
+#include <string>
+
+// What an SP 61 calculation took from the norm, in the page's words: Russian, a decimal comma.
+
+/// A factor or coefficient as the norm prints it: no zeros after the last digit that counts, a
+/// decimal comma ("1,2", "1,15", "26", "0,98").
+std::string NormFactorText(double value);
+
+/// The line under the result of a calculation under SP 61. Regime 1: «СП 61.13330.2012: табл. 3,
+/// Ду 100, qн = 139,0 Вт/м, K = 1,2, α = 26»; regime 3, which takes no norm flux: «СП 61.13330.2012: α = 10».
+std::string Sp61TakenLine(const Sp61Figures& figures);
+
+/// The supports as a pick list and a report name them: «подвижные», «подвесные» (опоры).
+std::string SupportsCaption(Sp61Supports supports);
+
+/// The wind as a pick list names it: «5», «10», «15» (m/s).
+std::string WindCaption(Sp61Wind wind);
