@@ -23,6 +23,14 @@ bool SameNumber(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
+bool SameFigures(const Sp61Figures& a, const Sp61Figures& b) {
+    return a.table == b.table && a.nominalBore == b.nominalBore &&
+           SameNumber(a.tableHeatFlux, b.tableHeatFlux) && SameNumber(a.regionalFactor, b.regionalFactor) &&
+           SameNumber(a.normHeatFlux, b.normHeatFlux) && SameNumber(a.supportFactor, b.supportFactor) &&
+           SameNumber(a.outerAlpha, b.outerAlpha) && SameNumber(a.conductivity, b.conductivity) &&
+           SameNumber(a.layerMeanTemp, b.layerMeanTemp);
+}
+
 std::string Indexed(const char* name, int i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
 }
@@ -93,6 +101,15 @@ std::string FirstDifference(const CalcState& a, const CalcState& b) {
     found = FirstRowDifference("RunDecimals", a.RunDecimals, b.RunDecimals, std::equal_to<int>());
     if (!found.empty())
         return found;
+    int r = FirstDifferentIndex(a.Norm, b.Norm, RegimeCount, std::equal_to<NormChoice>());
+    if (r >= 0)
+        return Indexed("Norm", r);
+    r = FirstDifferentIndex(a.RunNorm, b.RunNorm, RegimeCount, std::equal_to<NormChoice>());
+    if (r >= 0)
+        return Indexed("RunNorm", r);
+    r = FirstDifferentIndex(a.Sp61Taken, b.Sp61Taken, RegimeCount, SameFigures);
+    if (r >= 0)
+        return Indexed("Sp61Taken", r);
     if (a.ChannelIterations != b.ChannelIterations)
         return "ChannelIterations";
     if (a.SolverFoundRoot != b.SolverFoundRoot)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc_record.h"
+#include "norm_set.h"
 
 #include <string>
 
@@ -44,6 +45,12 @@ struct CalcState {
     int RunLongService[RegimeCount] = {};
     /// Per regime and field number, the digits typed after the decimal mark when the field was last read.
     int RunDecimals[RegimeCount][RecordSize] = {};
+
+    /// Per regime: the norm set and SP 61's choices on the page, those its last calculation ran under,
+    /// and what that calculation took from SP 61 (zero until a run under SP 61 takes it).
+    NormChoice Norm[RegimeCount] = {};
+    NormChoice RunNorm[RegimeCount] = {};
+    Sp61Figures Sp61Taken[RegimeCount] = {};
 
     /// How many iterations of the channel heat balance the last run of CalcChannel made (0 when it
     /// stopped before the iteration).

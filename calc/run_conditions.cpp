@@ -12,6 +12,8 @@ void KeepRunOptions() {
     state.RunIndoor[regime] = state.Indoor[regime];
     state.RunMetalCover[regime] = state.MetalCover[regime];
     state.RunLongService[regime] = state.LongService[regime];
+    state.RunNorm[regime] = state.Norm[regime];
+    state.Sp61Taken[regime] = {};
 }
 
 int TypedDecimals(std::string_view text) {
