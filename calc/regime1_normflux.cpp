@@ -173,6 +173,10 @@ void CalcNormFlux() {
         RefuseWithZeroLine("При заданных условиях тепловые потери исключены");
         return;
     }
+    if (state.Norm[state.CurrentRegime].set == NormSet::Sp61) {
+        CalcNormFluxSp61();
+        return;
+    }
 
     const int indoor = state.Indoor[state.CurrentRegime];
     double alpha = AlphaOutdoors;

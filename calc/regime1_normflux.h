@@ -18,3 +18,7 @@ extern const double NormTableIndoorShort[NormTableRows * NormTableCols];
 
 /// The conductivity of the layer, W/(m·°C), on a pipe whose coolant is at `coolantTemp`, °C.
 double NormFluxConductivity(double coolantTemp);
+
+/// Regime 1 after SP 61.13330.2012, once the air is known to be colder than the coolant: the norm of
+/// its tables and the supports' factor, α by placement and wind, λ at the layer's own mean temperature.
+void CalcNormFluxSp61();

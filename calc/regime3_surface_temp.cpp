@@ -4,6 +4,7 @@
 #include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
+#include "sp61_method.h"
 
 #include <cmath>
 
@@ -31,13 +32,25 @@ void CalcSurfaceTemp() {
         return;
     }
 
-    const double alpha =
-        State().MetalCover[State().CurrentRegime] == 1 ? AlphaMetalCover : AlphaNonMetalCover;
+    // SP 61 takes α of table В.2, where outdoors the wind sets it; SNiP's depends on the cover alone.
+    CalcState& state = State();
+    const int r = state.CurrentRegime;
+    const bool sp61 = state.Norm[r].set == NormSet::Sp61;
+    const bool metal = state.MetalCover[r] == 1;
+    const double alpha = sp61    ? Sp61OuterAlpha(state.Indoor[r] != 0, metal, state.Norm[r].wind)
+                         : metal ? AlphaMetalCover
+                                 : AlphaNonMetalCover;
     record[OuterAlpha] = alpha;
 
     // The heat through the layer, 2πλ(t_c − t_s) / ln(D/d), equals what the surface gives to the air,
     // απD(t_s − t_a); the inner face of the layer is taken at the coolant temperature.
-    const double lambda = InsulationConductivity((coolantTemp + surfaceTemp) * 0.5);
+    const double meanTemp = (coolantTemp + surfaceTemp) * 0.5;
+    const double lambda = InsulationConductivity(meanTemp);
+    if (sp61) {
+        state.Sp61Taken[r].outerAlpha = alpha;
+        state.Sp61Taken[r].conductivity = lambda;
+        state.Sp61Taken[r].layerMeanTemp = meanTemp;
+    }
     const double a = std::log(pipeDiameter);
     const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
     ShowThicknessOfBalance(a, b, LayerSign::Positive);

@@ -25,8 +25,11 @@ void ShowThicknessOfBalance(double a, double b, LayerSign sign) {
         ShowCalcFault();
         return;
     }
+    ShowThicknessOfSolution(SolveLayer(a, b, CurrentRecord()[PipeDiameter]), sign);
+}
+
+void ShowThicknessOfSolution(const OuterDiameterSolution& solution, LayerSign sign) {
     double* record = CurrentRecord();
-    const OuterDiameterSolution solution = SolveLayer(a, b, record[PipeDiameter]);
     const double thickness = (solution.diameter - record[PipeDiameter]) * 0.5;
     // A layer below zero where the balance forbids one comes of rounding at magnitudes beyond any pipe.
     const bool signFits = sign == LayerSign::Any || solution.diameter > record[PipeDiameter];

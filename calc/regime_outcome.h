@@ -15,6 +15,12 @@ void RefuseWithBoxFirst(std::string message);
 /// surface lying between the pipe and the air, always gives one above zero.
 enum class LayerSign { Any, Positive };
 
+struct OuterDiameterSolution;
+
+/// Shows the thickness (D − d) / 2 of a solved outer diameter on the current record's PipeDiameter,
+/// kept with its sign; a solution without a root or not showable ends through ShowCalcFault.
+void ShowThicknessOfSolution(const OuterDiameterSolution& solution, LayerSign sign = LayerSign::Any);
+
 /// Solves ln D = a − b / D for the insulation's outer diameter on the current record's PipeDiameter and
 /// shows the thickness (D − d) / 2, kept with its sign. A balance that is not finite or has no root
 /// ends through ShowCalcFault instead.

@@ -1,6 +1,6 @@
 #include "sp61_text.h"
 
-#include "cylinder_text.h"
+#include "figure_text.h"
 #include "number_text.h"
 
 std::string NormFactorText(double value) {

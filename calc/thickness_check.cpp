@@ -13,6 +13,7 @@
 #include "regime4_freezing.h"
 #include "regime5_channel.h"
 #include "solver.h"
+#include "sp61_method.h"
 #include "units.h"
 
 #include <charconv>
@@ -31,12 +32,27 @@ double FluxThroughLayer(const Layer& layer, double difference, double lambda, do
     return difference / (layer.logRatio / (TwoPi * lambda) + 1.0 / (Pi * alpha * layer.outerDiameter));
 }
 
-void CheckNormFlux(const double* record, const Layer& layer, ThicknessCheck& check) {
+// Under SP 61 the pipe loses the layer's flux and the supports' share besides, K·(t_w − t_e) / R, with
+// λ at the layer's own mean temperature; the surface gives the air the layer's flux alone.
+void CheckNormFluxSp61(const double* record, double supportFactor, const Layer& layer,
+                       ThicknessCheck& check) {
+    const Sp61LayerFlux flux = Sp61FluxOfLayer(layer.pipeDiameter, layer.outerDiameter, record[CoolantTemp],
+                                               record[AirTemp], supportFactor, record[OuterAlpha]);
+    check.heatFlux = flux.heatFlux;
+    check.surfaceTemp = flux.surfaceTemp;
+}
+
+void CheckNormFlux(const CalcState& state, const double* record, const Layer& layer, ThicknessCheck& check) {
+    check.normHeatFlux = record[NormHeatFlux];
+    const int regime = state.CurrentRegime;
+    if (state.RunNorm[regime].set == NormSet::Sp61) {
+        CheckNormFluxSp61(record, state.Sp61Taken[regime].supportFactor, layer, check);
+        return;
+    }
     const double alpha = record[OuterAlpha];
     const double airTemp = record[AirTemp];
     check.heatFlux = FluxThroughLayer(layer, record[CoolantTemp] - airTemp,
                                       NormFluxConductivity(record[CoolantTemp]), alpha);
-    check.normHeatFlux = record[NormHeatFlux];
     check.surfaceTemp = airTemp + check.heatFlux / (Pi * alpha * layer.outerDiameter);
 }
 
@@ -126,7 +142,7 @@ ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm) {
     check.coverM2PerM = Pi * layer.outerDiameter;
     switch (regime) {
     case 1:
-        CheckNormFlux(record, layer, check);
+        CheckNormFlux(state, record, layer, check);
         break;
     case 2:
         CheckCondensation(record, layer, check);

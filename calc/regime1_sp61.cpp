@@ -1,0 +1,31 @@
+#include "calc_record.h"
+#include "calc_state.h"
+#include "regime1_normflux.h"
+#include "regime_outcome.h"
+#include "sp61_method.h"
+
+void CalcNormFluxSp61() {
+    CalcState& state = State();
+    const int r = state.CurrentRegime;
+    double* record = CurrentRecord();
+    Sp61NormFluxInputs in;
+    in.airTemp = record[AirTemp];
+    in.pipeDiameter = record[PipeDiameter];
+    in.coolantTemp = record[CoolantTemp];
+    in.indoor = state.Indoor[r] != 0;
+    in.metalCover = state.MetalCover[r] == 1;
+    in.longService = state.LongService[r] != 0;
+    in.choice = state.Norm[r];
+
+    const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in);
+    // As with SNiP's tables, the coefficient is set before the lookup and the norm field shows 0 when
+    // the table has no norm for the pipe.
+    record[OuterAlpha] = sizing.figures.outerAlpha;
+    record[NormHeatFlux] = sizing.figures.normHeatFlux;
+    if (!sizing.refusal.empty()) {
+        RefuseWithBoxFirst(sizing.refusal);
+        return;
+    }
+    state.Sp61Taken[r] = sizing.figures;
+    ShowThicknessOfSolution(sizing.solution);
+}
