@@ -16,6 +16,7 @@
 #include "report_printing.h"
 #include "result_line.h"
 #include "schedule_window.h"
+#include "sp61_text.h"
 #include "surface_temp_hint.h"
 
 #include <QCloseEvent>
@@ -98,6 +99,7 @@ void TForm1::ConnectHandlers() {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
     connect(SchedButton, &QPushButton::clicked, this, &TForm1::SchedButtonClick);
+    connect(Norm_Controls, &NormControls::Changed, this, &TForm1::NormChanged);
 }
 
 TPanel* TForm1::FieldPanel(int field) const {
@@ -372,6 +374,8 @@ void TForm1::ShowCalculationPage() {
         TimePan->hide();
     }
 
+    ShowNormControls();
+
     DiaList->clear();
     // The channel page offers only the diameters its norm tables hold.
     for (int i = r == 5 ? ChannelFirstDiameter() : 0; i < PickDiameterCount; ++i)
@@ -398,6 +402,8 @@ void TForm1::HideCalculationPage() {
     for (QWidget* control : std::initializer_list<QWidget*>{Button2, RepButton, SchedButton, Res_Pan, Cyl_Pan,
                                                             Stat_Pan, Con_Panel, Type_Panel, TimePan})
         control->hide();
+    Norm_Controls->HideChoices();
+    Norm_Controls->ShowTakenLine({}, false);
     // A pick list must not float over a reference page.
     DiaList->hide();
     TempList->hide();
@@ -500,6 +506,7 @@ void TForm1::Stat_LabClick() {
     }
     Stat_Lab->setText(Utf8(LocationCaption(Stat_Lab->Tag)));
     state_.Indoor[state_.CurrentRegime] = Stat_Lab->Tag;
+    ShowNormControls(); // the wind is chosen outdoors only
     ShowResultState();
 }
 
@@ -529,14 +536,34 @@ bool TForm1::ResultOutOfDate() const {
     // Options toggled back to those of the calculation agree with its result again.
     const CalcState& s = state_;
     return fieldsEdited_[r] || s.Indoor[r] != s.RunIndoor[r] || s.MetalCover[r] != s.RunMetalCover[r] ||
-           s.LongService[r] != s.RunLongService[r];
+           s.LongService[r] != s.RunLongService[r] || s.Norm[r] != s.RunNorm[r];
 }
 
 void TForm1::ShowResultState() {
-    SetResultOutOfDate(Res_Pan, ResultOutOfDate());
-    Cyl_Pan->SetOutOfDate(ResultOutOfDate());
+    const bool outOfDate = ResultOutOfDate();
+    SetResultOutOfDate(Res_Pan, outOfDate);
+    Cyl_Pan->SetOutOfDate(outOfDate);
     // The norm regime 1 found is a result of the calculation too.
-    SetFieldOutOfDate(FieldEdit(NormHeatFlux), ResultOutOfDate());
+    SetFieldOutOfDate(FieldEdit(NormHeatFlux), outOfDate);
+    const int r = state_.CurrentRegime;
+    const bool sp61Result = r >= 1 && r < RegimeCount && state_.Calculated[r] == 1 &&
+                            state_.Refused[r] == 0 && state_.RunNorm[r].set == NormSet::Sp61;
+    Norm_Controls->ShowTakenLine(sp61Result ? Sp61TakenLine(state_.Sp61Taken[r]) : std::string(), outOfDate);
+}
+
+void TForm1::ShowNormControls() {
+    const int r = state_.CurrentRegime;
+    if (r >= 1 && r < RegimeCount)
+        Norm_Controls->Show(r, state_.Indoor[r] == 1, state_.Norm[r]);
+}
+
+void TForm1::NormChanged(const NormChoice& choice) {
+    const int r = state_.CurrentRegime;
+    if (r < 1 || r >= RegimeCount)
+        return;
+    state_.Norm[r] = choice;
+    ShowNormControls();
+    ShowResultState();
 }
 
 void TForm1::RepButtonClick() {

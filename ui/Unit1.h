@@ -6,6 +6,7 @@
 #include "calc_state.h"
 #include "case_runner.h"
 #include "help_window.h"
+#include "norm_controls.h"
 #include "pick_list_box.h"
 #include "report_extras.h"
 #include "vcl_layer.h"
@@ -87,6 +88,8 @@ class TForm1 : public QWidget, public CalcPage {
     TPanel* Res_Pan = nullptr;
     /// The catalogue cylinder for the computed thickness and the check of a thickness of one's own.
     CylinderPlate* Cyl_Pan = nullptr;
+    /// The norm set of regimes 1 and 3 with SP 61's choices, and what the last calculation took from it.
+    NormControls* Norm_Controls = nullptr;
     PickList* DiaList = nullptr;
     PickList* TempList = nullptr;
 
@@ -204,6 +207,8 @@ class TForm1 : public QWidget, public CalcPage {
     void ShowWarning(const QString& text);
     void FieldEdited();
     void ShowResultState();
+    void NormChanged(const NormChoice& choice);
+    void ShowNormControls();
 
     // The keyboard: the menu's and the page's Tab order, arrows and scrolling keys.
     void SetUpKeyboard();

@@ -285,6 +285,7 @@ void TForm1::CreatePage() {
     SetTextColor(Res_Pan, Red);
     Res_Pan->hide();
     Cyl_Pan = new CylinderPlate(this, state_);
+    Norm_Controls = new NormControls(this);
 
     DiaList = MakePickList(this, "DiaList", 80);
     TempList = MakePickList(this, "TempList", 57);

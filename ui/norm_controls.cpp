@@ -15,9 +15,9 @@ constexpr int RowTop = 168;
 constexpr int RowHeight = 24;
 constexpr int ToggleLeft = 416;
 constexpr int ToggleWidth = 140;
-constexpr int RegionLeft = 560;
-constexpr int RegionWidth = 223;
-constexpr int RegionEditLeft = 56;
+constexpr int RegionLeft = 558;
+constexpr int RegionWidth = 225;
+constexpr int RegionEditLeft = 54;
 // The column right of the first three fields, which end by x 684.
 constexpr int ColumnLeft = 690;
 constexpr int ColumnWidth = 93;

@@ -219,6 +219,34 @@ int main(int argc, char* argv[]) {
         ok = false;
     }
 
+    // The norm set of regimes 1 and 3: SP 61 with its region, supports and wind, and what it gave.
+    form.Regim1Click();
+    if (form.Stat_Lab->Tag == 1)
+        form.Stat_LabClick();
+    Type(form, 1, "5");
+    Type(form, 3, "108");
+    Type(form, 4, "350");
+    ok = Save(&form, folder, "18_regime1_snip.png") && ok;
+    emit form.Norm_Controls->Toggle()->Click();
+    form.Button2Click();
+    ok = Save(&form, folder, "18_regime1_sp61.png") && ok;
+    emit form.Norm_Controls->RegionEdit()->Click();
+    ok = Save(&form, folder, "18_regime1_sp61_region_list.png") && ok;
+    form.findChild<QComboBox*>(QStringLiteral("NormList"))->hidePopup();
+    form.Stat_LabClick();
+    ok = Save(&form, folder, "18_regime1_sp61_indoors.png") && ok;
+    form.Regim3Click();
+    Type(form, 3, "57");
+    Type(form, 4, "150");
+    Type(form, 7, "40");
+    ok = Save(&form, folder, "18_regime3_snip.png") && ok;
+    emit form.Norm_Controls->Toggle()->Click();
+    form.Button2Click();
+    ok = Save(&form, folder, "18_regime3_sp61.png") && ok;
+    form.Stat_LabClick();
+    form.Button2Click();
+    ok = Save(&form, folder, "18_regime3_sp61_indoors.png") && ok;
+
     for (const QString& message : messages)
         std::printf("information box: %s\n", qPrintable(message));
     return ok ? 0 : 1;
