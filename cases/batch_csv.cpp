@@ -1,5 +1,6 @@
 #include "batch.h"
 
+#include "case_norm.h"
 #include "case_runner.h"
 #include "check_figures.h"
 #include "csv_reader.h"
@@ -10,11 +11,12 @@
 #include <charconv>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace {
 
-enum class ColumnKind { Regime, Field, Flag, CheckThickness, Unread };
+enum class ColumnKind { Regime, Field, Flag, CheckThickness, Norm, Unread };
 
 struct Column {
     ColumnKind kind = ColumnKind::Unread;
@@ -24,6 +26,39 @@ struct Column {
 constexpr const char* ResultColumns[] = {"line",           "result_line",      "thickness_mm",
                                          "norm_heat_flux", "supply_heat_loss", "return_heat_loss",
                                          "messages"};
+
+// What an SP 61 case took from the norm, after "sp61_"; regime 3 has the last three only.
+constexpr const char* Sp61Columns[] = {
+    "table",          "dn",          "table_heat_flux", "regional_factor", "norm_heat_flux",
+    "support_factor", "outer_alpha", "conductivity",    "layer_mean_temp"};
+
+void AppendSp61Cells(std::vector<std::string>& cells, const std::optional<Sp61Figures>& sp61,
+                     char decimalMark) {
+    if (!sp61) {
+        cells.insert(cells.end(), std::size(Sp61Columns), std::string());
+        return;
+    }
+    const bool flux = sp61->table != 0;
+    auto figure = [&](bool shown, double value) {
+        cells.push_back(shown ? CsvNumber(value, decimalMark) : std::string());
+    };
+    figure(flux, sp61->table);
+    figure(flux, sp61->nominalBore);
+    figure(flux, sp61->tableHeatFlux);
+    figure(flux, sp61->regionalFactor);
+    figure(flux, sp61->normHeatFlux);
+    figure(flux, sp61->supportFactor);
+    figure(true, sp61->outerAlpha);
+    figure(true, sp61->conductivity);
+    figure(true, sp61->layerMeanTemp);
+}
+
+// What the header says beyond the case's own columns: whether a thickness is checked, and where the
+// norm column stands when the input has one (the answer's norm goes there, else into a column of its own).
+struct AnswerLayout {
+    bool haveCheck = false;
+    std::optional<std::size_t> normColumn;
+};
 
 // The figures every layer has, after "cylinder_" or "check_" and before the regimes' own figures; the
 // cylinder's also begin with its inner diameter.
@@ -104,13 +139,16 @@ std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<st
                        "\"";
             if (CaseProblem problem = SetCaseFlag(input, column.name, text == "1" ? 1 : 0); !problem.empty())
                 return problem.english;
+        } else if (column.kind == ColumnKind::Norm) {
+            if (CaseProblem problem = SetCaseNorm(input, column.name, Trimmed(cells[i])); !problem.empty())
+                return problem.english;
         }
     }
-    return {};
+    return CheckCaseNorm(input).english;
 }
 
 // Reads the header's columns; false, with the reason on `diagnostics`, when no row can be read with them.
-bool ReadColumns(const std::vector<std::string>& cells, std::vector<Column>& columns, bool& haveCheck,
+bool ReadColumns(const std::vector<std::string>& cells, std::vector<Column>& columns, AnswerLayout& layout,
                  std::ostream& diagnostics, const std::string& source, BatchSummary& summary) {
     bool haveRegime = false;
     for (const std::string& cell : cells) {
@@ -131,9 +169,13 @@ bool ReadColumns(const std::vector<std::string>& cells, std::vector<Column>& col
             column.kind = ColumnKind::Field;
         } else if (CaseFlagByName(column.name) >= 0) {
             column.kind = ColumnKind::Flag;
+        } else if (IsNormKey(column.name)) {
+            column.kind = ColumnKind::Norm;
+            if (column.name == "norm")
+                layout.normColumn = columns.size();
         } else if (column.name == "check_thickness_mm") {
             column.kind = ColumnKind::CheckThickness;
-            haveCheck = true;
+            layout.haveCheck = true;
         } else {
             diagnostics << source << ", line 1: unknown column \"" << TextForMessage(column.name)
                         << "\" (not a field or flag name); its cells are carried to the output unread\n";
@@ -150,7 +192,8 @@ bool ReadColumns(const std::vector<std::string>& cells, std::vector<Column>& col
 }
 
 // The answer's header: the input's columns, then the result's.
-std::vector<std::string> AnswerHeader(const std::vector<std::string>& inputHeader, bool haveCheck) {
+std::vector<std::string> AnswerHeader(const std::vector<std::string>& inputHeader,
+                                      const AnswerLayout& layout) {
     std::vector<std::string> header = inputHeader;
     header.insert(header.end(), std::begin(ResultColumns), std::end(ResultColumns));
     header.push_back("cylinder_inner_diameter_mm");
@@ -159,15 +202,20 @@ std::vector<std::string> AnswerHeader(const std::vector<std::string>& inputHeade
         header.push_back("cylinder_" + name);
     header.push_back("cylinder_message");
     // The check's thickness is the input column; its figures follow the cylinder's.
-    if (haveCheck)
+    if (layout.haveCheck)
         for (std::size_t k = 1; k < layerColumns.size(); ++k)
             header.push_back("check_" + layerColumns[k]);
+    // The norm and what an SP 61 case took from it come last, after the columns of the earlier answers.
+    if (!layout.normColumn)
+        header.push_back("norm");
+    for (const char* name : Sp61Columns)
+        header.push_back(std::string("sp61_") + name);
     return header;
 }
 
 // Appends the result's cells to the row's input cells.
-void AppendResultCells(std::vector<std::string>& cells, const CaseResult& result, long line, bool haveCheck,
-                       char decimalMark) {
+void AppendResultCells(std::vector<std::string>& cells, const CaseResult& result, long line,
+                       const AnswerLayout& layout, char decimalMark) {
     std::string messages;
     for (const std::string& message : result.messages)
         messages += (messages.empty() ? "" : "\n") + message;
@@ -188,14 +236,19 @@ void AppendResultCells(std::vector<std::string>& cells, const CaseResult& result
         AppendEmptyCells(cells, 1 + layerCount);
     }
     cells.push_back(result.cylinder.reason);
-    if (!haveCheck)
-        return;
-    if (result.check) {
-        AppendLayerCells(cells, result.regime, *result.check, decimalMark);
-        cells.erase(cells.end() - static_cast<std::ptrdiff_t>(layerCount)); // the input column has it
-    } else {
-        AppendEmptyCells(cells, layerCount - 1);
+    if (layout.haveCheck) {
+        if (result.check) {
+            AppendLayerCells(cells, result.regime, *result.check, decimalMark);
+            cells.erase(cells.end() - static_cast<std::ptrdiff_t>(layerCount)); // the input column has it
+        } else {
+            AppendEmptyCells(cells, layerCount - 1);
+        }
     }
+    if (layout.normColumn)
+        cells[*layout.normColumn] = NormSetCode(result.norm.set);
+    else
+        cells.push_back(NormSetCode(result.norm.set));
+    AppendSp61Cells(cells, result.sp61, decimalMark);
 }
 
 } // namespace
@@ -217,12 +270,12 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
         return summary;
     }
     std::vector<Column> columns;
-    bool haveCheck = false;
-    if (!ReadColumns(cells, columns, haveCheck, diagnostics, source, summary))
+    AnswerLayout layout;
+    if (!ReadColumns(cells, columns, layout, diagnostics, source, summary))
         return summary;
     const char delimiter = reader.Delimiter();
     const char decimalMark = delimiter == ';' ? ',' : '.';
-    WriteCsvRecord(out, AnswerHeader(cells, haveCheck), delimiter);
+    WriteCsvRecord(out, AnswerHeader(cells, layout), delimiter);
 
     // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
     while (out) {
@@ -244,7 +297,7 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
             continue;
         }
 
-        AppendResultCells(cells, RunCase(input), reader.RecordLine(), haveCheck, decimalMark);
+        AppendResultCells(cells, RunCase(input), reader.RecordLine(), layout, decimalMark);
         WriteCsvRecord(out, cells, delimiter);
         ++summary.cases;
     }

@@ -1,5 +1,6 @@
 #include "case_from_line.h"
 
+#include "case_norm.h"
 #include "json_repeated_keys.h"
 #include "run_length.h"
 
@@ -43,7 +44,7 @@ bool FlagOfValue(const json& value, int& flag) {
 // What a case of a line is made of.
 bool IsCaseKey(const std::string& key) {
     return key == "regime" || key == "fields" || key == "flags" || key == "check_thickness_mm" ||
-           key == "name" || key == "length_m";
+           key == "name" || key == "length_m" || IsNormKey(key);
 }
 
 CaseProblem ReadRegime(const json& value, CaseInput& input) {
@@ -123,6 +124,25 @@ CaseProblem ReadCheckAndRun(const json& value, CaseInput& input) {
     return {};
 }
 
+// The norm set and SP 61's choices: texts, the wind also a number of metres per second. Read after the
+// flags, whose placement decides whether a wind may be given.
+CaseProblem ReadNorm(const json& value, CaseInput& input) {
+    for (const char* key : {"norm", "region", "supports", "wind_m_s"}) {
+        const auto item = value.find(key);
+        if (item == value.end())
+            continue;
+        const bool wind = std::string(key) == "wind_m_s";
+        std::string text;
+        if (!(item->is_string() || (wind && item->is_number())) || !FieldTextOfValue(*item, text))
+            return {std::string("\"") + key + "\" must be " +
+                        (wind ? "5, 10 or 15" : "a text such as \"sp61\""),
+                    std::string("«") + key + "» — " + (wind ? "5, 10 или 15" : "текст, например \"sp61\"")};
+        if (CaseProblem problem = SetCaseNorm(input, key, text); !problem.empty())
+            return problem;
+    }
+    return CheckCaseNorm(input);
+}
+
 // Reads a case from its JSON object; returns what is wrong, or no problem.
 CaseProblem CaseFromJson(const json& value, CaseInput& input) {
     if (!value.is_object())
@@ -133,12 +153,12 @@ CaseProblem CaseFromJson(const json& value, CaseInput& input) {
             return {
                 "unknown key \"" + quoted +
                     "\" (a case has \"regime\", \"fields\", \"flags\", \"check_thickness_mm\", \"name\" and "
-                    "\"length_m\")",
+                    "\"length_m\", \"norm\", \"region\", \"supports\" and \"wind_m_s\")",
                 "неизвестный ключ «" + quoted +
-                    "» (в строке бывают «regime», «fields», «flags», «check_thickness_mm», «name» и "
-                    "«length_m»)"};
+                    "» (в строке бывают «regime», «fields», «flags», «check_thickness_mm», «name», "
+                    "«length_m», «norm», «region», «supports» и «wind_m_s»)"};
         }
-    for (const auto read : {ReadRegime, ReadFields, ReadFlags, ReadCheckAndRun})
+    for (const auto read : {ReadRegime, ReadFields, ReadFlags, ReadCheckAndRun, ReadNorm})
         if (CaseProblem problem = read(value, input); !problem.empty())
             return problem;
     return {};

@@ -66,6 +66,34 @@ void AppendCylinder(std::string& out, const CaseResult& result) {
     out += '}';
 }
 
+// The norm the case ran under and, under SP 61, what it took from the norm (null after a refusal).
+void AppendNorm(std::string& out, const CaseResult& result) {
+    out += ",\"norm\":";
+    AppendJsonString(out, NormSetCode(result.norm.set));
+    if (result.norm.set != NormSet::Sp61)
+        return;
+    out += ",\"sp61\":";
+    if (!result.sp61) {
+        out += "null";
+        return;
+    }
+    const Sp61Figures& f = *result.sp61;
+    out += '{';
+    if (f.table != 0) { // regime 3 takes no norm flux
+        out += "\"table\":" + std::to_string(f.table) + ",\"dn\":" + std::to_string(f.nominalBore);
+        AppendMember(out, "table_heat_flux", f.tableHeatFlux);
+        AppendMember(out, "regional_factor", f.regionalFactor);
+        AppendMember(out, "norm_heat_flux", f.normHeatFlux);
+        AppendMember(out, "support_factor", f.supportFactor);
+        out += ',';
+    }
+    out += "\"outer_alpha\":";
+    AppendJsonNumber(out, f.outerAlpha);
+    AppendMember(out, "conductivity", f.conductivity);
+    AppendMember(out, "layer_mean_temp", f.layerMeanTemp);
+    out += '}';
+}
+
 } // namespace
 
 void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
@@ -87,6 +115,7 @@ void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
     }
     out += "\"regime\":";
     out += std::to_string(result.regime);
+    AppendNorm(out, result);
     out += ",\"result_line\":";
     AppendJsonString(out, result.resultLine);
     out += ",\"thickness_mm\":";

@@ -1,6 +1,7 @@
 #include "case_runner.h"
 
 #include "calculate_command.h"
+#include "case_norm.h"
 #include "field_text_check.h"
 #include "number_text.h"
 #include "recording_page.h"
@@ -180,6 +181,8 @@ CaseResult RunCase(const CaseInput& input, CalcState& state) {
     state.Page = &page;
 
     state.CurrentRegime = input.regime;
+    result.norm = NormChoiceOf(input);
+    state.Norm[input.regime] = result.norm;
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         if (input.flags[flag] >= 0)
             CaseFlagValues(state, flag)[input.regime] = input.flags[flag];
@@ -197,6 +200,8 @@ CaseResult RunCase(const CaseInput& input, CalcState& state) {
         if (RegimeOffersFlag(input.regime, flag))
             result.flags[flag] =
                 flag == FlagIndoor && traits.alwaysIndoors ? 1 : CaseFlagValues(state, flag)[input.regime];
+    if (result.norm.set == NormSet::Sp61 && state.Refused[input.regime] == 0)
+        result.sp61 = state.Sp61Taken[input.regime];
     result.resultLine = page.ResultLine();
     result.messages = page.Messages();
     std::copy(std::begin(state.CalcRecord[input.regime]), std::end(state.CalcRecord[input.regime]),

@@ -3,6 +3,7 @@
 #include "calc_record.h"
 #include "calc_state.h"
 #include "case_problem.h"
+#include "norm_set.h"
 #include "thickness_check.h"
 
 #include <array>
@@ -41,6 +42,11 @@ struct CaseInput {
     /// A schedule run's designation and length in metres, echoed in the answer when given.
     std::optional<std::string> name;
     std::optional<double> lengthM;
+    /// The norm set and SP 61's choices the case gives; the rest keep the page's defaults.
+    std::optional<NormSet> norm;
+    std::optional<Sp61Region> region;
+    std::optional<Sp61Supports> supports;
+    std::optional<Sp61Wind> wind;
 };
 
 struct CaseResult {
@@ -63,6 +69,10 @@ struct CaseResult {
     bool checkAsked = false;
     /// That check, when asked for and the calculation was not refused.
     std::optional<ThicknessCheck> check;
+    /// The norm set and choices the case ran under, and what it took from SP 61 when it ran under SP 61
+    /// and was not refused.
+    NormChoice norm;
+    std::optional<Sp61Figures> sp61;
     /// The input's run designation and length, when it gave them.
     std::optional<std::string> name;
     std::optional<double> lengthM;

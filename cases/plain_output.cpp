@@ -2,12 +2,15 @@
 
 #include "cylinder_text.h"
 #include "figure_text.h"
+#include "sp61_text.h"
 
 std::string PlainText(const CaseResult& result) {
     std::string text;
     for (const std::string& message : result.messages)
         text += message + '\n';
     text += result.resultLine + '\n';
+    if (result.sp61) // the line under the result line, as the page shows it
+        text += Sp61TakenLine(*result.sp61) + '\n';
     if (result.regime == 1) // the norm, in its read-only field as the page shows it
         text += "Норма тепловых потерь (Вт/м) = " + result.fields[NormHeatFlux] + '\n';
     if (result.regime == 5) {

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "case_norm.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -14,6 +16,10 @@ const QString MetalOption = QStringLiteral("metal");
 const QString NonMetalOption = QStringLiteral("nonmetal");
 const QString LongOption = QStringLiteral("long");
 const QString ShortOption = QStringLiteral("short");
+const QString NormOption = QStringLiteral("norm");
+const QString RegionOption = QStringLiteral("region");
+const QString SupportsOption = QStringLiteral("supports");
+const QString WindOption = QStringLiteral("wind");
 const QString JsonOption = QStringLiteral("json");
 const QString ReportOption = QStringLiteral("report");
 const QString CheckOption = QStringLiteral("check-thickness");
@@ -34,6 +40,16 @@ void DefineOptions(QCommandLineParser& parser) {
         {NonMetalOption, QStringLiteral("Non-metal cover layer (regimes 1 to 3).")},
         {LongOption, QStringLiteral("Over 5000 hours of operation a year (regimes 1 and 5).")},
         {ShortOption, QStringLiteral("Not more than 5000 hours a year (regimes 1 and 5).")},
+        {NormOption, QStringLiteral("Norm set: snip88 (default) or sp61 (regimes 1 and 3)."),
+         QStringLiteral("snip88|sp61")},
+        {RegionOption,
+         QStringLiteral(
+             "SP 61 region: europe (default), ural, west-siberia, east-siberia, far-east, far-north."),
+         QStringLiteral("REGION")},
+        {SupportsOption, QStringLiteral("SP 61 supports, regime 1: movable (default) or hangers."),
+         QStringLiteral("movable|hangers")},
+        {WindOption, QStringLiteral("SP 61 wind outdoors, m/s: 5, 10 (default) or 15."),
+         QStringLiteral("5|10|15")},
         {JsonOption, QStringLiteral("Print the case as one JSON object.")},
         {ReportOption, QStringLiteral("Also write the case's report page to a PDF file."),
          QStringLiteral("FILE.pdf")},
@@ -119,6 +135,16 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
         if (std::string problem = ApplySwitchPair(parser, on, off, flag, options.input); !problem.empty())
             return problem;
 
+    for (const auto& [option, key] :
+         {std::pair{NormOption, "norm"}, std::pair{RegionOption, "region"},
+          std::pair{SupportsOption, "supports"}, std::pair{WindOption, "wind_m_s"}})
+        if (parser.isSet(option))
+            if (std::string problem = SetCaseNorm(options.input, key, Utf8(parser.value(option))).english;
+                !problem.empty())
+                return "--" + Utf8(option) + ": " + problem;
+    if (std::string problem = CheckCaseNorm(options.input).english; !problem.empty())
+        return problem;
+
     for (const QString& argument : parser.positionalArguments()) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         if (equals <= 0)
@@ -145,8 +171,9 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
 }
 
 std::string ParseBatch(const QCommandLineParser& parser, Options& options) {
-    for (const QString& caseOption : {RegimeOption, IndoorOption, OutdoorOption, MetalOption, NonMetalOption,
-                                      LongOption, ShortOption, JsonOption, ReportOption, CheckOption})
+    for (const QString& caseOption :
+         {RegimeOption, IndoorOption, OutdoorOption, MetalOption, NonMetalOption, LongOption, ShortOption,
+          NormOption, RegionOption, SupportsOption, WindOption, JsonOption, ReportOption, CheckOption})
         if (parser.isSet(caseOption))
             return "--" + Utf8(caseOption) + " belongs to a single case, not to --batch";
     if (!parser.positionalArguments().isEmpty())
@@ -224,6 +251,7 @@ std::string HelpText() {
         options = options.mid(optionsStart);
     return "Usage:\n"
            "  kvarset-calc --regime N [--indoor|--outdoor] [--metal|--nonmetal] [--long|--short]\n"
+           "               [--norm snip88|sp61 [--region R] [--supports S] [--wind 5|10|15]]\n"
            "               [--json] [--report FILE.pdf] [--check-thickness MM] [NAME=TEXT ...]\n"
            "  kvarset-calc --batch FILE|- [--format jsonl|csv] [--output FILE] [--schedule-pdf FILE.pdf]\n"
            "  kvarset-calc --help | --version\n"
@@ -241,13 +269,18 @@ std::string HelpText() {
            "  5 heat network:     GroundTemp GroundConductivity ChannelDepth ChannelHeight ChannelWidth\n"
            "                      NetworkDiameter SupplyTemp ReturnTemp; hours\n"
            "\n"
+           "Regimes 1 and 3 follow SNiP 2.04.14-88 unless --norm sp61 chooses SP 61.13330.2012, with its\n"
+           "region (regime 1's norm), supports (regime 1) and, outdoors, wind; the answer then also says\n"
+           "what it took from SP 61 (JSON: \"sp61\").\n"
+           "\n"
            "Every answer names the catalogue cylinder for the computed thickness and what it gives;\n"
            "--check-thickness (batch: key or column check_thickness_mm) adds the same for a thickness\n"
            "of your own.\n"
            "\n"
-           "Batch flags: Indoor, MetalCover, LongService (0 or 1). A JSON Lines case may carry a pipe run's\n"
-           "\"name\" and \"length_m\" (metres above 0, at most 100000), which its answer repeats;\n"
-           "--schedule-pdf needs the length. A check thickness is 0 to 1000 mm.\n"
+           "Batch flags: Indoor, MetalCover, LongService (0 or 1); norm keys or columns: norm, region,\n"
+           "supports, wind_m_s. A JSON Lines case may carry a pipe run's \"name\" and \"length_m\" (metres\n"
+           "above 0, at most 100000), which its answer repeats; --schedule-pdf needs the length. A check\n"
+           "thickness is 0 to 1000 mm.\n"
            "An output that is the input or another output of the run, under any name, is refused before\n"
            "anything is written; every output file is replaced only once it is complete. A schedule is a\n"
            "regular file of at most 100 MB. An option given twice is a usage error.\n"
