@@ -1,6 +1,7 @@
 // kvarset-calc run as a user or a script runs it: arguments in, standard output, messages and exit status
 // out.
 #include "cli_run.h"
+#include "sp61_cases.h"
 #include "worked_cases.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,159 @@ TEST(CommandLine, GivesTheFiguresOfTheRegimes) {
         for (const auto& [name, value] : c.record)
             EXPECT_NEAR(answer["record"][name].get<double>(), value, 1e-9) << name;
     }
+}
+
+std::vector<std::string> Arguments(const Sp61Case& c) {
+    std::vector<std::string> arguments = {"--regime", std::to_string(c.regime), "--norm", "sp61"};
+    AddFlag(arguments, c.indoor, "--indoor", "--outdoor");
+    AddFlag(arguments, c.metal, "--metal", "--nonmetal");
+    if (c.regime == 1)
+        AddFlag(arguments, c.longService, "--long", "--short");
+    if (c.region != nullptr)
+        arguments.insert(arguments.end(), {"--region", c.region});
+    if (c.supports != nullptr)
+        arguments.insert(arguments.end(), {"--supports", c.supports});
+    if (c.windMs != 0)
+        arguments.insert(arguments.end(), {"--wind", std::to_string(c.windMs)});
+    for (const auto& [name, text] : c.texts)
+        arguments.push_back(std::string(name) + "=" + text);
+    arguments.push_back("--json");
+    return arguments;
+}
+
+TEST(CommandLine, Sp61CasesGiveTheirFiguresAndWhatTheyTook) {
+    for (const Sp61Case& c : Sp61Cases()) {
+        const std::vector<std::string> arguments = Arguments(c);
+        SCOPED_TRACE(Joined(arguments));
+        const CliRun run = RunCli(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto answer = nlohmann::json::parse(run.out);
+        EXPECT_EQ(answer["result_line"], ResultLine(c.millimetres));
+        EXPECT_EQ(answer["messages"].get<std::vector<std::string>>(), c.messages);
+        EXPECT_EQ(answer["norm"], "sp61");
+        const auto& sp61 = answer["sp61"];
+        if (!c.messages.empty()) {
+            EXPECT_TRUE(sp61.is_null()) << "a refused calculation took nothing";
+            continue;
+        }
+        EXPECT_EQ(sp61["outer_alpha"].get<double>(), c.alpha);
+        EXPECT_GT(sp61["conductivity"].get<double>(), 0.0);
+        EXPECT_GT(sp61["layer_mean_temp"].get<double>(), 0.0);
+        if (c.regime == 3) {
+            EXPECT_EQ(sp61.size(), 3u) << sp61.dump();
+            continue;
+        }
+        EXPECT_EQ(sp61["table"], c.table);
+        EXPECT_EQ(sp61["dn"], c.bore);
+        EXPECT_NEAR(sp61["table_heat_flux"].get<double>(), c.tableFlux, 1e-12);
+        EXPECT_NEAR(sp61["regional_factor"].get<double>(), c.normFlux / c.tableFlux, 1e-12);
+        EXPECT_NEAR(sp61["norm_heat_flux"].get<double>(), c.normFlux, 1e-12);
+        EXPECT_EQ(sp61["support_factor"].get<double>(), c.supportFactor);
+        EXPECT_NEAR(answer["record"]["NormHeatFlux"].get<double>(), c.normFlux, 1e-12);
+    }
+}
+
+TEST(CommandLine, EveryAnswerNamesItsNormAndSnipsFiguresStay) {
+    const CliRun snip = RunCli({"--regime", "1", "AirTemp=5", "--json"});
+    const auto answer = nlohmann::json::parse(snip.out);
+    EXPECT_EQ(answer["norm"], "snip88");
+    EXPECT_FALSE(answer.contains("sp61"));
+    EXPECT_EQ(answer["result_line"], ResultLine("89,7"));
+    const CliRun chosen = RunCli({"--regime", "1", "--norm", "snip88", "AirTemp=5"});
+    EXPECT_EQ(chosen.exitCode, 0) << chosen.err;
+    EXPECT_EQ(chosen.out, RunCli({"--regime", "1", "AirTemp=5"}).out);
+
+    const CliRun plain = RunCli({"--regime", "1", "--norm", "sp61", "AirTemp=5"});
+    EXPECT_EQ(plain.out, ResultLine("120,6") +
+                             "\nСП 61.13330.2012: табл. 3, Ду 100, qн = 139,0 Вт/м, K = 1,2, α = 26\n"
+                             "Норма тепловых потерь (Вт/м) = 139,0\n"
+                             "Наибольший выпускаемый цилиндр 80 мм недостаточен\n"
+                             "Цилиндр 108 × 80 мм: q = 178,9 Вт/м (норма 139,0), t пов = 11,8 °C\n");
+}
+
+TEST(CommandLine, NormChoicesThatDoNotFitAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"--regime", "2", "--norm", "sp61"}, "regime 2 follows SNiP 2.04.14-88 only"},
+        {{"--regime", "4", "--norm", "sp61"}, "regime 4 follows SNiP 2.04.14-88 only"},
+        {{"--regime", "5", "--norm", "sp61"}, "regime 5 follows SNiP 2.04.14-88 only"},
+        {{"--regime", "1", "--region", "ural"}, "a region belongs to the norm sp61 only"},
+        {{"--regime", "1", "--norm", "snip88", "--supports", "hangers"}, "supports belong to the norm sp61"},
+        {{"--regime", "3", "--wind", "5"}, "a wind speed belongs to the norm sp61 only"},
+        {{"--regime", "1", "--norm", "sp61", "--indoor", "--wind", "10"},
+         "a wind speed belongs to a pipe outdoors"},
+        {{"--regime", "3", "--norm", "sp61", "--supports", "movable"}, "regime 3 has no choice of supports"},
+        {{"--regime", "1", "--norm", "sp62"}, "--norm: norm \"sp62\" is unknown"},
+        {{"--regime", "1", "--norm", "sp61", "--region", "siberia"},
+         "--region: region \"siberia\" is unknown"},
+        {{"--regime", "1", "--norm", "sp61", "--supports", "fixed"},
+         "--supports: supports \"fixed\" are unknown"},
+        {{"--regime", "1", "--norm", "sp61", "--wind", "12"}, "--wind: wind \"12\" m/s is not one"},
+        {{"--batch", "-", "--norm", "sp61"}, "--norm belongs to a single case"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.arguments));
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// A line whose choices do not fit is named; the others are answered.
+TEST(CommandLine, BatchLinesWithNormKeysAndColumns) {
+    const CliRun jsonl =
+        RunCli({"--batch", "-"},
+               "{\"regime\": 1, \"norm\": \"sp61\", \"region\": \"ural\", \"supports\": \"hangers\", "
+               "\"wind_m_s\": 15, \"fields\": {\"AirTemp\": \"5\"}}\n"
+               "{\"regime\": 2, \"norm\": \"sp61\"}\n"
+               "{\"regime\": 3, \"norm\": \"sp61\", \"wind_m_s\": 5, \"flags\": {\"Indoor\": 1}}\n"
+               "{\"regime\": 3, \"region\": \"ural\"}\n"
+               "{\"regime\": 1, \"norm\": \"sp61\", \"wind_m_s\": \"10\"}\n"
+               "{\"regime\": 1}\n");
+    EXPECT_EQ(jsonl.exitCode, 2);
+    EXPECT_EQ(jsonl.err,
+              "kvarset-calc: standard input, line 2: regime 2 follows SNiP 2.04.14-88 only (norm "
+              "sp61 is for regimes 1 and 3)\n"
+              "kvarset-calc: standard input, line 3: a wind speed belongs to a pipe outdoors only\n"
+              "kvarset-calc: standard input, line 4: a region belongs to the norm sp61 only\n"
+              "kvarset-calc: 3 calculated, 3 could not be read\n");
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(jsonl.out);
+    for (std::string line; std::getline(lines, line);)
+        answers.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0]["sp61"]["regional_factor"].get<double>(), 0.98);
+    EXPECT_EQ(answers[0]["sp61"]["support_factor"].get<double>(), 1.05);
+    EXPECT_EQ(answers[0]["sp61"]["outer_alpha"].get<double>(), 35.0);
+    EXPECT_EQ(answers[1]["line"], 5);
+    EXPECT_EQ(answers[1]["sp61"]["outer_alpha"].get<double>(), 26.0);
+    EXPECT_EQ(answers[2]["norm"], "snip88");
+
+    const CliRun csv =
+        RunCli({"--batch", "-", "--format", "csv"}, "regime,norm,region,supports,wind_m_s,AirTemp\n"
+                                                    "1,sp61,far-north,,,5\n"
+                                                    "1,,,,,5\n"
+                                                    "3,sp61,,hangers,,\n");
+    EXPECT_EQ(csv.exitCode, 2);
+    EXPECT_EQ(csv.err,
+              "kvarset-calc: standard input, line 4: regime 3 has no choice of supports (supports are "
+              "regime 1's)\nkvarset-calc: 2 calculated, 1 could not be read\n");
+    std::istringstream rows(csv.out);
+    std::string header, sp61Row, snipRow;
+    std::getline(rows, header);
+    std::getline(rows, sp61Row);
+    std::getline(rows, snipRow);
+    EXPECT_NE(header.find(",cylinder_message,sp61_table,sp61_dn,sp61_table_heat_flux,sp61_regional_factor,"
+                          "sp61_norm_heat_flux,sp61_support_factor,sp61_outer_alpha,sp61_conductivity,"
+                          "sp61_layer_mean_temp\r"),
+              std::string::npos)
+        << header;
+    EXPECT_EQ(sp61Row.rfind("1,sp61,far-north,,,5,", 0), 0u) << sp61Row;
+    EXPECT_NE(sp61Row.find(",3,100,139,0.96,133.44,1.2,26,"), std::string::npos) << sp61Row;
+    EXPECT_EQ(snipRow.rfind("1,snip88,,,,5,", 0), 0u) << "the norm column holds the norm the case ran under";
 }
 
 TEST(CommandLine, PlainOutputShowsTheBoxesTheResultLineAndTheNorm) {

@@ -1,0 +1,83 @@
+#pragma once
+
+// Cases of regimes 1 and 3 under SP 61.13330.2012 as a user would enter them: the toggles, the region,
+// supports and wind (as files and the command line name them), the texts of the fields (the rest keep
+// the page's defaults), and what the calculation shows and takes from the norm. The figures come from
+// the norm's tables and an independent working of the method. The core tests run them through the
+// calculate command, the command-line tests through kvarset-calc --json.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Sp61Case {
+    const char* what;
+    int regime;
+    int indoor, metal, longService;                         // 0 or 1
+    const char *region, *supports;                          // nullptr: the default
+    int windMs;                                             // 0: the default
+    std::vector<std::pair<const char*, const char*>> texts; // field name, text
+    const char* millimetres;                                // the thickness of the result line
+    std::vector<std::string> messages;                      // the information boxes
+    // What the calculation took (regime 3: only alpha); table 0 after a refusal.
+    int table, bore;
+    double tableFlux, normFlux, supportFactor, alpha;
+};
+
+inline const std::vector<Sp61Case>& Sp61Cases() {
+    const std::string outdoorRange = "Температура теплоносителя\nдолжна быть от 20C до 600C";
+    const std::string indoorRange = "Температура теплоносителя\nдолжна быть от 50C до 600C";
+    // clang-format off
+    static const std::vector<Sp61Case> cases = {
+        // Placements × hours × covers × regions × supports × winds, both sides of Ду 150, both ends of
+        // the diameter list and the first and last column of each table.
+        {"table 3, wind 10", 1, 0, 0, 0, nullptr, nullptr, 0,
+         {{"PipeDiameter", "108"}, {"CoolantTemp", "350"}, {"AirTemp", "5"}}, "120,6", {}, 3, 100, 139, 139, 1.2, 26},
+        {"table 4, Урал, hangers, metal", 1, 1, 1, 1, "ural", "hangers", 0,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}}, "52,0", {}, 4, 50, 36, 35.28, 1.05, 7},
+        {"table 2, wind 5, Ду 150 on movable supports", 1, 0, 1, 1, "west-siberia", "movable", 5,
+         {{"PipeDiameter", "159"}, {"CoolantTemp", "200"}, {"AirTemp", "-10"}}, "115,6", {}, 2, 150, 80, 78.4, 1.15, 20},
+        {"wind 15, Ду 125 on hangers", 1, 0, 0, 0, "east-siberia", "hangers", 15,
+         {{"PipeDiameter", "133"}, {"CoolantTemp", "100"}, {"AirTemp", "0"}}, "56,1", {}, 3, 125, 44, 43.12, 1.05, 35},
+        {"table 5, non-metal, Ду 125 on movable supports", 1, 1, 0, 0, "far-east", nullptr, 0,
+         {{"PipeDiameter", "133"}, {"CoolantTemp", "250"}, {"AirTemp", "20"}}, "100,0", {}, 5, 125, 103, 98.88, 1.2, 10},
+        {"table 4, metal, Ду 150", 1, 1, 1, 1, "far-north", "movable", 0,
+         {{"PipeDiameter", "159"}, {"CoolantTemp", "400"}, {"AirTemp", "15"}}, "174,5", {}, 4, 150, 172, 165.12, 1.15, 7},
+        {"smallest pipe at the first outdoor column", 1, 0, 0, 1, "europe", nullptr, 10,
+         {{"PipeDiameter", "15 (1/4')"}, {"CoolantTemp", "20"}, {"AirTemp", "-20"}}, "113,1", {}, 2, 15, 4, 4, 1.2, 26},
+        {"largest pipe at the last column", 1, 1, 0, 0, nullptr, "hangers", 0,
+         {{"PipeDiameter", "273"}, {"CoolantTemp", "600"}, {"AirTemp", "25"}}, "187,9", {}, 5, 250, 407, 407, 1.05, 10},
+        {"first indoor column", 1, 1, 0, 1, nullptr, nullptr, 0,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "50"}, {"AirTemp", "20"}}, "35,7", {}, 4, 50, 10, 10, 1.2, 10},
+        {"114 mm on the Ду 100 row, between columns", 1, 0, 0, 1, nullptr, nullptr, 0,
+         {{"PipeDiameter", "114 (4')"}, {"CoolantTemp", "115"}, {"AirTemp", "20"}}, "67,6", {}, 2, 100, 38.8, 38.8, 1.2, 26},
+        {"just below the outdoor tables", 1, 0, 0, 0, nullptr, nullptr, 0,
+         {{"CoolantTemp", "19,99"}, {"AirTemp", "5"}}, "0,0", {outdoorRange}, 0, 0, 0, 0, 0, 0},
+        {"just above the outdoor tables", 1, 0, 0, 1, nullptr, nullptr, 0,
+         {{"CoolantTemp", "600,01"}, {"AirTemp", "5"}}, "0,0", {outdoorRange}, 0, 0, 0, 0, 0, 0},
+        {"just below the indoor tables", 1, 1, 0, 1, nullptr, nullptr, 0,
+         {{"CoolantTemp", "49,99"}, {"AirTemp", "5"}}, "0,0", {indoorRange}, 0, 0, 0, 0, 0, 0},
+        {"indoors at 20 °C, a norm under SNiP", 1, 1, 1, 0, nullptr, nullptr, 0,
+         {{"CoolantTemp", "20"}, {"AirTemp", "5"}}, "0,0", {indoorRange}, 0, 0, 0, 0, 0, 0},
+        {"just above the indoor tables", 1, 1, 0, 0, nullptr, nullptr, 0,
+         {{"CoolantTemp", "600,01"}, {"AirTemp", "5"}}, "0,0", {indoorRange}, 0, 0, 0, 0, 0, 0},
+        // Regime 3: α of table В.2, the cover indoors, the wind outdoors.
+        {"regime 3 indoors, non-metal", 3, 1, 0, 0, nullptr, nullptr, 0,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "20,0", {},
+         0, 0, 0, 0, 0, 10},
+        {"regime 3 indoors, metal", 3, 1, 1, 0, "ural", nullptr, 0,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "26,9", {},
+         0, 0, 0, 0, 0, 7},
+        {"regime 3 outdoors, wind 5", 3, 0, 0, 0, nullptr, nullptr, 5,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "11,0", {},
+         0, 0, 0, 0, 0, 20},
+        {"regime 3 outdoors, wind 10, metal alike", 3, 0, 1, 0, nullptr, nullptr, 0,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "8,7", {},
+         0, 0, 0, 0, 0, 26},
+        {"regime 3 outdoors, wind 15", 3, 0, 0, 0, nullptr, nullptr, 15,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "6,6", {},
+         0, 0, 0, 0, 0, 35},
+    };
+    // clang-format on
+    return cases;
+}
