@@ -10,6 +10,7 @@
 #include "regime_headings.h"
 #include "report_flow.h"
 #include "regime_traits.h"
+#include "sp61_text.h"
 #include "thickness_check.h"
 #include "units.h"
 
@@ -159,6 +160,46 @@ void FillChannelLayout(TForm2& form, const RegimeOf& s) {
            record[Thickness] * MillimetresPerMetre);
 }
 
+// The norm the figures were computed under: that of the last calculation, or the page's own while the
+// regime has none.
+const NormChoice& NormOf(const RegimeOf& s) {
+    return s.state.Calculated[s.regime] != 0 ? s.state.RunNorm[s.regime] : s.state.Norm[s.regime];
+}
+
+// Under SP 61 the rows the pipe layout leaves free take the norm's choices and what it gave: regime 1
+// rows 6 to 9, regime 3 rows 5 to 7. A coefficient is printed once a calculation has found it.
+void FillSp61Rows(TForm2& form, const RegimeOf& s) {
+    const CalcState& state = s.state;
+    const int r = s.regime;
+    const NormChoice& choice = NormOf(s);
+    const bool outdoors = OptionOf(s, state.Indoor, state.RunIndoor) == 0;
+    const bool taken = state.Calculated[r] != 0 && state.Refused[r] == 0;
+    const Sp61Figures& f = state.Sp61Taken[r];
+    ReportElement* names[] = {form.QRN5, form.QRN6, form.QRN7, form.QRN8, form.QRN9};
+    ReportElement* values[] = {form.QRD5, form.QRD6, form.QRD7, form.QRD8, form.QRD9};
+    int row = r == 1 ? 1 : 0;
+    auto add = [&](const std::string& name, const std::string& value) {
+        SetText(names[row], name.c_str());
+        values[row]->caption = QString::fromStdString(value.empty() ? " " : value);
+        ++row;
+    };
+    add("Район строительства (табл. 13)", RegionRowOf(choice.region).name);
+    if (r == 1)
+        add("Опоры трубопровода; коэффициент K (табл. В.1)",
+            "опоры " + SupportsCaption(choice.supports) +
+                (taken ? "; " + NormFactorText(f.supportFactor) : ""));
+    const std::string alpha = taken ? NormFactorText(f.outerAlpha) : std::string();
+    if (outdoors)
+        add("Скорость ветра (м/с); коэффициент теплоотдачи α (табл. В.2)",
+            WindCaption(choice.wind) + (taken ? "; " + alpha : ""));
+    else
+        add("Коэффициент теплоотдачи α (табл. В.2)", alpha);
+    if (r == 1 && taken)
+        add("Норма по табл. " + std::to_string(f.table) + ", Ду " + std::to_string(f.nominalBore) +
+                " (Вт/м); региональный коэффициент",
+            FigureText(f.tableHeatFlux) + "; " + NormFactorText(f.regionalFactor));
+}
+
 // The catalogue cylinder for the computed thickness and what it gives, per metre of pipe.
 void FillCylinder(TForm2& form, const RegimeOf& s) {
     const int r = s.regime;
@@ -250,11 +291,18 @@ void FillReport(CalcState& state, const ReportExtras& extras) {
     const RegimeOf printed{state, r};
 
     SetText(form.QRRegName, RegimeHeadings[r]);
+    const bool sp61 = RegimeOffersNormChoice(r) && NormOf(printed).set == NormSet::Sp61;
+    form.QRLabel9->caption =
+        QStringLiteral("в соответствии с требованиями %1 \"Тепловая изоляция оборудования "
+                       "и трубопроводов\"")
+            .arg(QString::fromUtf8(NormSetName(sp61 ? NormSet::Sp61 : NormSet::Snip88)));
     form.QRImage2->picture = form.QRImage1->picture;
     if (r == 5)
         FillChannelLayout(form, printed);
     else
         FillPipeLayout(form, printed);
+    if (sp61)
+        FillSp61Rows(form, printed);
     FillWarningAndCheck(form, printed, extras);
     FillCylinder(form, printed);
     FillTitle(form, extras);

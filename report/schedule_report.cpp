@@ -45,9 +45,9 @@ constexpr double SubtitleSize = 9.0;
 
 // The widths of the schedule's columns, mm, summing to the width between the margins. A figure column
 // holds the largest figure a run can have (100 000 m of it) on one line.
-constexpr double ColumnWidths[ScheduleColumnCount] = {8, 38, 13, 57, 19, 19, 30, 42, 23, 23};
+constexpr double ColumnWidths[ScheduleColumnCount] = {8, 28, 13, 25, 54, 19, 19, 24, 36, 23, 23};
 // Figures stand right-aligned, so that their digits line up down a column.
-constexpr bool FigureColumns[ScheduleColumnCount] = {true, false, false, false, true,
+constexpr bool FigureColumns[ScheduleColumnCount] = {true, false, false, false, false, true,
                                                      true, false, false, true,  true};
 constexpr double TotalsWidths[TotalsColumnCount] = {40, 30, 30, 30};
 constexpr bool TotalsFigureColumns[TotalsColumnCount] = {false, true, true, true};
@@ -55,7 +55,6 @@ constexpr bool TotalsFigureColumns[TotalsColumnCount] = {false, true, true, true
 const QString Title = u"Ведомость тепловой изоляции трубопроводов"_s;
 const QString ProgramLine =
     u"Кварсет — программа расчетов тепловой изоляции трубопроводов с применением минераловатных цилиндров"_s;
-const QString NormLine = u"Расчет по СНиП 2.04.14-88 «Тепловая изоляция оборудования и трубопроводов»"_s;
 const QString Continued = u"Ведомость тепловой изоляции трубопроводов (продолжение)"_s;
 const QString TotalsTitle = u"Итого по размерам цилиндров"_s;
 
@@ -97,24 +96,24 @@ QStringList ScheduleHeadings() {
     return list;
 }
 
-double HeadingHeight(bool first) {
+double HeadingHeight(bool first, const QString& normLine) {
     if (!first)
         return CellHeight(Continued, Right - Left, SheetFont(SubtitleSize, true)) + 1.0;
     return CellHeight(Title, Right - Left, SheetFont(TitleSize, true)) +
            CellHeight(ProgramLine, Right - Left, SheetFont(SubtitleSize, false)) +
-           CellHeight(NormLine, Right - Left, SheetFont(SubtitleSize, false)) + 2.0;
+           CellHeight(normLine, Right - Left, SheetFont(SubtitleSize, false)) + 2.0;
 }
 
 class Planner {
   public:
-    explicit Planner(SchedulePlan& plan) : plan_(plan) {}
+    Planner(SchedulePlan& plan, const QString& normLine) : plan_(plan), normLine_(normLine) {}
 
     // Starts a sheet with its heading; `columns` puts the run table's headings under it.
     void NewSheet(SchedulePlan::Kind columns) {
         const bool first = plan_.sheets.empty();
         plan_.sheets.emplace_back();
         y_ = Top;
-        Place(SchedulePlan::Kind::Heading, 0, HeadingHeight(first));
+        Place(SchedulePlan::Kind::Heading, 0, HeadingHeight(first, normLine_));
         if (columns == SchedulePlan::Kind::ColumnHeadings)
             Place(
                 columns, 0,
@@ -135,6 +134,7 @@ class Planner {
 
   private:
     SchedulePlan& plan_;
+    QString normLine_;
     double y_ = Top;
 };
 
@@ -187,9 +187,13 @@ void PaintAllSheets(QPainter& painter, QPagedPaintDevice& device, const Schedule
 ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
                               const ScheduleTotals& totals) {
     ScheduleSheet sheet;
+    // Whether the sheet's runs follow SP 61, SNiP or both, for the line under the title.
+    bool snip = false;
+    bool sp61 = false;
     for (std::size_t i = 0; i < lines.size() && i < figures.size(); ++i) {
         if (!lines[i].problem.empty())
             continue;
+        (figures[i].result.norm.set == NormSet::Sp61 ? sp61 : snip) = true;
         QStringList cells;
         for (int column = 0; column < ScheduleColumnCount; ++column) {
             const QString cell = QString::fromStdString(
@@ -207,6 +211,11 @@ ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std:
         }
         sheet.totals.push_back(cells);
     }
+    if (sp61)
+        sheet.normLine =
+            snip ? u"Расчет по СНиП 2.04.14-88 и СП 61.13330.2012 «Тепловая изоляция оборудования и "
+                   u"трубопроводов»: нормы участка — в графе «Нормы»"_s
+                 : u"Расчет по СП 61.13330.2012 «Тепловая изоляция оборудования и трубопроводов»"_s;
     sheet.notes = ScheduleNotes(lines, totals);
     return sheet;
 }
@@ -217,7 +226,7 @@ QSizeF ScheduleSheetSize() {
 
 SchedulePlan PlanSchedule(const ScheduleSheet& sheet) {
     SchedulePlan plan;
-    Planner planner(plan);
+    Planner planner(plan, sheet.normLine);
     const QFont text = SheetFont(TextSize, false);
     planner.NewSheet(SchedulePlan::Kind::ColumnHeadings);
     // A row never parts across sheets; one taller than a whole sheet (a name of pages) ends in "…".
@@ -245,7 +254,7 @@ SchedulePlan PlanSchedule(const ScheduleSheet& sheet) {
         blockHeight += RowHeight(total, TotalsWidths, TotalsColumnCount, text);
     for (const QString& note : sheet.notes)
         blockHeight += CellHeight(note, Right - Left, text);
-    const double freshSheetRoom = BodyBottom - Top - HeadingHeight(false);
+    const double freshSheetRoom = BodyBottom - Top - HeadingHeight(false, sheet.normLine);
     const bool together = planner.Fits(blockHeight) || blockHeight > freshSheetRoom;
     if (!planner.Fits(gap + titleHeight + headingsHeight + firstHeight) || !together)
         planner.NewSheet(SchedulePlan::Kind::Heading);
@@ -288,7 +297,7 @@ void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const Sch
             if (index == 0) {
                 DrawLine(painter, Title, y, TitleSize, true, Qt::AlignHCenter);
                 DrawLine(painter, ProgramLine, y, SubtitleSize, false, Qt::AlignHCenter);
-                DrawLine(painter, NormLine, y, SubtitleSize, false, Qt::AlignHCenter);
+                DrawLine(painter, sheet.normLine, y, SubtitleSize, false, Qt::AlignHCenter);
             } else {
                 DrawLine(painter, Continued, y, SubtitleSize, true, Qt::AlignLeft);
             }

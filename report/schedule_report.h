@@ -23,6 +23,9 @@ struct ScheduleSheet {
     std::vector<QStringList> rows;   ///< one cell per schedule column, for each run
     std::vector<QStringList> totals; ///< size, metres, m³, m²; the overall line last
     QStringList notes;               ///< lines under the totals
+    /// The norms the runs were calculated after, under the title of the first sheet.
+    QString normLine =
+        QStringLiteral("Расчет по СНиП 2.04.14-88 «Тепловая изоляция оборудования и трубопроводов»");
 };
 
 /// The texts of a calculated schedule; lines that are not runs are left out of the rows and named in

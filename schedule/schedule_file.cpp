@@ -48,6 +48,25 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+void AppendKey(std::string& out, const char* key, const std::string& text) {
+    out += ",\"";
+    out += key;
+    out += "\":";
+    AppendJsonString(out, text);
+}
+
+// The norm and SP 61's choices that the run gives; a run without them follows SNiP 2.04.14-88.
+void AppendNormKeys(std::string& out, const CaseInput& input) {
+    if (input.norm)
+        AppendKey(out, "norm", NormSetCode(*input.norm));
+    if (input.region)
+        AppendKey(out, "region", RegionRowOf(*input.region).code);
+    if (input.supports)
+        AppendKey(out, "supports", SupportRowOf(*input.supports).code);
+    if (input.wind)
+        out += ",\"wind_m_s\":" + std::to_string(WindRowOf(*input.wind).metresPerSecond);
+}
+
 } // namespace
 
 CaseProblem ReadScheduleRun(const std::string& line, CaseInput& input) {
@@ -135,6 +154,7 @@ std::string ScheduleRunText(const CaseInput& input) {
     }
     if (!first)
         out += '}';
+    AppendNormKeys(out, input);
     if (input.checkThicknessMm) {
         out += ",\"check_thickness_mm\":";
         AppendJsonNumber(out, *input.checkThicknessMm);

@@ -45,8 +45,8 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
 /// Reads one line (without its break) as a run; returns what is wrong, or no problem.
 CaseProblem ReadScheduleRun(const std::string& line, CaseInput& input);
 
-/// A run as a line of the file: name, length, regime, fields (in field order) and flags, numbers
-/// locale-independent.
+/// A run as a line of the file: name, length, regime, fields (in field order), flags and the norm
+/// with SP 61's choices where the run gives them, numbers locale-independent.
 std::string ScheduleRunText(const CaseInput& input);
 
 /// A run from the program, not from a file.

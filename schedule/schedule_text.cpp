@@ -2,9 +2,12 @@
 
 #include "calc_record.h"
 #include "check_figures.h"
+#include "case_norm.h"
 #include "cylinder_text.h"
 #include "number_text.h"
+#include "regime_traits.h"
 #include "run_conditions.h"
+#include "sp61_text.h"
 
 #include <algorithm>
 
@@ -16,6 +19,7 @@ constexpr const char* Headings[ScheduleColumnCount] = {
     "№",
     "Наименование",
     "Режим",
+    "Нормы",
     "Исходные данные",
     "Длина, м",
     "Толщина расчетная, мм",
@@ -148,6 +152,21 @@ std::string InputsSummary(const RunFigures& figures) {
     return out;
 }
 
+std::string NormsText(const CaseInput& input) {
+    const NormChoice choice = NormChoiceOf(input);
+    std::string out = NormSetName(choice.set);
+    if (choice.set != NormSet::Sp61)
+        return out;
+    AppendPart(out, RegionRowOf(choice.region).name);
+    if (input.regime == 1)
+        AppendPart(out, "опоры " + SupportsCaption(choice.supports));
+    const int indoor =
+        input.flags[FlagIndoor] >= 0 ? input.flags[FlagIndoor] : TraitsOf(input.regime).alwaysIndoors;
+    if (indoor == 0)
+        AppendPart(out, "ветер " + WindCaption(choice.wind) + " м/с");
+    return out;
+}
+
 std::string CylinderSizeText(int innerDiameterMm, double thicknessMm) {
     return std::to_string(innerDiameterMm) + " × " + MillimetreText(thicknessMm);
 }
@@ -227,6 +246,8 @@ std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures
         return line.input.name.value_or(std::string());
     case ColumnRegime:
         return std::to_string(line.input.regime);
+    case ColumnNorms:
+        return NormsText(line.input);
     case ColumnInputs:
         return InputsSummary(figures);
     case ColumnLength:

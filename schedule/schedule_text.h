@@ -13,6 +13,7 @@ enum ScheduleColumn : int {
     ColumnNumber,
     ColumnName,
     ColumnRegime,
+    ColumnNorms,
     ColumnInputs,
     ColumnLength,
     ColumnThickness,
@@ -44,6 +45,10 @@ std::vector<std::vector<std::string>> TotalsRows(const ScheduleTotals& totals);
 
 /// The run's inputs in a short form: "tв 20; d 108; tт 350; в помещении; металл".
 std::string InputsSummary(const RunFigures& figures);
+
+/// The norm the run follows, with SP 61's choices that enter it: «СНиП 2.04.14-88»,
+/// «СП 61.13330.2012; Урал; опоры подвижные; ветер 10 м/с».
+std::string NormsText(const CaseInput& input);
 
 /// The cylinder as "108 × 90", the same with "(недостаточен)" when the largest made is too thin, or
 /// why there is none.

@@ -4,6 +4,7 @@
 
 #include "calc_record.h"
 #include "calculate_command.h"
+#include "case_norm.h"
 #include "case_runner.h"
 #include "run_dialog.h"
 #include "schedule_model.h"
@@ -24,6 +25,16 @@ CaseInput TForm1::PageCase() const {
             input.flags[flag] = CaseFlagValues(state_, flag)[regime];
     // The thickness the engineer checked goes with the run, to be checked again in the schedule.
     input.checkThicknessMm = Cyl_Pan->CheckedThicknessMm();
+    // A run under SNiP gives no norm, as every run did before there was a choice.
+    const NormChoice& norm = state_.Norm[regime];
+    if (RegimeOffersNormChoice(regime) && norm.set == NormSet::Sp61) {
+        input.norm = norm.set;
+        input.region = norm.region;
+        if (regime == 1)
+            input.supports = norm.supports;
+        if (state_.Indoor[regime] == 0)
+            input.wind = norm.wind;
+    }
     return input;
 }
 
@@ -34,6 +45,8 @@ void TForm1::LoadRun(const CaseInput& input) {
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         if (input.flags[flag] >= 0)
             CaseFlagValues(state_, flag)[input.regime] = input.flags[flag];
+    if (RegimeOffersNormChoice(input.regime))
+        state_.Norm[input.regime] = NormChoiceOf(input);
     ShowCalculationPage();
     for (int field = 1; field <= LastField; ++field)
         if (RegimeShowsField(input.regime, field))

@@ -43,7 +43,7 @@ QString WithSuffix(QString path, const QString& suffix) {
 }
 
 // The widths of the table's columns, pixels; the inputs and the figures take what is left.
-constexpr int ColumnPixels[ScheduleColumnCount] = {36, 150, 50, 280, 70, 90, 120, 230, 80, 80};
+constexpr int ColumnPixels[ScheduleColumnCount] = {36, 150, 50, 130, 280, 70, 90, 120, 230, 80, 80};
 
 } // namespace
 

@@ -90,7 +90,8 @@ TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
         "cases.jsonl, line 10: flag \"LongService\" must be 0 or 1",
         "cases.jsonl, line 11: the case has no \"regime\"",
         "cases.jsonl, line 12: unknown key \"field\" (a case has \"regime\", \"fields\", \"flags\", "
-        "\"check_thickness_mm\", \"name\" and \"length_m\")",
+        "\"check_thickness_mm\", \"name\", \"length_m\", \"norm\", \"region\", \"supports\" and "
+        "\"wind_m_s\")",
         "cases.jsonl, line 13: a case must be a JSON object",
         "cases.jsonl, line 15: regime 2 always works indoors; its location cannot be set to outdoors",
         "cases.jsonl, line 16: field \"AirTemp\": \"45 C\" is not a number",
@@ -244,7 +245,17 @@ TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
                                                  "cylinder_supply_heat_loss",
                                                  "cylinder_return_heat_loss",
                                                  "cylinder_channel_temp",
-                                                 "cylinder_message"}));
+                                                 "cylinder_message",
+                                                 "norm",
+                                                 "sp61_table",
+                                                 "sp61_dn",
+                                                 "sp61_table_heat_flux",
+                                                 "sp61_regional_factor",
+                                                 "sp61_norm_heat_flux",
+                                                 "sp61_support_factor",
+                                                 "sp61_outer_alpha",
+                                                 "sp61_conductivity",
+                                                 "sp61_layer_mean_temp"}));
     const std::vector<std::string> first(rows[1].begin(), rows[1].begin() + 17);
     EXPECT_EQ(first, (std::vector<std::string>{"3", "20", "108", "350,0", "45,0", "1", "", "2",
                                                "Толщина тепловой изоляции = 88,1 мм", "88,05478834014436", "",
@@ -260,7 +271,10 @@ TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
         "thickness_mm;"
         "cylinder_sufficient;cylinder_volume_m3_per_m;cylinder_cover_m2_per_m;cylinder_heat_flux;"
         "cylinder_surface_temp;cylinder_dew_point;cylinder_standstill_hours;cylinder_supply_heat_loss;"
-        "cylinder_return_heat_loss;cylinder_channel_temp;cylinder_message\r\n");
+        "cylinder_return_heat_loss;cylinder_channel_temp;cylinder_message;norm;sp61_table;sp61_dn;sp61_table_"
+        "heat_flux;sp61_regional_factor;"
+        "sp61_norm_heat_flux;sp61_support_factor;sp61_outer_alpha;sp61_conductivity;sp61_layer_mean_"
+        "temp\r\n");
 }
 
 TEST(CsvBatch, ReadsCommasWithQuotedDecimalCommasAndWritesPoints) {
@@ -491,6 +505,10 @@ TEST(CsvBatch, GivesTheCylinderAndTheAskedCheckInColumns) {
     header.push_back("cylinder_message");
     for (std::size_t k = 1; k < layer.size(); ++k)
         header.push_back("check_" + layer[k]);
+    header.push_back("norm");
+    for (const char* name : {"table", "dn", "table_heat_flux", "regional_factor", "norm_heat_flux",
+                             "support_factor", "outer_alpha", "conductivity", "layer_mean_temp"})
+        header.push_back(std::string("sp61_") + name);
     EXPECT_EQ(rows[0], header);
     auto cell = [&](std::size_t row, const std::string& name) {
         const auto at = std::find(header.begin(), header.end(), name);

@@ -31,8 +31,9 @@ TEST(CaseJson, GivesTheAnswerWithEveryNamedFieldAndThePageTexts) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : answer.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"line", "regime", "result_line", "thickness_mm", "messages",
-                                              "record", "fields", "cylinder", "cylinder_message"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"line", "regime", "norm", "result_line", "thickness_mm", "messages",
+                                        "record", "fields", "cylinder", "cylinder_message"}));
     EXPECT_EQ(answer["line"], 7);
     EXPECT_EQ(answer["regime"], 3);
     EXPECT_EQ(answer["result_line"], "Толщина тепловой изоляции = 88,1 мм");

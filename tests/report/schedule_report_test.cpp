@@ -26,7 +26,7 @@ ScheduleSheet Sheet(int rows) {
         QString inputs = u"tв 20; d 108; tт 350; в помещении; металл"_s;
         if (i % 7 == 0)
             inputs = QString(inputs + u"; "_s).repeated(4);
-        sheet.rows.push_back({n, u"Участок R%1R"_s.arg(i, 3, 10, QLatin1Char('0')), u"1"_s, inputs,
+        sheet.rows.push_back({n, u"Участок R%1R"_s.arg(i, 3, 10, QLatin1Char('0')), u"1"_s, u"—"_s, inputs,
                               u"12,50"_s, u"83,5"_s, u"108 × 90"_s, u"q 112,4 Вт/м; t пов 28,3 °C"_s,
                               u"0,123"_s, u"C%1C"_s.arg(i, 3, 10, QLatin1Char('0'))});
     }

@@ -76,11 +76,12 @@ TEST(ScheduleTotals, SumTheRowsBySizeInRisingOrderAndKeepRunsWithoutACylinderApa
     EXPECT_DOUBLE_EQ(totals.lengthWithoutCylinderM, 7.0);
 
     const std::string csv = ScheduleCsv(lines, figures, totals);
-    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF№;Наименование;Режим;Исходные данные;Длина, м;", 0), 0u);
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF№;Наименование;Режим;Нормы;Исходные данные;Длина, м;", 0), 0u);
     EXPECT_NE(csv.find("\r\n108 × 90;50,00;2,500;45,00\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nИтого;57,00;2,610;48,40\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nБез цилиндра;7,00\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\r\n3;Строка 1 не прочитана;;строка не читается как JSON"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n3;Строка 1 не прочитана;;;строка не читается как JSON"), std::string::npos)
+        << csv;
 }
 
 TEST(ScheduleText, ACellWithASemicolonOrAQuoteIsQuotedForTheSpreadsheet) {
