@@ -1,16 +1,14 @@
 #include "sp61_text.h"
 
 #include "figure_text.h"
-#include "number_text.h"
 
 std::string NormFactorText(double value) {
     // The norm's factors have at most two decimals and its coefficients none.
-    std::string text = FormatFixed(value, 1, 2);
+    std::string text = FigureText(value, 2);
     while (text.size() > 1 && text.back() == '0')
         text.pop_back();
-    if (!text.empty() && text.back() == '.')
+    if (!text.empty() && text.back() == ',')
         text.pop_back();
-    ReplaceFirst(text, '.', ',');
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "calc_state.h"
 #include "check_figures.h"
 #include "cylinder_text.h"
+#include "figure_text.h"
 #include "number_text.h"
 #include "regime5_channel.h"
 #include "regime_headings.h"
