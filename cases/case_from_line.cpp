@@ -150,13 +150,12 @@ CaseProblem CaseFromJson(const json& value, CaseInput& input) {
     for (const auto& [key, item] : value.items())
         if (!IsCaseKey(key)) {
             const std::string quoted = TextForMessage(key);
-            return {
-                "unknown key \"" + quoted +
-                    "\" (a case has \"regime\", \"fields\", \"flags\", \"check_thickness_mm\", \"name\" and "
-                    "\"length_m\", \"norm\", \"region\", \"supports\" and \"wind_m_s\")",
-                "неизвестный ключ «" + quoted +
-                    "» (в строке бывают «regime», «fields», «flags», «check_thickness_mm», «name», "
-                    "«length_m», «norm», «region», «supports» и «wind_m_s»)"};
+            return {"unknown key \"" + quoted +
+                        "\" (a case has \"regime\", \"fields\", \"flags\", \"check_thickness_mm\", \"name\", "
+                        "\"length_m\", \"norm\", \"region\", \"supports\" and \"wind_m_s\")",
+                    "неизвестный ключ «" + quoted +
+                        "» (в строке бывают «regime», «fields», «flags», «check_thickness_mm», «name», "
+                        "«length_m», «norm», «region», «supports» и «wind_m_s»)"};
         }
     for (const auto read : {ReadRegime, ReadFields, ReadFlags, ReadCheckAndRun, ReadNorm})
         if (CaseProblem problem = read(value, input); !problem.empty())

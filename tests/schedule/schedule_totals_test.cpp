@@ -133,12 +133,15 @@ TEST(ScheduleCalculation, ARunIsCalculatedWithoutDisturbingThePageTheUserSees) {
     State().MessageText = "shown";
     State().RunMetalCover[3] = 1;
     State().RunDecimals[3][SurfaceTemp] = 2;
+    State().Norm[1] = {NormSet::Sp61, Sp61Region::Ural, Sp61Supports::Hangers, Sp61Wind::Ms5};
+    State().Sp61Taken[3].outerAlpha = 10.0;
     const CalcState before = State();
 
     CaseInput run;
     run.regime = 1;
     run.lengthM = 3.0;
     run.flags = {0, 1, 1};
+    run.norm = NormSet::Sp61;
     const RunFigures figures = CalculateRun(run);
     EXPECT_GT(figures.result.record[Thickness], 0.0);
     EXPECT_EQ(figures.pipes, 1);

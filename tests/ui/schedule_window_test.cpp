@@ -289,10 +289,13 @@ void ScheduleWindowTest::theSchedulesCalculationsLeaveThePagesStateAsItWas() {
     form->Regim1Click();
     form->Stat_LabClick();
     form->Type_LabClick();
+    emit form->Norm_Controls->Toggle()->Click(); // SP 61
     Type(CoolantTemp, QStringLiteral("115,55"));
     form->Button2Click();
     QVERIFY(boxes.isEmpty());
     const CalcState before = form->WindowState();
+    QVERIFY(before.RunNorm[1].set == NormSet::Sp61);
+    QCOMPARE(before.Sp61Taken[1].table, 5); // indoors, 5000 hours or less
     QCOMPARE(before.RunIndoor[1], 1);
     QCOMPARE(before.RunMetalCover[1], 1);
     QCOMPARE(before.RunDecimals[1][CoolantTemp], 2);
@@ -308,7 +311,7 @@ void ScheduleWindowTest::theSchedulesCalculationsLeaveThePagesStateAsItWas() {
 
     const QString path = dir.filePath(QStringLiteral("regime3.jsonl"));
     Write(path, R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45,5","AirTemp":"-5"},)"
-                R"("flags":{"MetalCover":1}})"
+                R"("flags":{"MetalCover":1},"norm":"sp61","wind_m_s":15})"
                 "\n");
     QVERIFY(Window()->OpenFile(path));
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('|'))));
