@@ -226,26 +226,26 @@ int main(int argc, char* argv[]) {
     Type(form, 1, "5");
     Type(form, 3, "108");
     Type(form, 4, "350");
-    ok = Save(&form, folder, "18_regime1_snip.png") && ok;
+    ok = Save(&form, folder, "19_regime1_snip.png") && ok;
     emit form.Norm_Controls->Toggle()->Click();
     form.Button2Click();
-    ok = Save(&form, folder, "18_regime1_sp61.png") && ok;
+    ok = Save(&form, folder, "19_regime1_sp61.png") && ok;
     emit form.Norm_Controls->RegionEdit()->Click();
-    ok = Save(&form, folder, "18_regime1_sp61_region_list.png") && ok;
+    ok = Save(&form, folder, "19_regime1_sp61_region_list.png") && ok;
     form.findChild<QComboBox*>(QStringLiteral("NormList"))->hidePopup();
     form.Stat_LabClick();
-    ok = Save(&form, folder, "18_regime1_sp61_indoors.png") && ok;
+    ok = Save(&form, folder, "19_regime1_sp61_indoors.png") && ok;
     form.Regim3Click();
     Type(form, 3, "57");
     Type(form, 4, "150");
     Type(form, 7, "40");
-    ok = Save(&form, folder, "18_regime3_snip.png") && ok;
+    ok = Save(&form, folder, "19_regime3_snip.png") && ok;
     emit form.Norm_Controls->Toggle()->Click();
     form.Button2Click();
-    ok = Save(&form, folder, "18_regime3_sp61.png") && ok;
+    ok = Save(&form, folder, "19_regime3_sp61.png") && ok;
     form.Stat_LabClick();
     form.Button2Click();
-    ok = Save(&form, folder, "18_regime3_sp61_indoors.png") && ok;
+    ok = Save(&form, folder, "19_regime3_sp61_indoors.png") && ok;
 
     for (const QString& message : messages)
         std::printf("information box: %s\n", qPrintable(message));
