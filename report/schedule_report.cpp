@@ -231,7 +231,7 @@ SchedulePlan PlanSchedule(const ScheduleSheet& sheet) {
     planner.NewSheet(SchedulePlan::Kind::ColumnHeadings);
     // A row never parts across sheets; one taller than a whole sheet (a name of pages) ends in "…".
     const double tallestRow =
-        BodyBottom - Top - HeadingHeight(false) -
+        BodyBottom - Top - HeadingHeight(false, sheet.normLine) -
         RowHeight(ScheduleHeadings(), ColumnWidths, ScheduleColumnCount, SheetFont(TextSize, true));
     for (int row = 0; row < static_cast<int>(sheet.rows.size()); ++row) {
         const double height =

@@ -89,7 +89,7 @@ TEST(ScheduleSheets, EverySheetHasItsHeadingsAndRowsStayWholeInOrderBeforeTheTot
 }
 
 TEST(ScheduleSheets, ThePdfHasThePlannedSheetsWithHeadingsNumbersAndWholeRows) {
-    const ScheduleSheet sheet = Sheet(60);
+    const ScheduleSheet sheet = Sheet(44);
     const SchedulePlan plan = PlanSchedule(sheet);
     const int sheets = static_cast<int>(plan.sheets.size());
     ASSERT_EQ(sheets, 3) << "the fixture is meant to fill three sheets";
@@ -119,7 +119,7 @@ TEST(ScheduleSheets, ThePdfHasThePlannedSheetsWithHeadingsNumbersAndWholeRows) {
             ++rowsSeen;
         }
     }
-    EXPECT_EQ(rowsSeen, 60);
+    EXPECT_EQ(rowsSeen, 44);
 }
 
 TEST(ScheduleSheets, ASheetPaintsIntoAPicture) {

@@ -101,12 +101,12 @@ TEST(ScheduleSheetText, FiguresHaveThinSpacesARefusalHasNoThicknessAndUnreadLine
     const ScheduleSheet sheet = SheetOf(Lines());
     ASSERT_EQ(sheet.rows.size(), 42u) << "41 runs and the refused one; the unread lines are in the notes";
     const QChar thin(0x202F);
-    EXPECT_EQ(sheet.rows[0][4], u"1"_s + thin + u"777,25"_s);
-    EXPECT_EQ(sheet.rows[40][4], u"2,00"_s) << "short figures stay as they are";
+    EXPECT_EQ(sheet.rows[0][ColumnLength], u"1"_s + thin + u"777,25"_s);
+    EXPECT_EQ(sheet.rows[40][ColumnLength], u"2,00"_s) << "short figures stay as they are";
     const QStringList& refused = sheet.rows[41];
-    EXPECT_EQ(refused[1], u"refused"_s);
-    EXPECT_EQ(refused[5], u"—"_s) << "a refused run has no thickness, not 0,0";
-    EXPECT_FALSE(refused[6].isEmpty()) << "the refusal says why in the cylinder's cell";
+    EXPECT_EQ(refused[ColumnName], u"refused"_s);
+    EXPECT_EQ(refused[ColumnThickness], u"—"_s) << "a refused run has no thickness, not 0,0";
+    EXPECT_FALSE(refused[ColumnCylinder].isEmpty()) << "the refusal says why in the cylinder's cell";
     // 40 × 1777,25 + 2 m of 108 × 40 cylinders, all in one size.
     EXPECT_EQ(sheet.totals.back()[1], u"71"_s + thin + u"092,00"_s);
 
