@@ -7,6 +7,7 @@
 #include "calc_record.h"
 #include "calc_state.h"
 #include "calculate_command.h"
+#include "case_norm.h"
 #include "case_runner.h"
 #include "field_exchange.h"
 #include "recommendation_limits.h"
@@ -26,6 +27,8 @@
 #include "regime5_channel.h"
 #include "regimes.h"
 #include "solver.h"
+#include "sp61_method.h"
+#include "sp61_tables.h"
 #include "table_lookup.h"
 
 #include <QApplication>
@@ -513,6 +516,39 @@ TEST(Help, NormTablesAreThoseTheCalculationUses) {
     }
 }
 
+// The help's copies of SP 61's tables 2 to 5, cell by cell against the tables the calculation uses: Ду,
+// the outer diameter of its row, then the norm at each temperature of the table.
+TEST(Help, Sp61TablesAreThoseTheCalculationUses) {
+    const std::vector<HtmlTable> tables = HelpTables(HelpHtml());
+    for (const Sp61FluxTable* table : {&Sp61Table2, &Sp61Table3, &Sp61Table4, &Sp61Table5}) {
+        const QString caption = QStringLiteral("Таблица %1.").arg(table->number);
+        const HtmlTable* html = TableAfter(tables, caption);
+        ASSERT_NE(html, nullptr) << Utf8(caption);
+        std::vector<QStringList> data;
+        for (size_t r = 0; r < html->rows.size(); ++r)
+            if (!html->headerRows[r])
+                data.push_back(html->rows[r]);
+        ASSERT_EQ(data.size(), static_cast<size_t>(Sp61FluxRowCount)) << Utf8(caption);
+        const QStringList& temperatures = html->rows[1];
+        ASSERT_EQ(temperatures.size(), table->temperatureCount) << Utf8(caption);
+        for (int t = 0; t < table->temperatureCount; ++t)
+            EXPECT_EQ(temperatures[t].toDouble(), table->temperatures[t]) << Utf8(caption);
+        for (int r = 0; r < Sp61FluxRowCount; ++r) {
+            const Sp61FluxRow& row = table->rows[r];
+            const QStringList& cells = data[r];
+            ASSERT_EQ(cells.size(), table->temperatureCount + 2) << Utf8(caption) << ", row " << r;
+            EXPECT_EQ(cells[0].toInt(), row.nominalBore) << Utf8(caption);
+            EXPECT_EQ(cells[1].toInt(), std::lround(row.outerDiameter * 1000)) << Utf8(caption);
+            for (int t = 0; t < table->temperatureCount; ++t) {
+                bool ok = false;
+                EXPECT_EQ(CellNumber(cells[t + 2], &ok), row.flux[t])
+                    << Utf8(caption) << ", Ду " << row.nominalBore << ", " << table->temperatures[t] << " °C";
+                EXPECT_TRUE(ok);
+            }
+        }
+    }
+}
+
 TEST(Help, VapourTableAndDiameterRowsAreThoseTheCalculationUses) {
     const std::vector<HtmlTable> tables = HelpTables(HelpHtml());
     const HtmlTable* vapour = TableAfter(tables, QStringLiteral("интерполируются линейно"));
@@ -693,6 +729,24 @@ CaseResult RunHelpCase(int regime, const std::vector<std::pair<const char*, cons
     return RunCase(input);
 }
 
+// RunHelpCase under SP 61.13330.2012 with the choices given by their file names ("region", "supports",
+// "wind_m_s").
+CaseResult RunSp61HelpCase(int regime, const std::vector<std::pair<const char*, const char*>>& fields,
+                           const std::vector<std::pair<const char*, int>>& flags,
+                           const std::vector<std::pair<const char*, const char*>>& choices) {
+    CaseInput input;
+    input.regime = regime;
+    for (const auto& [name, text] : fields)
+        EXPECT_EQ(SetCaseField(input, name, text), "") << name;
+    for (const auto& [name, value] : flags)
+        EXPECT_EQ(SetCaseFlag(input, name, value), "") << name;
+    EXPECT_EQ(SetCaseNorm(input, "norm", "sp61"), "");
+    for (const auto& [key, text] : choices)
+        EXPECT_EQ(SetCaseNorm(input, key, text), "") << key;
+    EXPECT_EQ(CheckCaseNorm(input), "");
+    return RunCase(input);
+}
+
 // What the help says the program does beyond its worked examples, each with figures the program gives:
 // %1, %2… in a phrase stand for the figures in order, each with its own number of decimals.
 TEST(Help, StatementsOfWhatTheProgramDoesCarryItsFigures) {
@@ -813,6 +867,46 @@ TEST(Help, StatementsOfWhatTheProgramDoesCarryItsFigures) {
               {colder.record[Thickness] * 1000, 1}}});
     }
 
+    // SP 61's support factor on regime 1's example, against SNiP and against no factor at all.
+    {
+        const std::vector<std::pair<const char*, const char*>> example = {
+            {"AirTemp", "20"}, {"PipeDiameter", "108"}, {"CoolantTemp", "350"}};
+        const std::vector<std::pair<const char*, int>> flags = {{"Indoor", 0}, {"LongService", 0}};
+        const CaseResult snip = RunHelpCase(1, example, flags);
+        const CaseResult movable = RunSp61HelpCase(1, example, flags, {});
+        const CaseResult hangers = RunSp61HelpCase(1, example, flags, {{"supports", "hangers"}});
+        ASSERT_TRUE(movable.sp61 && hangers.sp61);
+        EXPECT_EQ(movable.sp61->supportFactor, 1.2);
+        EXPECT_EQ(hangers.sp61->supportFactor, 1.05);
+        State().CurrentRegime = 1;
+        State().CalcRecord[1][PipeDiameter] = 0.108;
+        const Sp61Layer noSupports = Sp61SizeLayer(0.108, 350, 20, movable.sp61->normHeatFlux, 1.0, 26);
+        statements.push_back(
+            {"по СНиП 2.04.14-88 требуется %1 мм; по СП 61.13330.2012 на подвижных опорах (K = 1,2) — "
+             "%2 мм, на подвесных опорах (K = 1,05) — %3 мм; без учета опор (K = 1) по той же норме СП "
+             "было бы %4 мм",
+             {{snip.record[Thickness] * 1000, 1},
+              {movable.record[Thickness] * 1000, 1},
+              {hangers.record[Thickness] * 1000, 1},
+              {(noSupports.solution.diameter - 0.108) / 2 * 1000, 1}}});
+    }
+    // Regime 3's α by the placement under SP 61.
+    {
+        const std::vector<std::pair<const char*, const char*>> example = {
+            {"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "40"}};
+        const CaseResult indoors = RunSp61HelpCase(3, example, {{"Indoor", 1}, {"MetalCover", 0}}, {});
+        std::vector<double> outdoors;
+        for (const char* wind : {"5", "10", "15"})
+            outdoors.push_back(
+                RunSp61HelpCase(3, example, {{"Indoor", 0}, {"MetalCover", 0}}, {{"wind_m_s", wind}})
+                    .record[Thickness] *
+                1000);
+        statements.push_back(
+            {"по СП 61.13330.2012 требуется %1 мм в помещении, а на открытом воздухе при "
+             "ветре 5, 10 и 15 м/с — %2, %3 и %4 мм",
+             {{indoors.record[Thickness] * 1000, 1}, {outdoors[0], 1}, {outdoors[1], 1}, {outdoors[2], 1}}});
+    }
+
     const QString help = HelpReadingText();
     for (const Statement& statement : statements) {
         QString phrase = QString::fromUtf8(statement.phrase);
@@ -820,6 +914,55 @@ TEST(Help, StatementsOfWhatTheProgramDoesCarryItsFigures) {
             phrase = phrase.arg(HelpSignedFigure(value, decimals));
         EXPECT_TRUE(help.contains(phrase)) << "the help does not say: " << Utf8(phrase);
     }
+}
+
+// The worked examples of the help's section on SP 61.13330.2012 are what the program gives.
+TEST(Help, Sp61ExamplesAreWhatTheProgramGives) {
+    const CaseResult outdoors =
+        RunSp61HelpCase(1, {{"AirTemp", "5"}, {"PipeDiameter", "108"}, {"CoolantTemp", "350"}},
+                        {{"Indoor", 0}, {"MetalCover", 0}, {"LongService", 0}}, {});
+    const CaseResult snipOutdoors =
+        RunHelpCase(1, {{"AirTemp", "5"}, {"PipeDiameter", "108"}, {"CoolantTemp", "350"}},
+                    {{"Indoor", 0}, {"MetalCover", 0}, {"LongService", 0}});
+    const CaseResult indoors =
+        RunSp61HelpCase(1, {{"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}},
+                        {{"Indoor", 1}, {"MetalCover", 1}, {"LongService", 1}},
+                        {{"region", "ural"}, {"supports", "hangers"}});
+    const std::vector<std::pair<const char*, const char*>> surface = {
+        {"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "40"}};
+    const CaseResult regime3 = RunSp61HelpCase(3, surface, {{"Indoor", 1}, {"MetalCover", 0}}, {});
+    const CaseResult snip3 = RunHelpCase(3, surface, {{"Indoor", 1}, {"MetalCover", 0}});
+    ASSERT_TRUE(outdoors.sp61 && indoors.sp61 && regime3.sp61);
+    EXPECT_FALSE(outdoors.cylinder.check.sufficient);
+    EXPECT_EQ(outdoors.cylinder.check.thicknessMm, 80.0);
+    const Sp61Figures& a = *outdoors.sp61;
+    const Sp61Figures& b = *indoors.sp61;
+    const QString phrases[] = {
+        QString::fromUtf8("таблица %1, Ду %2, qтабл = %3 Вт/м, qн = %4 Вт/м, K = %5, "
+                          "α = %6, tm = %7 °С, λ = %8 Вт/(м·°С), толщина изоляции %9 мм "
+                          "(по СНиП 2.04.14-88 — %10 мм)")
+            .arg(a.table)
+            .arg(a.nominalBore)
+            .arg(HelpSignedFigure(a.tableHeatFlux, 0), HelpSignedFigure(a.normHeatFlux, 0),
+                 HelpSignedFigure(a.supportFactor, 1), HelpSignedFigure(a.outerAlpha, 0),
+                 HelpSignedFigure(a.layerMeanTemp, 2), HelpSignedFigure(a.conductivity, 5),
+                 HelpSignedFigure(outdoors.record[Thickness] * 1000, 1))
+            .arg(HelpSignedFigure(snipOutdoors.record[Thickness] * 1000, 1)),
+        QString::fromUtf8("таблица %1, Ду %2, qтабл = %3 Вт/м, qн = %4 Вт/м, K = %5, "
+                          "α = %6, толщина изоляции %7 мм")
+            .arg(b.table)
+            .arg(b.nominalBore)
+            .arg(HelpSignedFigure(b.tableHeatFlux, 0), HelpSignedFigure(b.normHeatFlux, 2),
+                 HelpSignedFigure(b.supportFactor, 2), HelpSignedFigure(b.outerAlpha, 0),
+                 HelpSignedFigure(indoors.record[Thickness] * 1000, 1)),
+        QString::fromUtf8("α = %1, толщина изоляции %2 мм (по СНиП 2.04.14-88 — %3 мм)")
+            .arg(HelpSignedFigure(regime3.sp61->outerAlpha, 0),
+                 HelpSignedFigure(regime3.record[Thickness] * 1000, 1),
+                 HelpSignedFigure(snip3.record[Thickness] * 1000, 1)),
+    };
+    const QString help = HelpReadingText();
+    for (const QString& phrase : phrases)
+        EXPECT_TRUE(help.contains(phrase)) << "the help does not say: " << Utf8(phrase);
 }
 
 // The cylinder and the check of a thickness that the help quotes are the lines the program shows for
