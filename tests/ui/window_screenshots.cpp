@@ -199,6 +199,7 @@ int main(int argc, char* argv[]) {
         form.SchedButtonClick();
     }
     if (ScheduleWindow* schedule = form.Schedule_Window()) {
+        QCoreApplication::processEvents(); // the window laid out as the user first sees it
         ok = Save(schedule, folder, "17_schedule.png") && ok;
         schedule->UnsavedHook = [](const QString&) { return QMessageBox::Discard; };
         // A schedule file with a long name, a refused run and two lines that cannot be read.
