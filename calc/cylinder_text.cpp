@@ -10,7 +10,7 @@ std::string CheckFigures(int regime, const ThicknessCheck& check) {
     std::string text;
     for (const RegimeCheckFigure& entry : CheckFiguresOf(regime)) {
         const CheckFigure& figure = *entry.figure;
-        const std::string value = FigureText(check.*figure.value, figure.decimals) + " " + figure.unit;
+        const std::string value = WithUnit(FigureText(check.*figure.value, figure.decimals), figure.unit);
         switch (figure.id) {
         case CheckFigureId::DewPoint: // weighed against the surface temperature just before it
             text += " (" + std::string(figure.label) + " " + value + ")";
@@ -39,13 +39,13 @@ std::vector<std::string> CylinderLines(int regime, const CylinderChoice& choice)
     std::vector<std::string> lines;
     const std::string thickness = MillimetreText(choice.check.thicknessMm);
     if (!choice.check.sufficient)
-        lines.push_back("Наибольший выпускаемый цилиндр " + thickness + " мм недостаточен");
-    lines.push_back("Цилиндр " + std::to_string(choice.innerDiameterMm) + " × " + thickness +
-                    " мм: " + CheckFigures(regime, choice.check));
+        lines.push_back("Наибольший выпускаемый цилиндр " + WithUnit(thickness, "мм") + " недостаточен");
+    lines.push_back("Цилиндр " + std::to_string(choice.innerDiameterMm) + " × " + WithUnit(thickness, "мм") +
+                    ": " + CheckFigures(regime, choice.check));
     return lines;
 }
 
 std::string CheckLine(int regime, const ThicknessCheck& check) {
-    return "Проверка " + MillimetreText(check.thicknessMm) + " мм" +
+    return "Проверка " + WithUnit(MillimetreText(check.thicknessMm), "мм") +
            (check.sufficient ? "" : " (тоньше расчетной)") + ": " + CheckFigures(regime, check);
 }

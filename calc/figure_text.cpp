@@ -22,3 +22,7 @@ std::string MillimetreText(double mm) {
         text.erase(text.size() - 2);
     return text;
 }
+
+std::string WithUnit(const std::string& figure, const char* unit) {
+    return figure + NoBreakSpace + unit;
+}

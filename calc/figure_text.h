@@ -12,3 +12,7 @@ std::string FigureText(double value, int decimals = 1);
 /// Millimetres as a thickness or a diameter is named: whole where the tenths are 0 ("90", "108"), else
 /// with its tenths ("22,5").
 std::string MillimetreText(double mm);
+
+/// A figure and its unit joined by a no-break space ("112,4 Вт/м"), so that no line break parts them
+/// on the page, the report or the sheets.
+std::string WithUnit(const std::string& figure, const char* unit);

@@ -219,7 +219,7 @@ void FillCylinder(TForm2& form, const RegimeOf& s) {
     }
     const ThicknessCheck& check = choice.check;
     if (!check.sufficient)
-        form.QRCylNote->caption = QStringLiteral("Наибольший выпускаемый цилиндр %1 мм недостаточен")
+        form.QRCylNote->caption = QStringLiteral("Наибольший выпускаемый цилиндр %1\u00A0мм недостаточен")
                                       .arg(static_cast<int>(check.thicknessMm));
     else
         SetText(form.QRCylNote, "Ближайшая выпускаемая толщина не меньше расчетной");

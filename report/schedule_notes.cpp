@@ -45,12 +45,12 @@ QStringList ScheduleNotes(const std::vector<ScheduleLine>& lines, const Schedule
         else
             channel = channel || line.input.regime == 5;
     }
-    QString count = u"Участков: %1, общая длина %2 м"_s.arg(totals.runs).arg(Metres(totals.lengthM));
+    QString count = u"Участков: %1, общая длина %2\u00A0м"_s.arg(totals.runs).arg(Metres(totals.lengthM));
     if (!unread.empty())
         count += u"; не прочитано строк файла: %1"_s.arg(unread.size());
     QStringList notes{count + u'.'};
     if (totals.runsWithoutCylinder > 0)
-        notes << u"Без цилиндра: участков %1, длина %2 м (причина — в графе «Цилиндр»)."_s
+        notes << u"Без цилиндра: участков %1, длина %2\u00A0м (причина — в графе «Цилиндр»)."_s
                      .arg(totals.runsWithoutCylinder)
                      .arg(Metres(totals.lengthWithoutCylinderM));
     if (channel)

@@ -202,8 +202,8 @@ std::string LayerFiguresText(int regime, const ThicknessCheck& check) {
     std::string text;
     for (const RegimeCheckFigure& entry : CheckFiguresOf(regime)) {
         const CheckFigure& figure = *entry.figure;
-        AppendPart(text, std::string(figure.label) + ' ' + FigureText(check.*figure.value, figure.decimals) +
-                             ' ' + figure.unit);
+        AppendPart(text, std::string(figure.label) + ' ' +
+                             WithUnit(FigureText(check.*figure.value, figure.decimals), figure.unit));
     }
     return text;
 }
@@ -220,7 +220,7 @@ std::string CheckedThicknessText(const RunFigures& figures) {
     if (!figures.result.check)
         return {};
     const ThicknessCheck& check = *figures.result.check;
-    return "проверка " + MillimetreText(check.thicknessMm) + " мм" +
+    return "проверка " + WithUnit(MillimetreText(check.thicknessMm), "мм") +
            (check.sufficient ? "" : " (тоньше расчетной)") + ": " +
            LayerFiguresText(figures.result.regime, check);
 }

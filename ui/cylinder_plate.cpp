@@ -97,8 +97,9 @@ void CylinderPlate::Refresh() {
     if (regime >= 1 && regime < RegimeCount && state_.Calculated[regime] == 1) {
         const double* record = state_.CalcRecord[regime];
         if (regime == 5 && CheckPossible(state_))
-            lines << QString::fromStdString("По расчету: q под = " + FigureText(record[SupplyHeatLoss]) +
-                                            ", q обр = " + FigureText(record[ReturnHeatLoss]) + " Вт/м");
+            lines << QString::fromStdString(
+                "По расчету: q под = " + FigureText(record[SupplyHeatLoss]) +
+                ", q обр = " + WithUnit(FigureText(record[ReturnHeatLoss]), "Вт/м"));
         for (const std::string& line : CylinderLines(regime, ChooseCylinder(state_)))
             lines << QString::fromStdString(line);
         double mm = 0.0;

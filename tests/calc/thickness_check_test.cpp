@@ -45,7 +45,7 @@ TEST_F(ThicknessCheckTest, TheComputedThicknessGivesBackTheRegimesTarget) {
          [](const ThicknessCheck& c) { return c.heatFlux; },
          [] { return CurrentRecord()[NormHeatFlux]; },
          0.01},
-        {"regime 1: 57 mm at 150 °C",
+        {"regime 1: 57 mm at 150\u00A0°C",
          1,
          {{CoolantTemp, "150"}, {PipeDiameter, "57"}},
          [](const ThicknessCheck& c) { return c.heatFlux; },
@@ -75,7 +75,7 @@ TEST_F(ThicknessCheckTest, TheComputedThicknessGivesBackTheRegimesTarget) {
          [](const ThicknessCheck& c) { return c.supplyHeatLoss; },
          [] { return CurrentRecord()[SupplyHeatLoss]; },
          0.01},
-        {"regime 5: 273 mm at 110 °C",
+        {"regime 5: 273 mm at 110\u00A0°C",
          5,
          {{NetworkDiameter, "273"}, {SupplyTemp, "110"}, {ChannelWidth, "1,2"}},
          [](const ThicknessCheck& c) { return c.supplyHeatLoss; },
@@ -328,8 +328,8 @@ TEST(HotLayerSurfaceTest, FindsTheBalanceOrSaysItDidNot) {
         double thicknessMm, coolantTemp, airTemp, alpha;
         bool found;
     } cases[] = {
-        {"100 mm at 350 °C in air at 20 °C", 100, 350, 20, 6, true},
-        {"1 mm at 60 °C in air at 59 °C", 1, 60, 59, 6, true},
+        {"100 mm at 350\u00A0°C in air at 20\u00A0°C", 100, 350, 20, 6, true},
+        {"1 mm at 60\u00A0°C in air at 59\u00A0°C", 1, 60, 59, 6, true},
         {"a bare pipe", 0, 350, 20, 6, true},
         {"air at the coolant's temperature", 100, 350, 350, 6, false},
         {"air above the coolant", 100, 50, 60, 6, false},
@@ -366,10 +366,12 @@ TEST(HotLayerSurfaceTest, AnUnsettledCheckShowsNoFigures) {
     check.heatFlux = 56.7;
     check.supplyHeatLoss = 89.1;
     check.settled = false;
-    EXPECT_EQ(CheckLine(3, check), "Проверка 50 мм: температура поверхности не найдена, цифры не получены");
-    EXPECT_EQ(CheckLine(5, check), "Проверка 50 мм: тепловой баланс канала не сошелся, цифры не получены");
+    EXPECT_EQ(CheckLine(3, check),
+              "Проверка 50\u00A0мм: температура поверхности не найдена, цифры не получены");
+    EXPECT_EQ(CheckLine(5, check),
+              "Проверка 50\u00A0мм: тепловой баланс канала не сошелся, цифры не получены");
     check.settled = true;
-    EXPECT_EQ(CheckLine(3, check), "Проверка 50 мм: t пов = 123,4 °C, q = 56,7 Вт/м");
+    EXPECT_EQ(CheckLine(3, check), "Проверка 50\u00A0мм: t пов = 123,4\u00A0°C, q = 56,7\u00A0Вт/м");
 }
 
 TEST(CylinderCatalogueTest, FindsTheRowWithinHalfAMillimetre) {

@@ -170,22 +170,24 @@ TEST(PlainText, ShowsTheBoxesThenTheResultLine) {
     ASSERT_EQ(SetCaseField(input, "SurfaceTemp", "400"), "");
     EXPECT_EQ(PlainText(RunCase(input)),
               "При заданном перепаде температур\n изоляция не нужна\nТолщина тепловой изоляции = 0,0 мм\n");
-    EXPECT_EQ(PlainText(Regime3Result()), "Толщина тепловой изоляции = 88,1 мм\n"
-                                          "Наибольший выпускаемый цилиндр 80 мм недостаточен\n"
-                                          "Цилиндр 108 × 80 мм: t пов = 48,1 °C, q = 141,8 Вт/м\n");
+    EXPECT_EQ(PlainText(Regime3Result()),
+              "Толщина тепловой изоляции = 88,1 мм\n"
+              "Наибольший выпускаемый цилиндр 80\u00A0мм недостаточен\n"
+              "Цилиндр 108 × 80\u00A0мм: t пов = 48,1\u00A0°C, q = 141,8\u00A0Вт/м\n");
 
     CaseInput norm;
     norm.regime = 1;
     EXPECT_EQ(PlainText(RunCase(norm)),
               "Толщина тепловой изоляции = 83,5 мм\nНорма тепловых потерь (Вт/м) = 146,0\n"
-              "Наибольший выпускаемый цилиндр 80 мм недостаточен\n"
-              "Цилиндр 108 × 80 мм: q = 150,0 Вт/м (норма 146,0), t пов = 26,1 °C\n");
+              "Наибольший выпускаемый цилиндр 80\u00A0мм недостаточен\n"
+              "Цилиндр 108 × 80\u00A0мм: q = 150,0\u00A0Вт/м (норма 146,0), t пов = 26,1\u00A0°C\n");
 
     // A check of the user's thickness follows the cylinder.
     norm.checkThicknessMm = 50;
     const std::string checked = PlainText(RunCase(norm));
-    EXPECT_EQ(checked.substr(checked.rfind("Проверка")),
-              "Проверка 50 мм (тоньше расчетной): q = 205,0 Вт/м (норма 146,0), t пов = 30,8 °C\n");
+    EXPECT_EQ(
+        checked.substr(checked.rfind("Проверка")),
+        "Проверка 50\u00A0мм (тоньше расчетной): q = 205,0\u00A0Вт/м (норма 146,0), t пов = 30,8\u00A0°C\n");
 }
 
 // Every regime's answer names the cylinder with the figures of its own balance, and a check of the
@@ -261,8 +263,8 @@ TEST(CaseJson, SufficientFollowsTheShownThickness) {
     } cases[] = {
         {"350", "80,0", true,
          "Толщина тепловой изоляции = 80,0 мм\nНорма тепловых потерь (Вт/м) = 140,0\n"
-         "Цилиндр 108 × 80 мм: q = 140,0 Вт/м (норма 140,0), t пов = 47,7 °C\n"
-         "Проверка 80 мм: q = 140,0 Вт/м (норма 140,0), t пов = 47,7 °C\n"},
+         "Цилиндр 108 × 80\u00A0мм: q = 140,0\u00A0Вт/м (норма 140,0), t пов = 47,7\u00A0°C\n"
+         "Проверка 80\u00A0мм: q = 140,0\u00A0Вт/м (норма 140,0), t пов = 47,7\u00A0°C\n"},
         {"350,5", "80,1", false, nullptr},
     };
     for (const auto& c : cases) {

@@ -360,7 +360,7 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
 
     Calculate(1, {});
     FillReport(State());
-    EXPECT_EQ(Caption(u"QRCylNote"_s), u"Наибольший выпускаемый цилиндр 80 мм недостаточен"_s);
+    EXPECT_EQ(Caption(u"QRCylNote"_s), u"Наибольший выпускаемый цилиндр 80\u00A0мм недостаточен"_s);
     EXPECT_EQ(Caption(u"QRCylD1"_s), u"108 × 80"_s);
     EXPECT_EQ(Caption(u"QRCylD2"_s), u"150,0"_s);
     EXPECT_EQ(Caption(u"QRCylN6"_s), u" "_s) << "regime 1 has two figures, then volume and cover";
@@ -394,7 +394,7 @@ TEST_F(FillReportTest, TitleNormWarningAndCheck) {
     EXPECT_EQ(Caption(u"QRResQDir"_s),
               QString::fromStdString(FormatReportValue("%3.1f", State().CalcRecord[1][NormHeatFlux])));
     EXPECT_EQ(Caption(u"QRCheck"_s), QString::fromStdString(CheckLine(1, CheckThickness(State(), 100.0))));
-    EXPECT_TRUE(Caption(u"QRCheck"_s).startsWith(u"Проверка 100 мм"_s));
+    EXPECT_TRUE(Caption(u"QRCheck"_s).startsWith(u"Проверка 100\u00A0мм"_s));
     EXPECT_EQ(Caption(u"QRWarning"_s).trimmed(), QString());
 
     Calculate(5, {{ChannelWidth, "0,5"}, {ChannelHeight, "0,3"}});

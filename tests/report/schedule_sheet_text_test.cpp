@@ -112,7 +112,7 @@ TEST(ScheduleSheetText, FiguresHaveThinSpacesARefusalHasNoThicknessAndUnreadLine
 
     ASSERT_GE(sheet.notes.size(), 2);
     EXPECT_EQ(sheet.notes[0],
-              u"Участков: 42, общая длина 71"_s + thin + u"097,00 м; не прочитано строк файла: 2."_s);
+              u"Участков: 42, общая длина 71"_s + thin + u"097,00\u00A0м; не прочитано строк файла: 2."_s);
     EXPECT_TRUE(sheet.notes.last().startsWith(
         u"Не прочитаны и в итоги не вошли: строки 42, 44 — 42: строка не читается как JSON"_s))
         << sheet.notes.last().toStdString();

@@ -240,21 +240,23 @@ TEST(CommandLine, PlainOutputShowsTheBoxesTheResultLineAndTheNorm) {
 
     const CliRun norm =
         RunCli({"--regime", "1", "--long", "PipeDiameter=114 (4')", "CoolantTemp=115", "NormHeatFlux=20"});
-    EXPECT_EQ(norm.out, ResultLine("51,8") + "\nНорма тепловых потерь (Вт/м) = 40\n" +
-                            "Цилиндр 114 × 60 мм: q = 36,2 Вт/м (норма 40,1), t пов = 21,7 °C\n")
+    EXPECT_EQ(norm.out,
+              ResultLine("51,8") + "\nНорма тепловых потерь (Вт/м) = 40\n" +
+                  "Цилиндр 114 × 60\u00A0мм: q = 36,2\u00A0Вт/м (норма 40,1), t пов = 21,7\u00A0°C\n")
         << "the norm is written back in the format of the text read from its field";
 
     const CliRun surface = RunCli({"--regime", "3", "--metal", "SurfaceTemp=45"});
-    const std::string surfaceCylinder = "Наибольший выпускаемый цилиндр 80 мм недостаточен\n"
-                                        "Цилиндр 108 × 80 мм: t пов = 48,1 °C, q = 141,8 Вт/м\n";
+    const std::string surfaceCylinder =
+        "Наибольший выпускаемый цилиндр 80\u00A0мм недостаточен\n"
+        "Цилиндр 108 × 80\u00A0мм: t пов = 48,1\u00A0°C, q = 141,8\u00A0Вт/м\n";
     EXPECT_EQ(surface.out, ResultLine("88,1") + "\n" + surfaceCylinder);
 
     const CliRun channel = RunCli({"--regime", "5"});
-    EXPECT_EQ(channel.out,
-              ChannelTooNarrow("0,61") + "\n" + ResultLine("23,1") +
-                  "\nТепловые потери подающего трубопровода (Вт/м) = 28,0"
-                  "\nТепловые потери обратного трубопровода (Вт/м) = 18,2\n"
-                  "Цилиндр 108 × 30 мм: q под = 24,2 Вт/м, q обр = 16,0 Вт/м, t кан = 17,9 °C\n");
+    EXPECT_EQ(channel.out, ChannelTooNarrow("0,61") + "\n" + ResultLine("23,1") +
+                               "\nТепловые потери подающего трубопровода (Вт/м) = 28,0"
+                               "\nТепловые потери обратного трубопровода (Вт/м) = 18,2\n"
+                               "Цилиндр 108 × 30\u00A0мм: q под = 24,2\u00A0Вт/м, q обр = 16,0\u00A0Вт/м, t "
+                               "кан = 17,9\u00A0°C\n");
 }
 
 TEST(CommandLine, JsonGivesTheRecordOfTheRegime) {

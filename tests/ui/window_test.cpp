@@ -1231,7 +1231,7 @@ void WindowTest::cylinderPlateKeepsToTheFreeRoom() {
                         QString::fromStdString(FigureText(State().CalcRecord[5][SupplyHeatLoss])) +
                         QStringLiteral(", q обр = ") +
                         QString::fromStdString(FigureText(State().CalcRecord[5][ReturnHeatLoss])) +
-                        QStringLiteral(" Вт/м");
+                        QStringLiteral("\u00A0Вт/м");
     for (const std::string& line : CylinderLines(regime, choice))
         expected << QString::fromStdString(line);
     expected << QString::fromStdString(CheckLine(regime, CheckThickness(State(), 35.5)));
@@ -1266,10 +1266,10 @@ void WindowTest::checkThicknessIsZeroTo1000Millimetres() {
         const char* text;
         const char* lastLine; // its beginning
     } cases[] = {
-        {"1000", "Проверка 1000 мм"},
+        {"1000", "Проверка 1000\u00A0мм"},
         {"1000,001", "Толщина для проверки не больше 1000 мм"},
         {"1e300", "Толщина для проверки не больше 1000 мм"},
-        {"0", "Проверка 0 мм"},
+        {"0", "Проверка 0\u00A0мм"},
         {"-0,001", "Толщина для проверки не может быть меньше 0"},
     };
     for (const auto& c : cases) {
