@@ -140,11 +140,12 @@ TEST(CommandLine, EveryAnswerNamesItsNormAndSnipsFiguresStay) {
     EXPECT_EQ(chosen.out, RunCli({"--regime", "1", "AirTemp=5"}).out);
 
     const CliRun plain = RunCli({"--regime", "1", "--norm", "sp61", "AirTemp=5"});
-    EXPECT_EQ(plain.out, ResultLine("120,6") +
-                             "\nСП 61.13330.2012: табл. 3, Ду 100, qн = 139,0 Вт/м, K = 1,2, α = 26\n"
-                             "Норма тепловых потерь (Вт/м) = 139,0\n"
-                             "Наибольший выпускаемый цилиндр 80 мм недостаточен\n"
-                             "Цилиндр 108 × 80 мм: q = 178,9 Вт/м (норма 139,0), t пов = 11,8 °C\n");
+    EXPECT_EQ(plain.out,
+              ResultLine("120,6") +
+                  "\nСП 61.13330.2012: табл. 3, Ду 100, qн = 139,0 Вт/м, K = 1,2, α = 26\n"
+                  "Норма тепловых потерь (Вт/м) = 139,0\n"
+                  "Наибольший выпускаемый цилиндр 80\u00A0мм недостаточен\n"
+                  "Цилиндр 108 × 80\u00A0мм: q = 178,9\u00A0Вт/м (норма 139,0), t пов = 11,8\u00A0°C\n");
 }
 
 TEST(CommandLine, NormChoicesThatDoNotFitAreUsageErrors) {
