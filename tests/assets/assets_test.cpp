@@ -716,30 +716,31 @@ QString HelpSignedFigure(double value, int decimals) {
     return HelpFigure(value, decimals).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
-CaseResult RunHelpCase(int regime, const std::vector<std::pair<const char*, const char*>>& fields,
-                       const std::vector<std::pair<const char*, int>>& flags,
-                       std::optional<double> check = {}) {
+// A case of the help's examples: the regime, its field texts and flags by name, and under SP 61.13330.2012
+// the choices by their file names ("region", "supports", "wind_m_s").
+CaseInput HelpCaseInput(int regime, const std::vector<std::pair<const char*, const char*>>& fields,
+                        const std::vector<std::pair<const char*, int>>& flags) {
     CaseInput input;
     input.regime = regime;
     for (const auto& [name, text] : fields)
         EXPECT_EQ(SetCaseField(input, name, text), "") << name;
     for (const auto& [name, value] : flags)
         EXPECT_EQ(SetCaseFlag(input, name, value), "") << name;
+    return input;
+}
+
+CaseResult RunHelpCase(int regime, const std::vector<std::pair<const char*, const char*>>& fields,
+                       const std::vector<std::pair<const char*, int>>& flags,
+                       std::optional<double> check = {}) {
+    CaseInput input = HelpCaseInput(regime, fields, flags);
     input.checkThicknessMm = check;
     return RunCase(input);
 }
 
-// RunHelpCase under SP 61.13330.2012 with the choices given by their file names ("region", "supports",
-// "wind_m_s").
 CaseResult RunSp61HelpCase(int regime, const std::vector<std::pair<const char*, const char*>>& fields,
                            const std::vector<std::pair<const char*, int>>& flags,
                            const std::vector<std::pair<const char*, const char*>>& choices) {
-    CaseInput input;
-    input.regime = regime;
-    for (const auto& [name, text] : fields)
-        EXPECT_EQ(SetCaseField(input, name, text), "") << name;
-    for (const auto& [name, value] : flags)
-        EXPECT_EQ(SetCaseFlag(input, name, value), "") << name;
+    CaseInput input = HelpCaseInput(regime, fields, flags);
     EXPECT_EQ(SetCaseNorm(input, "norm", "sp61"), "");
     for (const auto& [key, text] : choices)
         EXPECT_EQ(SetCaseNorm(input, key, text), "") << key;

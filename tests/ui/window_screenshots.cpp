@@ -121,9 +121,14 @@ int main(int argc, char* argv[]) {
     ok = Save(&form, folder, "11_reference1.png") && ok;
 
     form.Label5Click();
-    if (form.Help_Window() != nullptr)
+    if (form.Help_Window() != nullptr) {
         ok = Save(form.Help_Window(), folder, "12_help.png") && ok;
-    else
+        form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("sp61"));
+        ok = Save(form.Help_Window(), folder, "12_help_sp61.png") && ok;
+        form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("sp61-examples"));
+        ok = Save(form.Help_Window(), folder, "12_help_sp61_examples.png") && ok;
+        form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("contents"));
+    } else
         ok = false;
 
     // A thickness too long for the designed face of the result line.
