@@ -17,6 +17,10 @@ bool ShowableThickness(double thickness) {
     return std::isfinite(thickness) && std::isfinite(thickness * 1000.0);
 }
 
-void ShowCalcFault() {
-    RefuseWithBoxFirst(CalcFaultMessage);
+void ShowCalcFault(const TrailCondition& why) {
+    RefuseWithBoxFirst(CalcFaultMessage, why);
+}
+
+TrailCondition NoRootCondition(double a, double b) {
+    return Condition("уравнение ln D = a − b/D не имеет корня, дающего толщину", "ln D = # − #/D", {a, b});
 }

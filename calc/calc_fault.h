@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trail_writer.h"
+
 #include <initializer_list>
 
 // The calculator's answer to arithmetic that has no meaningful result (an overflowing exponential,
@@ -14,5 +16,9 @@ bool AllFinite(std::initializer_list<double> values);
 /// True when a thickness in metres can be shown: finite in the millimetres of the result line too.
 bool ShowableThickness(double thickness);
 
-/// Shows CalcFaultMessage, sets the current record's Thickness to 0 and shows the zero result line.
-void ShowCalcFault();
+/// Shows CalcFaultMessage, sets the current record's Thickness to 0 and shows the zero result line;
+/// `why` tells the trail what failed.
+void ShowCalcFault(const TrailCondition& why = {});
+
+/// Why a fault is shown for the balance ln D = a − b/D: it has no root that can be shown.
+TrailCondition NoRootCondition(double a, double b);

@@ -2,6 +2,7 @@
 
 #include "regime_traits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,15 @@ bool SameFigures(const Sp61Figures& a, const Sp61Figures& b) {
            SameNumber(a.normHeatFlux, b.normHeatFlux) && SameNumber(a.supportFactor, b.supportFactor) &&
            SameNumber(a.outerAlpha, b.outerAlpha) && SameNumber(a.conductivity, b.conductivity) &&
            SameNumber(a.layerMeanTemp, b.layerMeanTemp);
+}
+
+bool SameStep(const TrailStep& a, const TrailStep& b) {
+    return a.kind == b.kind && a.what == b.what && a.formula == b.formula && a.substituted == b.substituted &&
+           SameNumber(a.value, b.value) && a.unit == b.unit && a.source == b.source;
+}
+
+bool SameTrail(const CalcTrail& a, const CalcTrail& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameStep);
 }
 
 std::string Indexed(const char* name, int i) {
@@ -114,6 +124,9 @@ std::string FirstDifference(const CalcState& a, const CalcState& b) {
         return "ChannelIterations";
     if (a.SolverFoundRoot != b.SolverFoundRoot)
         return "SolverFoundRoot";
+    r = FirstDifferentIndex(a.Trail, b.Trail, RegimeCount, SameTrail);
+    if (r >= 0)
+        return Indexed("Trail", r);
     if (a.Page != b.Page)
         return "Page";
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc_record.h"
+#include "calc_trail.h"
 #include "norm_set.h"
 
 #include <string>
@@ -57,6 +58,9 @@ struct CalcState {
     int ChannelIterations = 0;
     /// Whether the last SolveOuterDiameter met the heat balance.
     bool SolverFoundRoot = true;
+
+    /// Per regime, the trail of its last calculation: each step with the numbers it used.
+    CalcTrail Trail[RegimeCount];
 
     /// The page the calculation reads its fields from and reports to, or nullptr.
     CalcPage* Page = nullptr;

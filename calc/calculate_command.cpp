@@ -2,6 +2,7 @@
 
 #include "calc_record.h"
 #include "calc_state.h"
+#include "calc_trail.h"
 #include "field_exchange.h"
 #include "field_text_check.h"
 #include "regime_outcome.h"
@@ -34,8 +35,10 @@ void CalculateCurrentRegime() {
     KeepRunOptions();
     state.Calculated[state.CurrentRegime] = 1;
     state.Refused[state.CurrentRegime] = 0; // until the regime refuses
+    CurrentTrail().clear();
     if (HoldsTemperatureBelowAbsoluteZero()) {
-        RefuseWithBoxFirst("Температура ниже абсолютного нуля\n Проверьте исходные данные");
+        RefuseWithBoxFirst("Температура ниже абсолютного нуля\n Проверьте исходные данные",
+                           {"температура ниже −273,15 °С", ""});
         return;
     }
     switch (state.CurrentRegime) {

@@ -6,24 +6,16 @@
 
 namespace {
 
-// The loss of both pipes starts as one and a half times the supply pipe's.
-constexpr double StartLossRatio = 1.5;
-// Heat reaching the channel through supports and fittings adds 15 % to that of the pipes.
-constexpr double ChannelHeatFactor = 1.15;
-constexpr double IterationTolerance = 0.01;
-constexpr int MaxIterations = 30;
-
 // A layer of a given diameter settles its surfaces far more tightly than the sizing needs to, so
 // that the figures it gives back are those of the layer and not of the stop test.
 constexpr double SurfaceTolerance = 1e-6;
 constexpr int MaxSurfaceIterations = 200;
 
-// Both surfaces start halfway between the ground and the return water.
+} // namespace
+
 double StartSurfaceTemp(const ChannelConditions& channel) {
     return (channel.groundTemp + channel.returnTemp) * 0.5;
 }
-
-} // namespace
 
 double ChannelAirResistance(const ChannelConditions& channel) {
     return (channel.width + channel.height) / (TwoPi * channel.alpha * channel.width * channel.height);
@@ -56,40 +48,45 @@ ChannelSizing SizeChannelLayer(const ChannelConditions& channel, double supplyLo
         if (iteration > MaxIterations)
             break;
         sizing.iterations = iteration;
+        ChannelIteration& step = sizing.last;
+        step.lossRatio = lossRatio;
+        step.supplySurface = supplySurface;
+        step.returnSurface = returnSurface;
 
-        const double channelTemp = channel.groundTemp + ChannelHeatFactor * supplyLoss * lossRatio *
-                                                            (airResistance + groundResistance);
-        sizing.channelTemp = channelTemp;
-        const double supplyLambda = InsulationConductivity((supplyTemp + supplySurface) * 0.5);
-        const double returnLambda = InsulationConductivity((returnTemp + returnSurface) * 0.5);
+        step.channelTemp = channel.groundTemp +
+                           ChannelHeatFactor * supplyLoss * lossRatio * (airResistance + groundResistance);
+        sizing.channelTemp = step.channelTemp;
+        step.supplyLambda = InsulationConductivity((supplyTemp + supplySurface) * 0.5);
+        step.returnLambda = InsulationConductivity((returnTemp + returnSurface) * 0.5);
 
         // The supply pipe loses exactly its norm through its layer, its surface and the channel air.
-        const double totalResistance = (supplyTemp - channelTemp) / supplyLoss;
-        const OuterDiameterSolution solution =
-            SolveLayer(std::log(pipeDiameter) + TwoPi * supplyLambda * totalResistance,
-                       2.0 * supplyLambda / alpha, pipeDiameter);
-        const double outerDiameter = solution.diameter;
+        const double totalResistance = (supplyTemp - step.channelTemp) / supplyLoss;
+        step.a = std::log(pipeDiameter) + TwoPi * step.supplyLambda * totalResistance;
+        step.b = 2.0 * step.supplyLambda / alpha;
+        step.solution = SolveLayer(step.a, step.b, pipeDiameter);
+        const double outerDiameter = step.solution.diameter;
         sizing.outerDiameter = outerDiameter;
-        sizing.lastSolveFoundRoot = solution.foundRoot;
+        sizing.lastSolveFoundRoot = step.solution.foundRoot;
 
-        const double supplyLayer = std::log(outerDiameter / pipeDiameter) / (TwoPi * supplyLambda);
-        const double returnLayer = std::log(outerDiameter / pipeDiameter) / (TwoPi * returnLambda);
+        const double supplyLayer = std::log(outerDiameter / pipeDiameter) / (TwoPi * step.supplyLambda);
+        const double returnLayer = std::log(outerDiameter / pipeDiameter) / (TwoPi * step.returnLambda);
         const double surfaceResistance = 1.0 / (Pi * alpha * outerDiameter);
-        const double returnLoss = (returnTemp - channelTemp) / (returnLayer + surfaceResistance);
-        sizing.returnLoss = returnLoss;
+        step.returnLoss = (returnTemp - step.channelTemp) / (returnLayer + surfaceResistance);
+        sizing.returnLoss = step.returnLoss;
 
-        const double newSupplySurface = supplyTemp - supplyLoss * supplyLayer;
-        const double newReturnSurface = returnTemp - returnLoss * returnLayer;
-        supplySurface = (supplySurface + newSupplySurface) * 0.5;
-        returnSurface = (returnSurface + newReturnSurface) * 0.5;
-        change = std::fabs(supplySurface - newSupplySurface);
-        if (std::fabs(returnSurface - newReturnSurface) > change)
-            change = std::fabs(returnSurface - newReturnSurface);
+        step.newSupplySurface = supplyTemp - supplyLoss * supplyLayer;
+        step.newReturnSurface = returnTemp - step.returnLoss * returnLayer;
+        supplySurface = (supplySurface + step.newSupplySurface) * 0.5;
+        returnSurface = (returnSurface + step.newReturnSurface) * 0.5;
+        change = std::fabs(supplySurface - step.newSupplySurface);
+        if (std::fabs(returnSurface - step.newReturnSurface) > change)
+            change = std::fabs(returnSurface - step.newReturnSurface);
 
-        const double ratio = (supplyLoss + returnLoss) / supplyLoss;
-        lossRatio = (lossRatio + ratio) * 0.5;
-        if (std::fabs(lossRatio - ratio) > change)
-            change = std::fabs(lossRatio - ratio);
+        step.newRatio = (supplyLoss + step.returnLoss) / supplyLoss;
+        lossRatio = (lossRatio + step.newRatio) * 0.5;
+        if (std::fabs(lossRatio - step.newRatio) > change)
+            change = std::fabs(lossRatio - step.newRatio);
+        step.change = change;
     }
     return sizing;
 }

@@ -4,6 +4,8 @@
 // channel: both pipes carry layers of one outer diameter, their losses warm the channel air, and the
 // channel air loses the heat through the channel wall and the ground. Pure figures, no record.
 
+#include "solver.h"
+
 /// The channel, the ground and the water as the channel page gives them.
 struct ChannelConditions {
     double groundTemp = 0;         ///< °C at the depth of the channel axis
@@ -17,11 +19,41 @@ struct ChannelConditions {
     double alpha = 0;              ///< W/(m²·°C), insulation surface to the channel air
 };
 
+/// The loss of both pipes starts as one and a half times the supply pipe's.
+constexpr double StartLossRatio = 1.5;
+/// Heat reaching the channel through supports and fittings adds 15 % to that of the pipes.
+constexpr double ChannelHeatFactor = 1.15;
+/// The sizing stops when the surfaces and the ratio of the losses change by at most this, or after
+/// MaxIterations iterations.
+constexpr double IterationTolerance = 0.01;
+constexpr int MaxIterations = 30;
+
+/// Both surfaces start halfway between the ground and the return water, °C.
+double StartSurfaceTemp(const ChannelConditions& channel);
+
 /// Linear resistance, m·°C/W, from the channel air to the channel wall.
 double ChannelAirResistance(const ChannelConditions& channel);
 
 /// Linear resistance, m·°C/W, from the channel wall through the ground to its surface.
 double ChannelGroundResistance(const ChannelConditions& channel);
+
+/// The figures of one iteration of the sizing, as it used and found them.
+struct ChannelIteration {
+    double lossRatio = 0;     ///< E, total loss over the supply loss, as used
+    double channelTemp = 0;   ///< °C
+    double supplySurface = 0; ///< °C, the supply layer's surface as used for its conductivity
+    double returnSurface = 0; ///< °C
+    double supplyLambda = 0;  ///< W/(m·°C)
+    double returnLambda = 0;  ///< W/(m·°C)
+    double a = 0;             ///< of ln D = a − b/D
+    double b = 0;             ///< m
+    OuterDiameterSolution solution;
+    double returnLoss = 0;       ///< W/m
+    double newSupplySurface = 0; ///< °C, what the layer found gives
+    double newReturnSurface = 0; ///< °C
+    double newRatio = 0;         ///< (q1 + q2) / q1 of the layer found
+    double change = 0;           ///< the largest change of the averaged surfaces and ratio
+};
 
 /// The layer that lets the supply pipe lose exactly its norm.
 struct ChannelSizing {
@@ -33,6 +65,7 @@ struct ChannelSizing {
     /// Whether the last solve of the layer met its heat balance; an earlier one without a root may
     /// be followed by one with a root as the channel air settles.
     bool lastSolveFoundRoot = true;
+    ChannelIteration last; ///< the iteration the sizing ended with
 };
 
 /// Sizes the layer for a supply loss of `supplyLoss`, W/m, given the two resistances of the channel.

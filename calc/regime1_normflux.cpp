@@ -2,6 +2,7 @@
 
 #include "calc_record.h"
 #include "calc_state.h"
+#include "calc_trail.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
 #include "regimes.h"
@@ -156,6 +157,23 @@ const double* ChosenNormTable(int indoor, int longService) {
     return longService != 0 ? NormTableIndoorLong : NormTableIndoorShort;
 }
 
+std::string PlacementText(int indoor) {
+    return indoor != 0 ? "в помещении" : "на открытом воздухе";
+}
+
+std::string NormTableText(int indoor, int longService, double pipeDiameter) {
+    return "СНиП 2.04.14-88, нормы плотности теплового потока: " + PlacementText(indoor) +
+           (longService != 0 ? ", свыше 5000 ч в год" : ", не более 5000 ч в год") + "; строка диаметра " +
+           TrailNumber(pipeDiameter) + " м";
+}
+
+std::string AlphaSource(int indoor, int metal) {
+    std::string text = "СНиП 2.04.14-88: " + PlacementText(indoor);
+    if (indoor != 0)
+        text += metal == 1 ? ", металлический покровный слой" : ", неметаллический покровный слой";
+    return text;
+}
+
 } // namespace
 
 double NormFluxConductivity(double coolantTemp) {
@@ -170,7 +188,8 @@ void CalcNormFlux() {
     const double coolantTemp = record[CoolantTemp];
 
     if (airTemp >= coolantTemp) {
-        RefuseWithZeroLine("При заданных условиях тепловые потери исключены");
+        RefuseWithZeroLine("При заданных условиях тепловые потери исключены",
+                           Condition("tв ≥ tт", "# ≥ #", {airTemp, coolantTemp}));
         return;
     }
     if (state.Norm[state.CurrentRegime].set == NormSet::Sp61) {
@@ -178,27 +197,42 @@ void CalcNormFlux() {
         return;
     }
 
+    TrailWriter trail(&CurrentTrail());
     const int indoor = state.Indoor[state.CurrentRegime];
     double alpha = AlphaOutdoors;
     if (indoor != 0)
         alpha =
             state.MetalCover[state.CurrentRegime] == 1 ? AlphaIndoorsMetalCover : AlphaIndoorsNonMetalCover;
     record[OuterAlpha] = alpha;
+    trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
+                AlphaSource(indoor, state.MetalCover[state.CurrentRegime]));
 
-    const double normFlux =
-        InterpolateNormTable(ChosenNormTable(indoor, state.LongService[state.CurrentRegime]), pipeDiameter,
-                             coolantTemp, NormTableRows, NormTableCols);
+    TableCells cells;
+    const int longService = state.LongService[state.CurrentRegime];
+    const double normFlux = InterpolateNormTable(ChosenNormTable(indoor, longService), pipeDiameter,
+                                                 coolantTemp, NormTableRows, NormTableCols, &cells);
     record[NormHeatFlux] = normFlux;
     if (normFlux == 0.0) {
         // The range message goes into the box before the result line overwrites MessageText.
-        RefuseWithBoxFirst(state.MessageText);
+        RefuseWithBoxFirst(state.MessageText, Condition("d или tт вне таблицы норм", "d = #, tт = #",
+                                                        {pipeDiameter, coolantTemp}));
         return;
     }
+    trail.Lookup({"Нормативная плотность теплового потока", "qн", "Вт/м", "tт", "°С",
+                  NormTableText(indoor, longService, cells.rowKey)},
+                 cells, coolantTemp, normFlux);
 
     // One metre of pipe loses exactly the norm: q = (t_w − t_a) / (ln(D/d) / 2πλ + 1 / απD).
+    const double meanTemp = (coolantTemp + LayerReferenceTemp) * 0.5;
+    trail.Value("Средняя температура слоя изоляции", "tm = (tт + 40)/2", "(# + 40)/2", {coolantTemp},
+                meanTemp, "°С", "принято в программе: средняя между температурой теплоносителя и 40 °С");
     const double lambda = NormFluxConductivity(coolantTemp);
+    trail.Conductivity("tm", meanTemp, lambda);
     const double a = std::log(pipeDiameter) + TwoPi * lambda * (coolantTemp - airTemp) / normFlux;
     const double b = 2.0 * lambda / alpha;
+    trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d + 2πλ(tт − tв)/qн",
+                "ln(#) + 2·π·#·(# − #)/#", {pipeDiameter, lambda, coolantTemp, airTemp, normFlux}, a, "");
+    trail.Value("Коэффициент b уравнения теплового баланса", "b = 2λ/α", "2·#/#", {lambda, alpha}, b, "м");
     // A thickness below zero (the bare pipe already meets the norm) is kept with its sign.
     ShowThicknessOfBalance(a, b);
 }

@@ -2,6 +2,7 @@
 
 #include "calc_record.h"
 #include "calc_state.h"
+#include "calc_trail.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
 #include "regimes.h"
@@ -158,18 +159,44 @@ constexpr double HighestAirTemp = 50.0;
 constexpr double LowestHumidity = 10.0;
 constexpr double HighestHumidity = 95.0;
 
-// The partial pressure of the water vapour in the air, mm Hg.
-double PartialPressure(double airTemp, double humidity) {
+// The water vapour of the air, mm Hg: the saturation pressure at the air's temperature and the partial
+// pressure at the air's humidity.
+struct AirVapour {
+    double saturation;
+    double partialPressure;
+};
+
+// `cells`, when given, receives the cells the saturation pressure was interpolated between.
+AirVapour VapourOf(double airTemp, double humidity, TableCells* cells = nullptr) {
     const double saturation =
-        InterpolateTable(VapourPressureTable.data(), 1.0, airTemp, VapourTableRows, VapourTableCols);
-    return saturation * humidity * 0.01;
+        InterpolateTable(VapourPressureTable.data(), 1.0, airTemp, VapourTableRows, VapourTableCols, cells);
+    return {saturation, saturation * humidity * 0.01};
+}
+
+const char* const VapourTableText = "таблица давления насыщенного водяного пара";
+
+// The dew point of the air with its trail: the saturation pressure at the air's temperature, the
+// partial pressure, then the temperature at which that pressure saturates.
+double DewPointWithTrail(double airTemp, double humidity, const AirVapour& vapour,
+                         const TableCells& saturationCells, TrailWriter& trail) {
+    trail.Lookup({"Давление насыщенного водяного пара при температуре воздуха", "E", "мм рт. ст.", "tв", "°С",
+                  VapourTableText},
+                 saturationCells, airTemp, vapour.saturation);
+    trail.Value("Парциальное давление водяного пара в воздухе", "e = E·φ/100", "#·#/100",
+                {vapour.saturation, humidity}, vapour.partialPressure, "мм рт. ст.");
+    TableCells dewCells;
+    const double dewPoint = InterpolateTable(DewPointTable.data(), 1.0, vapour.partialPressure,
+                                             VapourTableRows, VapourTableCols, &dewCells);
+    trail.Lookup({"Точка росы воздуха", "tр", "°С", "e", "мм рт. ст.", VapourTableText}, dewCells,
+                 vapour.partialPressure, dewPoint);
+    return dewPoint;
 }
 
 } // namespace
 
 double DewPointOf(double airTemp, double humidity) {
-    return InterpolateTable(DewPointTable.data(), 1.0, PartialPressure(airTemp, humidity), VapourTableRows,
-                            VapourTableCols);
+    return InterpolateTable(DewPointTable.data(), 1.0, VapourOf(airTemp, humidity).partialPressure,
+                            VapourTableRows, VapourTableCols);
 }
 
 void CalcCondensation() {
@@ -180,39 +207,57 @@ void CalcCondensation() {
     const double humidity = record[RelHumidity];
 
     if (airTemp < coolantTemp) {
-        RefuseWithZeroLine("При заданном перепаде температур\n конденсация исключена");
+        RefuseWithZeroLine("При заданном перепаде температур\n конденсация исключена",
+                           Condition("tв < tт", "# < #", {airTemp, coolantTemp}));
         return;
     }
     if (airTemp < LowestAirTemp || airTemp > HighestAirTemp) {
-        RefuseWithZeroLine("Диапазон температуры воздуха\n от -40С до +50С");
+        RefuseWithZeroLine("Диапазон температуры воздуха\n от -40С до +50С",
+                           Condition("tв < −40 °С или tв > 50 °С", "tв = #", {airTemp}));
         return;
     }
     if (humidity < LowestHumidity || humidity > HighestHumidity) {
-        RefuseWithZeroLine("Относительная влажность воздуха\n от 10% до 95%");
+        RefuseWithZeroLine("Относительная влажность воздуха\n от 10% до 95%",
+                           Condition("φ < 10 % или φ > 95 %", "φ = #", {humidity}));
         return;
     }
 
+    TrailWriter trail(&CurrentTrail());
     const double alpha =
         State().MetalCover[State().CurrentRegime] == 1 ? AlphaMetalCover : AlphaNonMetalCover;
     record[OuterAlpha] = alpha;
+    trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
+                State().MetalCover[State().CurrentRegime] == 1
+                    ? "СНиП 2.04.14-88: в помещении, металлический покровный слой"
+                    : "СНиП 2.04.14-88: в помещении, неметаллический покровный слой");
 
-    const double partialPressure = PartialPressure(airTemp, humidity);
+    TableCells saturationCells;
+    const AirVapour vapour = VapourOf(airTemp, humidity, &saturationCells);
     // Below the table's lowest pressure the lookup could only answer 0, which is a dew point too.
-    if (partialPressure < DewPointTable[1]) {
-        RefuseWithZeroLine("Точка росы воздуха ниже -40С\n Расчет невозможен");
+    if (vapour.partialPressure < DewPointTable[1]) {
+        RefuseWithZeroLine("Точка росы воздуха ниже -40С\n Расчет невозможен",
+                           Condition("e ниже наименьшего давления таблицы", "e = # < #",
+                                     {vapour.partialPressure, DewPointTable[1]}));
         return;
     }
-    const double dewPoint = DewPointOf(airTemp, humidity);
+    const double dewPoint = DewPointWithTrail(airTemp, humidity, vapour, saturationCells, trail);
     // A pipe at or above the dew point keeps its surface dry without any insulation.
     if (coolantTemp >= dewPoint) {
-        RefuseWithZeroLine("Температура теплоносителя не ниже точки росы\n конденсация исключена");
+        RefuseWithZeroLine("Температура теплоносителя не ниже точки росы\n конденсация исключена",
+                           Condition("tт ≥ tр", "# ≥ #", {coolantTemp, dewPoint}));
         return;
     }
 
     // The air gives the surface, held at the dew point, απD(t_a − t_d); the layer passes the same heat,
     // 2πλ(t_d − t_c) / ln(D/d), to the pipe, whose temperature its inner face takes.
     const double lambda = ColdInsulationConductivity;
+    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)",
+                "принято в программе для холодных трубопроводов");
     const double a = std::log(pipeDiameter);
     const double b = -2.0 * lambda * (dewPoint - coolantTemp) / ((airTemp - dewPoint) * alpha);
+    trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d", "ln(#)", {pipeDiameter}, a, "");
+    trail.Value("Коэффициент b уравнения теплового баланса", "b = −2λ(tр − tт)/((tв − tр)α)",
+                "−2·#·(# − #)/((# − #)·#)", {lambda, dewPoint, coolantTemp, airTemp, dewPoint, alpha}, b,
+                "м");
     ShowThicknessOfBalance(a, b, LayerSign::Positive);
 }

@@ -1,10 +1,12 @@
 #include "calc_record.h"
 #include "calc_state.h"
+#include "calc_trail.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
 #include "sp61_method.h"
+#include "sp61_trail.h"
 
 #include <cmath>
 
@@ -24,14 +26,17 @@ void CalcSurfaceTemp() {
     const double pipeDiameter = record[PipeDiameter];
 
     if (!(airTemp < surfaceTemp)) {
-        RefuseWithZeroLine("Температура на поверхности ниже температуры среды\n Расчет невозможен");
+        RefuseWithZeroLine("Температура на поверхности ниже температуры среды\n Расчет невозможен",
+                           Condition("tп ≤ tв", "# ≤ #", {surfaceTemp, airTemp}));
         return;
     }
     if (!(coolantTemp > surfaceTemp)) {
-        RefuseWithZeroLine("При заданном перепаде температур\n изоляция не нужна");
+        RefuseWithZeroLine("При заданном перепаде температур\n изоляция не нужна",
+                           Condition("tт ≤ tп", "# ≤ #", {coolantTemp, surfaceTemp}));
         return;
     }
 
+    TrailWriter trail(&CurrentTrail());
     // SP 61 takes α of table В.2, where outdoors the wind sets it; SNiP's depends on the cover alone.
     CalcState& state = State();
     const int r = state.CurrentRegime;
@@ -41,11 +46,18 @@ void CalcSurfaceTemp() {
                          : metal ? AlphaMetalCover
                                  : AlphaNonMetalCover;
     record[OuterAlpha] = alpha;
+    trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
+                sp61    ? Sp61AlphaSource(state.Indoor[r] != 0, metal, state.Norm[r].wind)
+                : metal ? "СНиП 2.04.14-88: металлический покровный слой"
+                        : "СНиП 2.04.14-88: неметаллический покровный слой");
 
     // The heat through the layer, 2πλ(t_c − t_s) / ln(D/d), equals what the surface gives to the air,
     // απD(t_s − t_a); the inner face of the layer is taken at the coolant temperature.
     const double meanTemp = (coolantTemp + surfaceTemp) * 0.5;
+    trail.Value("Средняя температура слоя изоляции", "tm = (tт + tп)/2", "(# + #)/2",
+                {coolantTemp, surfaceTemp}, meanTemp, "°С");
     const double lambda = InsulationConductivity(meanTemp);
+    trail.Conductivity("tm", meanTemp, lambda);
     if (sp61) {
         state.Sp61Taken[r].outerAlpha = alpha;
         state.Sp61Taken[r].conductivity = lambda;
@@ -53,5 +65,9 @@ void CalcSurfaceTemp() {
     }
     const double a = std::log(pipeDiameter);
     const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
+    trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d", "ln(#)", {pipeDiameter}, a, "");
+    trail.Value("Коэффициент b уравнения теплового баланса", "b = −2λ(tт − tп)/((tп − tв)α)",
+                "−2·#·(# − #)/((# − #)·#)", {lambda, coolantTemp, surfaceTemp, surfaceTemp, airTemp, alpha},
+                b, "м");
     ShowThicknessOfBalance(a, b, LayerSign::Positive);
 }

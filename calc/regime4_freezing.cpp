@@ -3,6 +3,7 @@
 #include "calc_fault.h"
 #include "calc_record.h"
 #include "calc_state.h"
+#include "calc_trail.h"
 #include "field_exchange.h"
 #include "regime_outcome.h"
 #include "regimes.h"
@@ -33,6 +34,8 @@ constexpr double LargestThicknessInDiameters = 10.0;
 // to cool to the freezing point, at the mean difference to the air, and for a quarter of the water
 // to freeze.
 struct FreezingHeats {
+    double waterArea; // m²
+    double steelArea; // m²
     double cooling;
     double freezing;
 };
@@ -41,6 +44,8 @@ FreezingHeats FreezingHeatsOf(double pipeDiameter, double innerDiameter, double 
     const double waterArea = Pi * innerDiameter * innerDiameter * 0.25;
     const double steelArea = Pi * pipeDiameter * pipeDiameter * 0.25 - waterArea;
     FreezingHeats heats;
+    heats.waterArea = waterArea;
+    heats.steelArea = steelArea;
     heats.cooling =
         (waterTemp - FreezeTemp) * 2.0 *
         (waterArea * WaterDensity * WaterHeatCapacity + steelArea * SteelDensity * SteelHeatCapacity) /
@@ -61,6 +66,35 @@ double StandstillHoursOfLayer(const double* record, double outerDiameter) {
     return resistance * (heats.cooling + heats.freezing) / StandstillFactor;
 }
 
+// Why a layer is no answer: no root, a thickness below zero or one beyond ten pipe diameters.
+TrailCondition UnattainableCondition(const OuterDiameterSolution& solution, double thickness,
+                                     double pipeDiameter) {
+    if (!solution.foundRoot || !std::isfinite(thickness))
+        return {"уравнение ln D = a − b/D не имеет корня", ""};
+    if (thickness < 0.0)
+        return Condition("δ < 0", "δ = # м < 0", {thickness});
+    return Condition("δ > 10d", "# > 10·#", {thickness, pipeDiameter});
+}
+
+// The trail of the heats: the sections of the water and the steel, then both heats.
+void TrailHeats(TrailWriter& trail, const FreezingHeats& heats, double pipeDiameter, double innerDiameter,
+                double waterTemp, double airTemp) {
+    trail.Value("Площадь сечения воды", "Fв = πdвн²/4", "π·#^2/4", {innerDiameter}, heats.waterArea, "м²");
+    trail.Value("Площадь сечения стенки", "Fст = πd²/4 − Fв", "π·#^2/4 − #", {pipeDiameter, heats.waterArea},
+                heats.steelArea, "м²");
+    trail.Value("Теплота охлаждения воды и стенки до 0 °С на единицу сопротивления",
+                "Q1 = 2(tн − tз)(Fв·ρв·cв + Fст·ρст·cст)/(tн + tз − 2tв)",
+                "2·(# − #)·(#·#·# + #·#·#)/(# + # − 2·#)",
+                {waterTemp, FreezeTemp, heats.waterArea, WaterDensity, WaterHeatCapacity, heats.steelArea,
+                 SteelDensity, SteelHeatCapacity, waterTemp, FreezeTemp, airTemp},
+                heats.cooling, "Вт·ч/(м·°С)",
+                "ρв = 1000 кг/м³, cв = 4,187/3,6 Вт·ч/(кг·°С), ρст = 7850 кг/м³, cст = 0,486/3,6 "
+                "Вт·ч/(кг·°С), tз = 0 °С");
+    trail.Value("Теплота замерзания четверти воды на единицу сопротивления", "Q2 = 0,25·Fв·ρв·L/(tз − tв)",
+                "0,25·#·#·#/(# − #)", {heats.waterArea, WaterDensity, WaterLatentHeat, FreezeTemp, airTemp},
+                heats.freezing, "Вт·ч/(м·°С)", "L = 334/3,6 Вт·ч/кг");
+}
+
 void CalcFreezing() {
     double* record = CurrentRecord();
     const double airTemp = record[AirTemp];
@@ -70,25 +104,34 @@ void CalcFreezing() {
     const double standstillHours = record[StandstillHours];
 
     if (airTemp >= 0.0) {
-        RefuseWithZeroLine("При заданных условиях замерзание исключено");
+        RefuseWithZeroLine("При заданных условиях замерзание исключено",
+                           Condition("tв ≥ 0", "# ≥ 0", {airTemp}));
         return;
     }
     const double innerDiameter = pipeDiameter - 2.0 * wallThickness / MillimetresPerMetre;
     // A wall of no thickness, or one that fills the pipe, leaves no steel section or no water.
     if (!(wallThickness > 0.0) || !(innerDiameter > 0.0)) {
-        RefuseWithZeroLine("Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы");
+        RefuseWithZeroLine("Толщина стенки трубы должна быть больше 0\n и меньше половины диаметра трубы",
+                           Condition("s ≤ 0 или dвн ≤ 0", "s = #, dвн = #", {wallThickness, innerDiameter}));
         return;
     }
     // The model cools the water to the freezing point before a quarter of it freezes: water already
     // below it would enter the balance with a negative store of heat and ask for a thicker layer.
     if (waterTemp < FreezeTemp) {
-        RefuseWithZeroLine("Начальная температура воды должна быть не ниже 0С");
+        RefuseWithZeroLine("Начальная температура воды должна быть не ниже 0С",
+                           Condition("tн < 0", "# < 0", {waterTemp}));
         return;
     }
 
+    TrailWriter trail(&CurrentTrail());
     const double alpha = AlphaOutdoors;
     record[OuterAlpha] = alpha;
+    trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
+                "СНиП 2.04.14-88: на открытом воздухе");
     const double lambda = WoolConductivity;
+    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)", "принято в программе для режима 4");
+    trail.Value("Внутренний диаметр трубы", "dвн = d − 2·0,001s", "# − 2·0,001·#",
+                {pipeDiameter, wallThickness}, innerDiameter, "м");
 
     const double surfaceResistance = 1.0 / (Pi * alpha);
     const FreezingHeats heats = FreezingHeatsOf(pipeDiameter, innerDiameter, waterTemp, airTemp);
@@ -101,25 +144,37 @@ void CalcFreezing() {
     const double a = std::log(pipeDiameter) + TwoPi * lambda * resistance;
     const double b = TwoPi * lambda * surfaceResistance;
     if (!AllFinite({coolingTime, freezingTime, resistance, a, b})) {
-        ShowCalcFault();
+        ShowCalcFault(Condition("промежуточные величины — не конечные числа", "Q1 = #, Q2 = #, R = #",
+                                {coolingTime, freezingTime, resistance}));
         return;
     }
+    TrailHeats(trail, heats, pipeDiameter, innerDiameter, waterTemp, airTemp);
+    trail.Value("Требуемое полное термическое сопротивление", "R = 1,15z/(Q1 + Q2)", "1,15·#/(# + #)",
+                {standstillHours, coolingTime, freezingTime}, resistance, "м·°С/Вт");
+    trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d + 2πλR", "ln(#) + 2·π·#·#",
+                {pipeDiameter, lambda, resistance}, a, "");
+    trail.Value("Коэффициент b уравнения теплового баланса", "b = 2λ/α", "2·#/#", {lambda, alpha}, b, "м");
 
     const OuterDiameterSolution solution = SolveLayer(a, b, pipeDiameter);
     double thickness = (solution.diameter - pipeDiameter) * 0.5;
     if (solution.foundRoot && std::isfinite(thickness) && !ShowableThickness(thickness)) {
-        ShowCalcFault();
+        ShowCalcFault(NoRootCondition(a, b));
         return;
     }
     // No diameter within the range of numbers meets the balance (a very long standstill on a thin
     // pipe): the layer would be beyond any size, which the test of practicable thicknesses rejects.
     const bool practicable = solution.foundRoot && std::isfinite(thickness) && thickness >= 0.0 &&
                              thickness <= LargestThicknessInDiameters * pipeDiameter;
+    if (solution.foundRoot)
+        trail.Solution(a, b, pipeDiameter, solution);
     if (!practicable) {
-        ShowInfo("Заданы невыполнимые условия");
+        const char* const message = "Заданы невыполнимые условия";
+        trail.Refusal(message, UnattainableCondition(solution, thickness, pipeDiameter));
+        ShowInfo(message);
         State().Refused[State().CurrentRegime] = 1;
         thickness = 0.0;
-    }
+    } else
+        trail.Thickness(solution.diameter, pipeDiameter, thickness * MillimetresPerMetre);
     record[Thickness] = thickness;
     ShowThickness(thickness);
 }

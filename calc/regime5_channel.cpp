@@ -4,6 +4,9 @@
 #include "channel_balance.h"
 #include "calc_record.h"
 #include "calc_state.h"
+#include "calc_trail.h"
+#include "channel_trail.h"
+#include "units.h"
 #include "field_exchange.h"
 #include "number_text.h"
 #include "regime_outcome.h"
@@ -122,56 +125,15 @@ ChannelConditions ChannelConditionsOf(const double* record) {
     return channel;
 }
 
-void CalcChannel() {
-    CalcState& state = State();
+namespace {
+
+// The end of a sized run: the layer in the record, then whether the insulated pipes fit the channel,
+// each test in the trail before the thickness that closes it.
+void ShowChannelLayer(const ChannelConditions& channel, double supplyLoss, const ChannelSizing& sizing,
+                      TrailWriter& trail) {
     double* record = CurrentRecord();
-    state.ChannelIterations = 0;
-    record[ChannelAlpha] = AlphaInChannel;
-    const ChannelConditions channel = ChannelConditionsOf(record);
-
-    if (channel.height * 0.5 >= channel.depth) {
-        RefuseWithBoxFirst("Ошибка в исходных данных\nКанал выходит на поверхность земли");
-        return;
-    }
-    // Without positive sizes and conductivity the resistances below have no meaning.
-    if (!(channel.height > 0.0) || !(channel.width > 0.0) || !(channel.depth > 0.0) ||
-        !(channel.groundConductivity > 0.0)) {
-        RefuseWithBoxFirst(
-            "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\n"
-            "должны быть больше нуля");
-        return;
-    }
-
-    const double* normTable =
-        state.LongService[state.CurrentRegime] != 0 ? ChannelNormTableLong : ChannelNormTableShort;
-    const double supplyLoss = InterpolateNormTable(normTable, channel.pipeDiameter, channel.supplyTemp,
-                                                   ChannelNormTableRows, ChannelNormTableCols);
-    if (supplyLoss == 0.0) {
-        RefuseWithBoxFirst(state.MessageText);
-        return;
-    }
-
-    const double airResistance = ChannelAirResistance(channel);
-    const double groundResistance = ChannelGroundResistance(channel);
-    if (!AllFinite({airResistance, groundResistance})) {
-        ShowCalcFault();
-        return;
-    }
-
-    const ChannelSizing sizing = SizeChannelLayer(channel, supplyLoss, airResistance, groundResistance);
-    state.ChannelIterations = sizing.iterations;
-    // The iteration leaves the return pipe's figures in the record's coolant and pipe fields.
-    record[CoolantTemp] = channel.returnTemp;
-    record[PipeDiameter] = channel.pipeDiameter;
-
     const double outerDiameter = sizing.outerDiameter;
     const double thickness = (outerDiameter - channel.pipeDiameter) * 0.5;
-    // The results of the last complete run stay when this one has no meaningful answer.
-    if (!sizing.lastSolveFoundRoot || !AllFinite({outerDiameter, sizing.returnLoss}) ||
-        !ShowableThickness(thickness)) {
-        ShowCalcFault();
-        return;
-    }
     record[SupplyHeatLoss] = supplyLoss;
     record[ReturnHeatLoss] = sizing.returnLoss;
     record[SupplyThickness] = thickness;
@@ -179,11 +141,99 @@ void CalcChannel() {
 
     if (thickness < 0.0) {
         SetMessageText("Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала");
-        const std::string message = state.MessageText;
-        RefuseWithBoxFirst(message);
+        const std::string message = State().MessageText;
+        RefuseWithBoxFirst(message, Condition("D < d", "# < #", {outerDiameter, channel.pipeDiameter}));
         return;
     }
+    const bool narrow = 2.0 * outerDiameter + WidthClearance > channel.width;
+    const bool low = outerDiameter + HeightClearance > channel.height;
+    trail.Value("Ширина канала, нужная изолированным трубопроводам", "bmin = 2D + 0,3", "2·# + 0,3",
+                {outerDiameter}, 2.0 * outerDiameter + WidthClearance, "м",
+                "ширина канала b = " + TrailNumber(channel.width) + " м" +
+                    (narrow ? ": недостаточна" : ": достаточна"));
+    trail.Value("Высота канала, нужная изолированным трубопроводам", "Hmin = D + 0,15", "# + 0,15",
+                {outerDiameter}, outerDiameter + HeightClearance, "м",
+                "высота канала H = " + TrailNumber(channel.height) + " м" +
+                    (low ? ": недостаточна" : ": достаточна"));
+    trail.Thickness(outerDiameter, channel.pipeDiameter, thickness * MillimetresPerMetre);
     for (const std::string& warning : ChannelSizeWarnings(record))
         ShowInfo(warning);
     ShowThickness(record[Thickness]);
+}
+
+// Why the channel cannot be calculated, or an empty message when it can.
+std::string ChannelProblem(const ChannelConditions& channel, TrailCondition& why) {
+    if (channel.height * 0.5 >= channel.depth) {
+        why = Condition("H/2 ≥ h", "#/2 ≥ #", {channel.height, channel.depth});
+        return "Ошибка в исходных данных\nКанал выходит на поверхность земли";
+    }
+    // Without positive sizes and conductivity the resistances below have no meaning.
+    if (!(channel.height > 0.0) || !(channel.width > 0.0) || !(channel.depth > 0.0) ||
+        !(channel.groundConductivity > 0.0)) {
+        why = Condition("H, b, h или λгр не больше 0", "H = #, b = #, h = #, λгр = #",
+                        {channel.height, channel.width, channel.depth, channel.groundConductivity});
+        return "Ошибка в исходных данных\nРазмеры канала, глубина заложения и теплопроводность грунта\n"
+               "должны быть больше нуля";
+    }
+    return {};
+}
+
+} // namespace
+
+void CalcChannel() {
+    CalcState& state = State();
+    double* record = CurrentRecord();
+    state.ChannelIterations = 0;
+    record[ChannelAlpha] = AlphaInChannel;
+    const ChannelConditions channel = ChannelConditionsOf(record);
+
+    TrailCondition why;
+    if (const std::string problem = ChannelProblem(channel, why); !problem.empty()) {
+        RefuseWithBoxFirst(problem, why);
+        return;
+    }
+
+    TrailWriter trail(&CurrentTrail());
+    trail.Taken("Коэффициент теплоотдачи в канале", "α", AlphaInChannel, "Вт/(м²·°С)",
+                "СНиП 2.04.14-88: от поверхности изоляции к воздуху канала и от воздуха к стенкам");
+    const int longService = state.LongService[state.CurrentRegime];
+    const double* normTable = longService != 0 ? ChannelNormTableLong : ChannelNormTableShort;
+    TableCells cells;
+    const double supplyLoss = InterpolateNormTable(normTable, channel.pipeDiameter, channel.supplyTemp,
+                                                   ChannelNormTableRows, ChannelNormTableCols, &cells);
+    if (supplyLoss == 0.0) {
+        RefuseWithBoxFirst(state.MessageText, Condition("d или t1 вне таблицы норм", "d = #, t1 = #",
+                                                        {channel.pipeDiameter, channel.supplyTemp}));
+        return;
+    }
+    trail.Lookup({"Нормативная плотность теплового потока подающего трубопровода", "q1", "Вт/м", "t1", "°С",
+                  std::string("СНиП 2.04.14-88, нормы для тепловых сетей в каналах: ") +
+                      (longService != 0 ? "свыше 5000 ч в год" : "не более 5000 ч в год") +
+                      "; строка диаметра " + TrailNumber(cells.rowKey) + " м"},
+                 cells, channel.supplyTemp, supplyLoss);
+
+    const double airResistance = ChannelAirResistance(channel);
+    const double groundResistance = ChannelGroundResistance(channel);
+    if (!AllFinite({airResistance, groundResistance})) {
+        ShowCalcFault(Condition("Rк или Rгр — не конечное число", "Rк = #, Rгр = #",
+                                {airResistance, groundResistance}));
+        return;
+    }
+    TrailChannelResistances(trail, channel, airResistance, groundResistance);
+
+    const ChannelSizing sizing = SizeChannelLayer(channel, supplyLoss, airResistance, groundResistance);
+    state.ChannelIterations = sizing.iterations;
+    // The iteration leaves the return pipe's figures in the record's coolant and pipe fields.
+    record[CoolantTemp] = channel.returnTemp;
+    record[PipeDiameter] = channel.pipeDiameter;
+
+    const double thickness = (sizing.outerDiameter - channel.pipeDiameter) * 0.5;
+    // The results of the last complete run stay when this one has no meaningful answer.
+    if (!sizing.lastSolveFoundRoot || !AllFinite({sizing.outerDiameter, sizing.returnLoss}) ||
+        !ShowableThickness(thickness)) {
+        ShowCalcFault(NoRootCondition(sizing.last.a, sizing.last.b));
+        return;
+    }
+    TrailChannelSizing(trail, channel, supplyLoss, airResistance, groundResistance, sizing);
+    ShowChannelLayer(channel, supplyLoss, sizing, trail);
 }

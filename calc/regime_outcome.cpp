@@ -5,38 +5,66 @@
 #include "calc_state.h"
 #include "field_exchange.h"
 #include "solver.h"
+#include "units.h"
 
-void RefuseWithZeroLine(const char* message) {
+void RefuseWithZeroLine(const char* message, const TrailCondition& why) {
+    TrailWriter(&CurrentTrail()).Refusal(message, why);
     State().Refused[State().CurrentRegime] = 1;
     ShowThickness(0.0);
     CurrentRecord()[Thickness] = 0.0;
     ShowInfo(message);
 }
 
-void RefuseWithBoxFirst(std::string message) {
+void RefuseWithBoxFirst(std::string message, const TrailCondition& why) {
+    TrailWriter(&CurrentTrail()).Refusal(message, why);
     State().Refused[State().CurrentRegime] = 1;
     ShowInfo(message);
     CurrentRecord()[Thickness] = 0.0;
     ShowThickness(0.0);
 }
+
+namespace {
+
+// Whether a solved layer can be shown: a root, a thickness the result line can show, and a sign the
+// balance allows. A layer below zero where the balance forbids one comes of rounding at magnitudes
+// beyond any pipe.
+bool LayerShowable(const OuterDiameterSolution& solution, double pipeDiameter, LayerSign sign) {
+    const double thickness = (solution.diameter - pipeDiameter) * 0.5;
+    const bool signFits = sign == LayerSign::Any || solution.diameter > pipeDiameter;
+    return solution.foundRoot && ShowableThickness(thickness) && signFits;
+}
+
+void ShowLayer(const OuterDiameterSolution& solution) {
+    double* record = CurrentRecord();
+    const double pipeDiameter = record[PipeDiameter];
+    const double thickness = (solution.diameter - pipeDiameter) * 0.5;
+    TrailWriter(&CurrentTrail()).Thickness(solution.diameter, pipeDiameter, thickness * MillimetresPerMetre);
+    record[Thickness] = thickness;
+    ShowThickness(thickness);
+}
+
+} // namespace
 
 void ShowThicknessOfBalance(double a, double b, LayerSign sign) {
     if (!AllFinite({a, b})) {
-        ShowCalcFault();
+        ShowCalcFault(Condition("a, b — не конечные числа", "a = #, b = #", {a, b}));
         return;
     }
-    ShowThicknessOfSolution(SolveLayer(a, b, CurrentRecord()[PipeDiameter]), sign);
+    const double pipeDiameter = CurrentRecord()[PipeDiameter];
+    const OuterDiameterSolution solution = SolveLayer(a, b, pipeDiameter);
+    if (!LayerShowable(solution, pipeDiameter, sign)) {
+        ShowCalcFault(NoRootCondition(a, b));
+        return;
+    }
+    TrailWriter(&CurrentTrail()).Solution(a, b, pipeDiameter, solution);
+    ShowLayer(solution);
 }
 
-void ShowThicknessOfSolution(const OuterDiameterSolution& solution, LayerSign sign) {
-    double* record = CurrentRecord();
-    const double thickness = (solution.diameter - record[PipeDiameter]) * 0.5;
-    // A layer below zero where the balance forbids one comes of rounding at magnitudes beyond any pipe.
-    const bool signFits = sign == LayerSign::Any || solution.diameter > record[PipeDiameter];
-    if (!solution.foundRoot || !ShowableThickness(thickness) || !signFits) {
-        ShowCalcFault();
+void ShowThicknessOfSolution(const OuterDiameterSolution& solution, LayerSign sign,
+                             const TrailCondition& noRoot) {
+    if (!LayerShowable(solution, CurrentRecord()[PipeDiameter], sign)) {
+        ShowCalcFault(noRoot);
         return;
     }
-    record[Thickness] = thickness;
-    ShowThickness(thickness);
+    ShowLayer(solution);
 }

@@ -6,12 +6,19 @@
 #include <cmath>
 #include <limits>
 
-double InsulationConductivity(double t) {
+ConductivityPiece ConductivityPieceAt(double t) {
     if (t > 125)
-        return 0.051 + 0.0002286 * (t - 125);
+        return {0.051, 0.0002286, 125};
     if (t > 25)
-        return 0.037 + 0.00014 * (t - 25);
-    return 0.037;
+        return {0.037, 0.00014, 25};
+    return {0.037, 0.0, 25};
+}
+
+double InsulationConductivity(double t) {
+    const ConductivityPiece piece = ConductivityPieceAt(t);
+    if (piece.slope == 0.0)
+        return piece.base;
+    return piece.base + piece.slope * (t - piece.from);
 }
 
 namespace {
@@ -103,14 +110,14 @@ OuterDiameterSolution SolveLayer(double a, double b, double pipeDiameter) {
     const double gap = std::fabs(diameter - rhs);
     const bool converged = gap <= Tolerance && gap <= RelativeTolerance * diameter && std::isfinite(diameter);
     if (converged && std::isfinite(a) && std::isfinite(b))
-        return {diameter, true};
+        return {diameter, true, updates, false};
 
     // The damped iteration diverges, oscillates or overflows when the root lies far from 3·d or the
     // surface term is large; the same equation then still has its root, found by bisection.
     double root = 0.0;
     if (SafeguardedRoot(a, b, root))
-        return {root, true};
-    return {diameter, false};
+        return {root, true, updates, true};
+    return {diameter, false, updates, false};
 }
 
 double SolveOuterDiameter(double a, double b) {

@@ -9,11 +9,24 @@ constexpr double TwoPi = 6.28318530718;
 /// Thermal conductivity of the mineral-wool insulation, W/(m·°C), at the mean layer temperature `t`, °C.
 double InsulationConductivity(double t);
 
+/// The straight piece of the conductivity's line that a mean temperature falls on:
+/// λ = base + slope·(t − from), with slope 0 on the flat piece.
+struct ConductivityPiece {
+    double base;
+    double slope;
+    double from;
+};
+
+/// The piece of the conductivity's line for mean layer temperature `t`, °C.
+ConductivityPiece ConductivityPieceAt(double t);
+
 /// An outer diameter of the insulation, m, and whether it meets the heat balance. Without a root the
 /// diameter is the last estimate and must not be taken as an answer.
 struct OuterDiameterSolution {
     double diameter = 0;
     bool foundRoot = false;
+    int steps = 0;         ///< updates of the damped iteration
+    bool bisected = false; ///< the root came from the bracketed search
 };
 
 /// Solves ln D = a − b / D for the outer diameter D of the insulation, in metres, on a pipe of outer

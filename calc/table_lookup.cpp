@@ -22,7 +22,8 @@ constexpr double KeyTolerance = 1e-7;
 
 } // namespace
 
-double InterpolateTable(const double* table, double rowKey, double columnKey, int rows, int cols) {
+double InterpolateTable(const double* table, double rowKey, double columnKey, int rows, int cols,
+                        TableCells* cells) {
     auto cell = [&](int i, int j) { return table[i * cols + j]; };
 
     const double rowDirection = rows > 2 && cell(2, 0) < cell(1, 0) ? -1.0 : 1.0;
@@ -48,6 +49,8 @@ double InterpolateTable(const double* table, double rowKey, double columnKey, in
     const double rowOffset = rowKey - cell(i - 1, 0);
     const double left = cell(i - 1, j - 1) + rowOffset * (cell(i, j - 1) - cell(i - 1, j - 1)) / rowSpan;
     const double right = cell(i - 1, j) + rowOffset * (cell(i, j) - cell(i - 1, j)) / rowSpan;
+    if (cells != nullptr)
+        *cells = {rowKey, cell(0, j - 1), cell(0, j), left, right};
     return left + (columnKey - cell(0, j - 1)) * (right - left) / (cell(0, j) - cell(0, j - 1));
 }
 
@@ -58,8 +61,9 @@ double NormTableRowKey(double diameter) {
     return UnknownDiameterKey;
 }
 
-double InterpolateNormTable(const double* table, double diameter, double columnKey, int rows, int cols) {
-    return InterpolateTable(table, NormTableRowKey(diameter), columnKey, rows, cols);
+double InterpolateNormTable(const double* table, double diameter, double columnKey, int rows, int cols,
+                            TableCells* cells) {
+    return InterpolateTable(table, NormTableRowKey(diameter), columnKey, rows, cols, cells);
 }
 
 std::string TemperatureRangeMessage(double first, double last) {

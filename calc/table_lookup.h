@@ -10,13 +10,26 @@
 /// The row key of the norm tables that each pick-list diameter is looked up under, m.
 extern const double TableDiameters[PickDiameterCount];
 
+/// The two neighbouring column keys a lookup interpolated between, and the values of its row at
+/// them (the row keys of every built-in table are met exactly, so these are the table's own cells).
+struct TableCells {
+    double rowKey = 0;
+    double lowKey = 0;
+    double highKey = 0;
+    double lowValue = 0;
+    double highValue = 0;
+};
+
 /// Interpolates `table` (rows × cols) at `rowKey` and `columnKey`. A key outside the table gives 0
-/// and its range message in MessageText; the column key is checked first.
-double InterpolateTable(const double* table, double rowKey, double columnKey, int rows, int cols);
+/// and its range message in MessageText; the column key is checked first. When `cells` is given, a
+/// lookup inside the table fills it with what it interpolated between.
+double InterpolateTable(const double* table, double rowKey, double columnKey, int rows, int cols,
+                        TableCells* cells = nullptr);
 
 /// As InterpolateTable, with the row key taken from the pick-list diameter `diameter` (m).
 /// A diameter that is on no pick-list entry fails with the diameter message.
-double InterpolateNormTable(const double* table, double diameter, double columnKey, int rows, int cols);
+double InterpolateNormTable(const double* table, double diameter, double columnKey, int rows, int cols,
+                            TableCells* cells = nullptr);
 
 /// The row key that pick-list diameter `diameter` (m) is looked up under, or a key beyond the last row
 /// of every norm table when the diameter is on no pick-list entry.

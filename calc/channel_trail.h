@@ -1,0 +1,17 @@
+#pragma once
+
+// The trail of regime 5's heat balance: the channel's resistances, the start of the sizing and the
+// iteration it ended with, from the figures the sizing kept of it.
+
+class TrailWriter;
+struct ChannelConditions;
+struct ChannelSizing;
+
+/// Steps of the resistances from the channel air to the wall, Rк, and through the ground, Rгр.
+void TrailChannelResistances(TrailWriter& trail, const ChannelConditions& channel, double airResistance,
+                             double groundResistance);
+
+/// Steps of the sizing: its start values, then its last iteration up to the root found and the
+/// change that ended the iteration.
+void TrailChannelSizing(TrailWriter& trail, const ChannelConditions& channel, double supplyLoss,
+                        double airResistance, double groundResistance, const ChannelSizing& sizing);

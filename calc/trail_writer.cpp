@@ -1,0 +1,176 @@
+#include "trail_writer.h"
+
+#include "solver.h"
+#include "table_lookup.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+const char* const Minus = "−";
+
+// The "%.10g" text of a number with a decimal comma. The mark printf writes depends on the process
+// locale, so either mark becomes the comma.
+std::string Significant(double value) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.10g", value);
+    std::string text = buffer;
+    for (char& c : text)
+        if (c == '.' || c == ',')
+            c = ',';
+    return text;
+}
+
+std::string WithMinus(const std::string& text) {
+    if (!text.empty() && text[0] == '-')
+        return Minus + text.substr(1);
+    return text;
+}
+
+void Add(CalcTrail* trail, TrailStep step) {
+    if (trail != nullptr)
+        trail->push_back(std::move(step));
+}
+
+// The symbol of a formula «tm = (tт + 40)/2»: its left side.
+std::string SymbolOf(const std::string& formula) {
+    const std::size_t equals = formula.find(" = ");
+    return equals == std::string::npos ? formula : formula.substr(0, equals);
+}
+
+std::string Count(int steps) {
+    const int lastTwo = steps % 100;
+    const int last = steps % 10;
+    const char* word = "шагов";
+    if (last == 1 && lastTwo != 11)
+        word = "шаг";
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        word = "шага";
+    return std::to_string(steps) + " " + word;
+}
+
+} // namespace
+
+std::string TrailNumber(double value) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "нет числа" : (value > 0 ? "∞" : "−∞");
+    std::string text = Significant(value);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos)
+        return WithMinus(text);
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    const std::string power =
+        exponent < 0 ? "(" + std::string(Minus) + std::to_string(-exponent) + ")" : std::to_string(exponent);
+    return WithMinus(text.substr(0, e)) + "·10^" + power;
+}
+
+std::string TrailTerm(double value) {
+    const std::string text = TrailNumber(value);
+    const bool needsParentheses = std::signbit(value) || text.find('^') != std::string::npos;
+    return needsParentheses ? "(" + text + ")" : text;
+}
+
+std::string FillPattern(const std::string& pattern, std::initializer_list<double> numbers) {
+    std::string text;
+    const double* next = numbers.begin();
+    for (char c : pattern) {
+        if (c == '#' && next != numbers.end())
+            text += TrailTerm(*next++);
+        else
+            text += c;
+    }
+    return text;
+}
+
+TrailCondition Condition(std::string formula, const std::string& pattern,
+                         std::initializer_list<double> numbers) {
+    return {std::move(formula), FillPattern(pattern, numbers)};
+}
+
+void TrailWriter::Value(std::string what, const std::string& formula, const std::string& pattern,
+                        std::initializer_list<double> numbers, double value, std::string unit,
+                        std::string source) {
+    Add(trail_, {TrailKind::Value, std::move(what), formula,
+                 SymbolOf(formula) + " = " + FillPattern(pattern, numbers), value, std::move(unit),
+                 std::move(source)});
+}
+
+void TrailWriter::Taken(std::string what, const std::string& symbol, double value, std::string unit,
+                        std::string source) {
+    Add(trail_, {TrailKind::Value, std::move(what), symbol, symbol + " = " + TrailTerm(value), value,
+                 std::move(unit), std::move(source)});
+}
+
+void TrailWriter::Equation(std::string what, std::string formula, const std::string& pattern,
+                           std::initializer_list<double> numbers, double root, std::string unit,
+                           std::string source) {
+    Add(trail_, {TrailKind::Equation, std::move(what), std::move(formula), FillPattern(pattern, numbers),
+                 root, std::move(unit), std::move(source)});
+}
+
+void TrailWriter::Refusal(std::string message, const TrailCondition& condition) {
+    Add(trail_,
+        {TrailKind::Refusal, std::move(message), condition.formula, condition.substituted, 0.0, {}, {}});
+}
+
+void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double key, double value) {
+    if (trail_ == nullptr)
+        return;
+    const std::string at = ", " + text.keySymbol + " = ";
+    Taken("Табличное значение в столбце " + TrailNumber(cells.lowKey) + " " + text.keyUnit, text.symbol + "′",
+          cells.lowValue, text.unit, text.table + at + TrailNumber(cells.lowKey) + " " + text.keyUnit);
+    Taken("Табличное значение в столбце " + TrailNumber(cells.highKey) + " " + text.keyUnit,
+          text.symbol + "″", cells.highValue, text.unit,
+          text.table + at + TrailNumber(cells.highKey) + " " + text.keyUnit);
+    const std::string& s = text.symbol;
+    const std::string& k = text.keySymbol;
+    Value(text.what,
+          s + " = " + s + "′ + (" + k + " − " + k + "′)·(" + s + "″ − " + s + "′)/(" + k + "″ − " + k + "′)",
+          "# + (# − #)·(# − #)/(# − #)",
+          {cells.lowValue, key, cells.lowKey, cells.highValue, cells.lowValue, cells.highKey, cells.lowKey},
+          value, text.unit,
+          "линейная интерполяция между столбцами " + TrailNumber(cells.lowKey) + " и " +
+              TrailNumber(cells.highKey) + " " + text.keyUnit);
+}
+
+void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, double lambda) {
+    const ConductivityPiece piece = ConductivityPieceAt(meanTemp);
+    const char* what = "Теплопроводность изоляции";
+    const char* unit = "Вт/(м·°С)";
+    if (piece.slope == 0.0) {
+        Taken(what, "λ", lambda, unit,
+              "зависимость λ от средней температуры слоя: при " + meanSymbol + " ≤ 25 °С постоянная");
+        return;
+    }
+    const std::string line = TrailNumber(piece.base) + " + " + TrailNumber(piece.slope) + "·(";
+    const std::string from = " − " + TrailNumber(piece.from) + ")";
+    const std::string range =
+        piece.from == 125 ? meanSymbol + " > 125 °С" : "25 < " + meanSymbol + " ≤ 125 °С";
+    Value(what, "λ = " + line + meanSymbol + from, line + "#" + from, {meanTemp}, lambda, unit,
+          "зависимость λ от средней температуры слоя при " + range);
+}
+
+void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterDiameterSolution& solution) {
+    if (trail_ == nullptr)
+        return;
+    Value("Начальное приближение наружного диаметра изоляции", "D₀ = 3d", "3·#", {pipeDiameter},
+          3.0 * pipeDiameter, "м");
+    const double D = solution.diameter;
+    const double residual = std::fabs(D - std::exp(a - b / D));
+    std::string how = "последовательные приближения с осреднением от D₀: " + Count(solution.steps);
+    if (solution.bisected)
+        how += " без сходимости, корень найден делением отрезка пополам";
+    how += "; невязка |D − exp(a − b/D)| = " + TrailNumber(residual) + " м";
+    // Written as D = exp(a − b/D), both sides in metres, so that they agree within the solver's own
+    // tolerance of 0.00001 m whatever the size of D.
+    Equation("Наружный диаметр изоляции — корень уравнения ln D = a − b/D", "D = exp(a − b/D)",
+             "# = exp(# − #/#)", {D, a, b, D}, D, "м", how);
+}
+
+void TrailWriter::Thickness(double outerDiameter, double pipeDiameter, double thicknessMm) {
+    Value("Толщина тепловой изоляции", "δ = 1000·(D − d)/2", "1000·(# − #)/2", {outerDiameter, pipeDiameter},
+          thicknessMm, "мм");
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "calc_trail.h"
+
+#include <initializer_list>
+#include <string>
+
+// Writing the steps of a trail from inside a calculation. Every number goes in as the calculation
+// holds it, so the trail shows what was computed, not a second computation of it.
+
+/// A number as the trail writes it: a decimal comma, up to 10 significant digits without trailing
+/// zeros (enough to recompute the next step to far better than its shown precision), «−» for the
+/// sign, a very large or small number as «m·10^(e)».
+std::string TrailNumber(double value);
+
+/// TrailNumber, with a negative number in parentheses so that it can stand inside an expression.
+std::string TrailTerm(double value);
+
+/// `pattern` with each «#» replaced, in order, by the next of `numbers` written as TrailTerm.
+std::string FillPattern(const std::string& pattern, std::initializer_list<double> numbers);
+
+/// The test that stopped a calculation: «tв ≥ tт» and «20 ≥ 10».
+struct TrailCondition {
+    std::string formula;
+    std::string substituted;
+};
+
+/// A condition from its formula and a pattern of it with «#» for each number.
+TrailCondition Condition(std::string formula, const std::string& pattern,
+                         std::initializer_list<double> numbers);
+
+/// The two table cells a lookup interpolated between, and the key it was looked up at.
+struct TableCells;
+
+/// What a table lookup finds and where its table comes from.
+struct LookupText {
+    std::string what;      ///< «Нормативная плотность теплового потока»
+    std::string symbol;    ///< «qн»
+    std::string unit;      ///< of the cells
+    std::string keySymbol; ///< «tт»
+    std::string keyUnit;   ///< of the keys
+    std::string table;     ///< the table and its row, for the cells' source
+};
+
+struct OuterDiameterSolution;
+
+/// Appends steps to a trail; with no trail it writes nothing, so a calculation whose trail nobody
+/// asked for pays only for the test.
+class TrailWriter {
+  public:
+    explicit TrailWriter(CalcTrail* trail) : trail_(trail) {}
+
+    /// A value step: `formula` «tm = (tт + 40)/2», `pattern` its right side with «#» for each number
+    /// «(# + 40)/2»; the symbol is the formula's left side.
+    void Value(std::string what, const std::string& formula, const std::string& pattern,
+               std::initializer_list<double> numbers, double value, std::string unit,
+               std::string source = {});
+
+    /// A value taken as it is (a constant of the method, an input or a table cell): «α = 29».
+    void Taken(std::string what, const std::string& symbol, double value, std::string unit,
+               std::string source);
+
+    /// An equation step: `pattern` is the whole equation with «#» for each number.
+    void Equation(std::string what, std::string formula, const std::string& pattern,
+                  std::initializer_list<double> numbers, double root, std::string unit, std::string source);
+
+    /// The step at which the calculation stopped, with the message the user was shown.
+    void Refusal(std::string message, const TrailCondition& condition = {});
+
+    /// A lookup: both cells, then the linear interpolation between them at the key.
+    void Lookup(const LookupText& text, const TableCells& cells, double key, double value);
+
+    /// The conductivity of the wool at the layer's mean temperature `meanTemp`, by the piece of its
+    /// line that the temperature falls on.
+    void Conductivity(const std::string& meanSymbol, double meanTemp, double lambda);
+
+    /// The root of ln D = a − b/D: its start, the equation with the root put in, the steps taken
+    /// and the residual.
+    void Solution(double a, double b, double pipeDiameter, const OuterDiameterSolution& solution);
+
+    /// The thickness, mm, of a layer from `outerDiameter` to `pipeDiameter`, m.
+    void Thickness(double outerDiameter, double pipeDiameter, double thicknessMm);
+
+  private:
+    CalcTrail* trail_;
+};

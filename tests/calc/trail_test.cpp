@@ -1,0 +1,176 @@
+#include "calc_record.h"
+#include "calc_state.h"
+#include "calc_test_support.h"
+#include "calc_trail.h"
+#include "regime1_normflux.h"
+#include "trail_expression.h"
+#include "trail_writer.h"
+#include "worked_cases.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double Relative = 1e-4;
+// The sides of an equation agree within the method's tolerance: the solver stops within 0.00001 m,
+// the iterations of the layers' temperatures within less.
+constexpr double MethodTolerance = 1e-5;
+// Numbers are written to 10 significant digits: a result can be no more exact than that times the
+// largest term it was computed from.
+constexpr double Written = 1e-8;
+
+std::string Describe(const TrailStep& step) {
+    return step.what + " | " + step.formula + " | " + step.substituted + " | " + TrailNumber(step.value);
+}
+
+// The expressions a reviewer would type into a calculator, next to what the step states.
+TEST(TrailExpression, EvaluatesTheTrailsGrammarAndNothingElse) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {"(350 + 40)/2", true, 195},
+        {"0,051 + 0,0002286·(195 − 125)", true, 0.067002},
+        {"ln(0,108) + 2·π·0,067·(350 − 20)/146", true, std::log(0.108) + 2 * M_PI * 0.067 * 330 / 146},
+        {"−2·0,04·(12 − (−20))/((20 − 12)·7)", true, -2 * 0.04 * 32 / (8 * 7.0)},
+        {"π·0,05^2/4 − 0,001", true, M_PI * 0.0025 / 4 - 0.001},
+        {"0,05²·2", true, 0.005},
+        {"exp(1)", true, std::exp(1.0)},
+        {"1,5·10^(−5)", true, 1.5e-5},
+        {"2 × 3 · 4", true, 24},
+        {"-1 - -2", true, 1},
+        {"(1 + 2", false, 0},
+        {"1 + x", false, 0},
+        {"1,", false, 0},
+        {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        const Evaluation e = TrailExpression::Evaluate(c.text);
+        EXPECT_EQ(e.ok, c.ok) << c.text << ": " << e.error;
+        if (c.ok) {
+            EXPECT_NEAR(e.value, c.value, 1e-12 * std::fmax(1.0, std::fabs(c.value))) << c.text;
+        }
+    }
+}
+
+TEST(TrailNumber, WritesACommaTenDigitsAndAMinus) {
+    EXPECT_EQ(TrailNumber(195), "195");
+    EXPECT_EQ(TrailNumber(0.067002), "0,067002");
+    EXPECT_EQ(TrailNumber(-20), "−20");
+    EXPECT_EQ(TrailTerm(-20), "(−20)");
+    EXPECT_EQ(TrailNumber(0.2750482917123), "0,2750482917");
+    EXPECT_EQ(TrailNumber(1.5e-7), "1,5·10^(−7)");
+    EXPECT_EQ(TrailTerm(1.5e-7), "(1,5·10^(−7))");
+    EXPECT_EQ(FillPattern("(# + #)/2", {350, -40}), "(350 + (−40))/2");
+}
+
+// Checks one step: a value step's right side evaluates to its value, an equation's two sides agree.
+void ExpectStepAddsUp(const TrailStep& step) {
+    SCOPED_TRACE(Describe(step));
+    const std::string separator = " = ";
+    const std::size_t equals = step.substituted.find(separator);
+    ASSERT_NE(equals, std::string::npos);
+    const std::string left = step.substituted.substr(0, equals);
+    const std::string right = step.substituted.substr(equals + separator.size());
+    ASSERT_EQ(right.find(separator), std::string::npos) << "one «=» in a step";
+    const Evaluation r = TrailExpression::Evaluate(right);
+    ASSERT_TRUE(r.ok) << r.error;
+    if (step.kind == TrailKind::Value) {
+        // The symbol of the formula is the symbol of the numbers.
+        EXPECT_EQ(step.formula.substr(0, step.formula.find(separator)), left);
+        EXPECT_LE(std::fabs(r.value - step.value), Relative * std::fabs(step.value) + Written * r.scale);
+        return;
+    }
+    const Evaluation l = TrailExpression::Evaluate(left);
+    ASSERT_TRUE(l.ok) << l.error;
+    EXPECT_LE(std::fabs(l.value - r.value),
+              std::fmax(Relative * std::fmax(std::fabs(l.value), std::fabs(r.value)), MethodTolerance) +
+                  Written * std::fmax(l.scale, r.scale));
+}
+
+void SetFlag(int* flags, int regime, int value) {
+    if (value >= 0)
+        flags[regime] = value;
+}
+
+// Every worked figure of the help and README: each step recomputes from the numbers it shows, a
+// thickness ends with the very thickness the result line rounds, a refusal ends with its message.
+TEST(Trail, EveryWorkedCaseAddsUpAndEndsWithItsOutcome) {
+    for (const WorkedCase& c : WorkedCases()) {
+        SCOPED_TRACE(std::string("regime ") + std::to_string(c.regime) + ": " + c.what);
+        ResetCalculationState();
+        RecordingPage page;
+        AttachPage(&page);
+        State().CurrentRegime = c.regime;
+        SetFlag(State().Indoor, c.regime, c.indoor);
+        SetFlag(State().MetalCover, c.regime, c.metal);
+        SetFlag(State().LongService, c.regime, c.longService);
+        for (const auto& [name, text] : c.texts)
+            page.SetFieldText(FieldByName(name), text);
+        CalculateCurrentRegime();
+        AttachPage(nullptr);
+
+        const CalcTrail& trail = State().Trail[c.regime];
+        ASSERT_FALSE(trail.empty());
+        for (const TrailStep& step : trail)
+            if (step.kind != TrailKind::Refusal)
+                ExpectStepAddsUp(step);
+        if (State().Refused[c.regime] == 1) {
+            EXPECT_EQ(trail.back().kind, TrailKind::Refusal);
+            ASSERT_FALSE(page.Messages().empty());
+            EXPECT_EQ(trail.back().what, page.Messages().back());
+            continue;
+        }
+        for (const TrailStep& step : trail)
+            EXPECT_NE(step.kind, TrailKind::Refusal) << step.what;
+        EXPECT_EQ(trail.back().kind, TrailKind::Value);
+        EXPECT_EQ(trail.back().unit, "мм");
+        EXPECT_DOUBLE_EQ(trail.back().value, State().CalcRecord[c.regime][Thickness] * 1000.0);
+    }
+}
+
+class TrailOfRegime : public CalcTest {
+  protected:
+    // The value of the step whose formula begins with `symbol =`, or NaN when there is none.
+    double StepValue(const std::string& symbol) const {
+        for (const TrailStep& step : State().Trail[State().CurrentRegime])
+            if (step.formula == symbol || step.formula.rfind(symbol + " = ", 0) == 0)
+                return step.value;
+        return std::nan("");
+    }
+};
+
+// The trail shows the figures the calculation kept, not figures of its own.
+TEST_F(TrailOfRegime, ShowsTheFiguresTheCalculationKept) {
+    Calculate(1, {});
+    EXPECT_EQ(StepValue("qн"), Record(NormHeatFlux));
+    EXPECT_EQ(StepValue("α"), Record(OuterAlpha));
+    EXPECT_EQ(StepValue("λ"), NormFluxConductivity(350));
+
+    Calculate(5, {});
+    EXPECT_EQ(StepValue("q1"), Record(SupplyHeatLoss));
+    EXPECT_EQ(StepValue("q2"), Record(ReturnHeatLoss));
+    EXPECT_EQ(StepValue("α"), Record(ChannelAlpha));
+}
+
+// A new calculation replaces the regime's trail, and leaves the other regimes' trails as they were.
+TEST_F(TrailOfRegime, BelongsToTheRegimesLastCalculation) {
+    Calculate(1, {});
+    const std::size_t calculated = State().Trail[1].size();
+    Calculate(3, {{SurfaceTemp, "45"}});
+    EXPECT_EQ(State().Trail[1].size(), calculated);
+
+    State().CurrentRegime = 1;
+    Calculate(1, {{AirTemp, "400"}});
+    ASSERT_EQ(State().Trail[1].size(), 1u);
+    EXPECT_EQ(State().Trail[1].back().kind, TrailKind::Refusal);
+    EXPECT_EQ(State().Trail[1].back().substituted, "400 ≥ 350");
+
+    ResetCalculationState();
+    EXPECT_TRUE(State().Trail[3].empty());
+}
+
+} // namespace
