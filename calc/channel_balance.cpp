@@ -101,10 +101,11 @@ ChannelHeat ChannelHeatAtDiameter(const ChannelConditions& channel, double outer
     double supplySurface = StartSurfaceTemp(channel);
     double returnSurface = supplySurface;
     for (int iteration = 0; iteration < MaxSurfaceIterations && !heat.settled; ++iteration) {
-        const double supplyLayer =
-            logRatio / (TwoPi * InsulationConductivity((channel.supplyTemp + supplySurface) * 0.5));
-        const double returnLayer =
-            logRatio / (TwoPi * InsulationConductivity((channel.returnTemp + returnSurface) * 0.5));
+        heat.iterations = iteration + 1;
+        heat.supplyLambda = InsulationConductivity((channel.supplyTemp + supplySurface) * 0.5);
+        heat.returnLambda = InsulationConductivity((channel.returnTemp + returnSurface) * 0.5);
+        const double supplyLayer = logRatio / (TwoPi * heat.supplyLambda);
+        const double returnLayer = logRatio / (TwoPi * heat.returnLambda);
         // t_ch = t_gr + 1.15·(q1 + q2)·(R_ch + R_gr) with q_i = (t_i − t_ch) / (R_i + R_s): linear in t_ch.
         const double supplyConductance = 1.0 / (supplyLayer + surfaceResistance);
         const double returnConductance = 1.0 / (returnLayer + surfaceResistance);

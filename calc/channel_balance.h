@@ -81,6 +81,9 @@ struct ChannelHeat {
     double channelTemp = 0; ///< °C
     /// Whether both surface temperatures settled to within 1e-6 °C.
     bool settled = false;
+    int iterations = 0;      ///< passes made
+    double supplyLambda = 0; ///< W/(m·°C), of the last pass
+    double returnLambda = 0; ///< W/(m·°C)
 };
 
 /// The heat balance of layers of outer diameter `outerDiameter`, m, iterated on the layers' surface

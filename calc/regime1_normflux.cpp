@@ -176,8 +176,12 @@ std::string AlphaSource(int indoor, int metal) {
 
 } // namespace
 
+double NormFluxMeanTemp(double coolantTemp) {
+    return (coolantTemp + LayerReferenceTemp) * 0.5;
+}
+
 double NormFluxConductivity(double coolantTemp) {
-    return InsulationConductivity((coolantTemp + LayerReferenceTemp) * 0.5);
+    return InsulationConductivity(NormFluxMeanTemp(coolantTemp));
 }
 
 void CalcNormFlux() {
@@ -223,10 +227,10 @@ void CalcNormFlux() {
                  cells, coolantTemp, normFlux);
 
     // One metre of pipe loses exactly the norm: q = (t_w − t_a) / (ln(D/d) / 2πλ + 1 / απD).
-    const double meanTemp = (coolantTemp + LayerReferenceTemp) * 0.5;
+    const double meanTemp = NormFluxMeanTemp(coolantTemp);
     trail.Value("Средняя температура слоя изоляции", "tm = (tт + 40)/2", "(# + 40)/2", {coolantTemp},
                 meanTemp, "°С", "принято в программе: средняя между температурой теплоносителя и 40 °С");
-    const double lambda = NormFluxConductivity(coolantTemp);
+    const double lambda = InsulationConductivity(meanTemp);
     trail.Conductivity("tm", meanTemp, lambda);
     const double a = std::log(pipeDiameter) + TwoPi * lambda * (coolantTemp - airTemp) / normFlux;
     const double b = 2.0 * lambda / alpha;

@@ -16,6 +16,9 @@ extern const double NormTableIndoorLong[NormTableRows * NormTableCols];
 /// Pipelines indoors, not more than 5000 hours a year.
 extern const double NormTableIndoorShort[NormTableRows * NormTableCols];
 
+/// The mean temperature of the layer, °C, taken between the coolant at `coolantTemp`, °C, and 40 °C.
+double NormFluxMeanTemp(double coolantTemp);
+
 /// The conductivity of the layer, W/(m·°C), on a pipe whose coolant is at `coolantTemp`, °C.
 double NormFluxConductivity(double coolantTemp);
 

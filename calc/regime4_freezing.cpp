@@ -8,6 +8,7 @@
 #include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
+#include "trail_writer.h"
 #include "units.h"
 
 #include <cmath>
@@ -54,18 +55,6 @@ FreezingHeats FreezingHeatsOf(double pipeDiameter, double innerDiameter, double 
     return heats;
 }
 
-} // namespace
-
-double StandstillHoursOfLayer(const double* record, double outerDiameter) {
-    const double pipeDiameter = record[PipeDiameter];
-    const double innerDiameter = pipeDiameter - 2.0 * record[WallThickness] / MillimetresPerMetre;
-    const FreezingHeats heats =
-        FreezingHeatsOf(pipeDiameter, innerDiameter, record[WaterStartTemp], record[AirTemp]);
-    const double resistance = std::log(outerDiameter / pipeDiameter) / (TwoPi * WoolConductivity) +
-                              1.0 / (Pi * AlphaOutdoors * outerDiameter);
-    return resistance * (heats.cooling + heats.freezing) / StandstillFactor;
-}
-
 // Why a layer is no answer: no root, a thickness below zero or one beyond ten pipe diameters.
 TrailCondition UnattainableCondition(const OuterDiameterSolution& solution, double thickness,
                                      double pipeDiameter) {
@@ -93,6 +82,30 @@ void TrailHeats(TrailWriter& trail, const FreezingHeats& heats, double pipeDiame
     trail.Value("Теплота замерзания четверти воды на единицу сопротивления", "Q2 = 0,25·Fв·ρв·L/(tз − tв)",
                 "0,25·#·#·#/(# − #)", {heats.waterArea, WaterDensity, WaterLatentHeat, FreezeTemp, airTemp},
                 heats.freezing, "Вт·ч/(м·°С)", "L = 334/3,6 Вт·ч/кг");
+}
+
+} // namespace
+
+double StandstillHoursOfLayer(const double* record, double outerDiameter, TrailWriter* trail) {
+    const double pipeDiameter = record[PipeDiameter];
+    const double innerDiameter = pipeDiameter - 2.0 * record[WallThickness] / MillimetresPerMetre;
+    const FreezingHeats heats =
+        FreezingHeatsOf(pipeDiameter, innerDiameter, record[WaterStartTemp], record[AirTemp]);
+    const double resistance = std::log(outerDiameter / pipeDiameter) / (TwoPi * WoolConductivity) +
+                              1.0 / (Pi * AlphaOutdoors * outerDiameter);
+    const double hours = resistance * (heats.cooling + heats.freezing) / StandstillFactor;
+    if (trail != nullptr) {
+        trail->Value("Внутренний диаметр трубы", "dвн = d − 2·0,001s", "# − 2·0,001·#",
+                     {pipeDiameter, record[WallThickness]}, innerDiameter, "м");
+        TrailHeats(*trail, heats, pipeDiameter, innerDiameter, record[WaterStartTemp], record[AirTemp]);
+        trail->Value("Полное термическое сопротивление изоляции", "R = ln(D/d)/(2πλ) + 1/(παD)",
+                     "ln(#/#)/(2·π·#) + 1/(π·#·#)",
+                     {outerDiameter, pipeDiameter, WoolConductivity, AlphaOutdoors, outerDiameter},
+                     resistance, "м·°С/Вт", "λ = 0,04 Вт/(м·°С), α = 29 Вт/(м²·°С)");
+        trail->Value("Время, которое выдерживает слой", "z = R·(Q1 + Q2)/1,15", "#·(# + #)/1,15",
+                     {resistance, heats.cooling, heats.freezing}, hours, "ч");
+    }
+    return hours;
 }
 
 void CalcFreezing() {

@@ -4,6 +4,7 @@
 #include "calc_state.h"
 #include "channel_balance.h"
 #include "cylinder_catalogue.h"
+#include "cylinder_text.h"
 #include "field_exchange.h"
 #include "hot_layer_surface.h"
 #include "figure_text.h"
@@ -14,6 +15,8 @@
 #include "regime5_channel.h"
 #include "solver.h"
 #include "sp61_method.h"
+#include "trail_writer.h"
+#include "channel_trail.h"
 #include "units.h"
 
 #include <charconv>
@@ -32,6 +35,9 @@ double FluxThroughLayer(const Layer& layer, double difference, double lambda, do
     return difference / (layer.logRatio / (TwoPi * lambda) + 1.0 / (Pi * alpha * layer.outerDiameter));
 }
 
+const char* const FluxUnit = "Вт/м";
+const char* const TempUnit = "°С";
+
 // Under SP 61 the pipe loses the layer's flux and the supports' share besides, K·(t_w − t_e) / R, with
 // λ at the layer's own mean temperature; the surface gives the air the layer's flux alone.
 void CheckNormFluxSp61(const double* record, double supportFactor, const Layer& layer,
@@ -42,7 +48,13 @@ void CheckNormFluxSp61(const double* record, double supportFactor, const Layer& 
     check.surfaceTemp = flux.surfaceTemp;
 }
 
-void CheckNormFlux(const CalcState& state, const double* record, const Layer& layer, ThicknessCheck& check) {
+void TrailAlpha(TrailWriter& trail, double alpha) {
+    trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
+                "как в расчете режима");
+}
+
+void CheckNormFlux(const CalcState& state, const double* record, const Layer& layer, ThicknessCheck& check,
+                   TrailWriter& trail) {
     check.normHeatFlux = record[NormHeatFlux];
     const int regime = state.CurrentRegime;
     if (state.RunNorm[regime].set == NormSet::Sp61) {
@@ -51,36 +63,119 @@ void CheckNormFlux(const CalcState& state, const double* record, const Layer& la
     }
     const double alpha = record[OuterAlpha];
     const double airTemp = record[AirTemp];
-    check.heatFlux = FluxThroughLayer(layer, record[CoolantTemp] - airTemp,
-                                      NormFluxConductivity(record[CoolantTemp]), alpha);
+    const double coolantTemp = record[CoolantTemp];
+    const double lambda = NormFluxConductivity(coolantTemp);
+    check.heatFlux = FluxThroughLayer(layer, coolantTemp - airTemp, lambda, alpha);
     check.surfaceTemp = airTemp + check.heatFlux / (Pi * alpha * layer.outerDiameter);
+
+    TrailAlpha(trail, alpha);
+    const double meanTemp = NormFluxMeanTemp(coolantTemp);
+    trail.Value("Средняя температура слоя изоляции", "tm = (tт + 40)/2", "(# + 40)/2", {coolantTemp},
+                meanTemp, TempUnit);
+    trail.Conductivity("tm", meanTemp, lambda);
+    trail.Value(
+        "Тепловой поток через изоляцию", "q = (tт − tв)/[ln(D/d)/(2πλ) + 1/(παD)]",
+        "(# − #)/(ln(#/#)/(2·π·#) + 1/(π·#·#))",
+        {coolantTemp, airTemp, layer.outerDiameter, layer.pipeDiameter, lambda, alpha, layer.outerDiameter},
+        check.heatFlux, FluxUnit);
+    trail.Value("Температура поверхности изоляции", "tп = tв + q/(παD)", "# + #/(π·#·#)",
+                {airTemp, check.heatFlux, alpha, layer.outerDiameter}, check.surfaceTemp, TempUnit);
 }
 
-void CheckCondensation(const double* record, const Layer& layer, ThicknessCheck& check) {
+void CheckCondensation(const double* record, const Layer& layer, ThicknessCheck& check, TrailWriter& trail) {
     const double alpha = record[OuterAlpha];
     const double airTemp = record[AirTemp];
-    check.heatFlux =
-        FluxThroughLayer(layer, airTemp - record[CoolantTemp], ColdInsulationConductivity, alpha);
+    const double coolantTemp = record[CoolantTemp];
+    check.heatFlux = FluxThroughLayer(layer, airTemp - coolantTemp, ColdInsulationConductivity, alpha);
     check.surfaceTemp = airTemp - check.heatFlux / (Pi * alpha * layer.outerDiameter);
     check.dewPoint = DewPointOf(airTemp, record[RelHumidity]);
+
+    TrailAlpha(trail, alpha);
+    trail.Taken("Теплопроводность изоляции", "λ", ColdInsulationConductivity, "Вт/(м·°С)",
+                "как в расчете режима");
+    trail.Value("Тепловой поток к трубопроводу", "q = (tв − tт)/[ln(D/d)/(2πλ) + 1/(παD)]",
+                "(# − #)/(ln(#/#)/(2·π·#) + 1/(π·#·#))",
+                {airTemp, coolantTemp, layer.outerDiameter, layer.pipeDiameter, ColdInsulationConductivity,
+                 alpha, layer.outerDiameter},
+                check.heatFlux, FluxUnit);
+    trail.Value("Температура поверхности изоляции", "tп = tв − q/(παD)", "# − #/(π·#·#)",
+                {airTemp, check.heatFlux, alpha, layer.outerDiameter}, check.surfaceTemp, TempUnit);
+    trail.Taken("Точка росы воздуха", "tр", check.dewPoint, TempUnit,
+                "по таблице давления пара, как в расчете режима");
 }
 
-void CheckSurfaceTemp(const double* record, const Layer& layer, ThicknessCheck& check) {
+void CheckSurfaceTemp(const double* record, const Layer& layer, ThicknessCheck& check, TrailWriter& trail) {
     const double alpha = record[OuterAlpha];
     const double airTemp = record[AirTemp];
-    const HotLayerSurface surface =
-        SurfaceTempOfHotLayer(layer.logRatio, layer.outerDiameter, record[CoolantTemp], airTemp, alpha);
-    check.settled = surface.found;
-    check.surfaceTemp = surface.temp;
+    const double coolantTemp = record[CoolantTemp];
+    const HotLayerSurface found =
+        SurfaceTempOfHotLayer(layer.logRatio, layer.outerDiameter, coolantTemp, airTemp, alpha);
+    check.settled = found.found;
+    check.surfaceTemp = found.temp;
     check.heatFlux = alpha * Pi * layer.outerDiameter * (check.surfaceTemp - airTemp);
+
+    TrailAlpha(trail, alpha);
+    if (!check.settled) {
+        trail.Refusal(CheckFigures(3, check));
+        return;
+    }
+    const double surface = check.surfaceTemp;
+    trail.Taken("Температура поверхности изоляции", "tп", surface, TempUnit,
+                "метод ложного положения между tв и tт, точность 0,000001 °С");
+    const double meanTemp = (coolantTemp + surface) * 0.5;
+    trail.Value("Средняя температура слоя изоляции", "tm = (tт + tп)/2", "(# + #)/2", {coolantTemp, surface},
+                meanTemp, TempUnit);
+    const double lambda = InsulationConductivity(meanTemp);
+    trail.Conductivity("tm", meanTemp, lambda);
+    if (layer.logRatio > 0.0)
+        trail.Equation("Тепловой баланс поверхности: поток через слой равен отдаваемому воздуху",
+                       "2πλ(tт − tп)/ln(D/d) = απD(tп − tв)", "2·π·#·(# − #)/ln(#/#) = #·π·#·(# − #)",
+                       {lambda, coolantTemp, surface, layer.outerDiameter, layer.pipeDiameter, alpha,
+                        layer.outerDiameter, surface, airTemp},
+                       surface, TempUnit, "корень уравнения — tп");
+    trail.Value("Тепловой поток с поверхности изоляции", "q = απD(tп − tв)", "#·π·#·(# − #)",
+                {alpha, layer.outerDiameter, surface, airTemp}, check.heatFlux, FluxUnit);
 }
 
-void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& check) {
-    const ChannelHeat heat = ChannelHeatAtDiameter(ChannelConditionsOf(record), layer.outerDiameter);
+void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& check, TrailWriter& trail) {
+    const ChannelConditions channel = ChannelConditionsOf(record);
+    const ChannelHeat heat = ChannelHeatAtDiameter(channel, layer.outerDiameter);
     check.supplyHeatLoss = heat.supplyLoss;
     check.returnHeatLoss = heat.returnLoss;
     check.channelTemp = heat.channelTemp;
     check.settled = heat.settled;
+    if (!check.settled) {
+        trail.Refusal(CheckFigures(5, check));
+        return;
+    }
+
+    const double airResistance = ChannelAirResistance(channel);
+    const double groundResistance = ChannelGroundResistance(channel);
+    TrailChannelResistances(trail, channel, airResistance, groundResistance);
+    const std::string passes =
+        "итерация по температурам поверхности изоляции: " + std::to_string(heat.iterations) +
+        " проходов, последний";
+    trail.Taken("Теплопроводность изоляции подающего трубопровода", "λ1", heat.supplyLambda, "Вт/(м·°С)",
+                passes);
+    trail.Taken("Теплопроводность изоляции обратного трубопровода", "λ2", heat.returnLambda, "Вт/(м·°С)",
+                passes);
+    trail.Taken("Температура воздуха в канале", "tк", heat.channelTemp, TempUnit, passes);
+    const char* lossFormula = "(# − #)/(ln(#/#)/(2·π·#) + 1/(π·#·#))";
+    trail.Value("Тепловые потери подающего трубопровода", "q1 = (t1 − tк)/[ln(D/d)/(2πλ1) + 1/(παD)]",
+                lossFormula,
+                {channel.supplyTemp, heat.channelTemp, layer.outerDiameter, layer.pipeDiameter,
+                 heat.supplyLambda, channel.alpha, layer.outerDiameter},
+                heat.supplyLoss, FluxUnit);
+    trail.Value("Тепловые потери обратного трубопровода", "q2 = (t2 − tк)/[ln(D/d)/(2πλ2) + 1/(παD)]",
+                lossFormula,
+                {channel.returnTemp, heat.channelTemp, layer.outerDiameter, layer.pipeDiameter,
+                 heat.returnLambda, channel.alpha, layer.outerDiameter},
+                heat.returnLoss, FluxUnit);
+    trail.Equation("Тепловой баланс канала", "tк = tгр + 1,15·(q1 + q2)·(Rк + Rгр)",
+                   "# = # + 1,15·(# + #)·(# + #)",
+                   {heat.channelTemp, channel.groundTemp, heat.supplyLoss, heat.returnLoss, airResistance,
+                    groundResistance},
+                   heat.channelTemp, TempUnit, "корень — tк");
 }
 
 double PipeDiameterOf(int regime, const double* record) {
@@ -121,7 +216,7 @@ bool CheckPossible(const CalcState& state) {
     return regime >= 1 && regime < RegimeCount && state.Calculated[regime] == 1 && state.Refused[regime] == 0;
 }
 
-ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm) {
+ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm, CalcTrail* steps) {
     ThicknessCheck check;
     check.thicknessMm = thicknessMm;
     if (!CheckPossible(state))
@@ -133,6 +228,11 @@ ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm) {
     layer.outerDiameter = layer.pipeDiameter + 2.0 * thicknessMm / MillimetresPerMetre;
     layer.logRatio = std::log(layer.outerDiameter / layer.pipeDiameter);
 
+    TrailWriter trail(steps);
+    trail.Taken("Проверяемая толщина изоляции", "δ", thicknessMm, "мм", "");
+    trail.Value("Наружный диаметр изоляции", "D = d + 2δ/1000", "# + 2·#/1000",
+                {layer.pipeDiameter, thicknessMm}, layer.outerDiameter, "м");
+
     // A layer is judged against the thickness the result line shows, to a tenth of a millimetre: the
     // solver's own accuracy is coarser than the digits it leaves beyond, and a cylinder of the shown
     // thickness must not be called short of it.
@@ -142,35 +242,53 @@ ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm) {
     check.coverM2PerM = Pi * layer.outerDiameter;
     switch (regime) {
     case 1:
-        CheckNormFlux(state, record, layer, check);
+        CheckNormFlux(state, record, layer, check, trail);
         break;
     case 2:
-        CheckCondensation(record, layer, check);
+        CheckCondensation(record, layer, check, trail);
         break;
     case 3:
-        CheckSurfaceTemp(record, layer, check);
+        CheckSurfaceTemp(record, layer, check, trail);
         break;
     case 4:
-        check.standstillHours = StandstillHoursOfLayer(record, layer.outerDiameter);
+        check.standstillHours =
+            StandstillHoursOfLayer(record, layer.outerDiameter, steps != nullptr ? &trail : nullptr);
         break;
     case 5:
-        CheckChannel(record, layer, check);
+        CheckChannel(record, layer, check, trail);
         break;
     default:
         break;
     }
+    trail.Value("Объем изоляции на 1 м", "V = π(D² − d²)/4", "π·(#² − #²)/4",
+                {layer.outerDiameter, layer.pipeDiameter}, check.volumeM3PerM, "м³/м");
+    trail.Value("Площадь покровного слоя на 1 м", "F = πD", "π·#", {layer.outerDiameter}, check.coverM2PerM,
+                "м²/м");
     return check;
 }
 
-CylinderChoice ChooseCylinder(const CalcState& state) {
+namespace {
+
+std::string ThicknessList(const CylinderSizes& sizes) {
+    std::string list;
+    for (int k = 0; k < sizes.thicknessCount; ++k)
+        list += (k > 0 ? ", " : "") + std::to_string(sizes.thicknessesMm[k]);
+    return list;
+}
+
+} // namespace
+
+CylinderChoice ChooseCylinder(const CalcState& state, CalcTrail* steps) {
     CylinderChoice choice;
     // A refused run has told the user why already.
     if (!CheckPossible(state))
         return choice;
+    TrailWriter trail(steps);
     const double* record = state.CalcRecord[state.CurrentRegime];
     const double thicknessMm = ShownThicknessMm(record[Thickness]);
     if (!(thicknessMm > 0.0)) {
         choice.reason = "Цилиндр не нужен: расчетная толщина не больше 0";
+        trail.Refusal(choice.reason, Condition("δр ≤ 0", "# ≤ 0", {thicknessMm}));
         return choice;
     }
     const double pipeDiameter = PipeDiameterOf(state.CurrentRegime, record);
@@ -179,17 +297,27 @@ CylinderChoice ChooseCylinder(const CalcState& state) {
         choice.reason = "Цилиндры на диаметр " + UnmadeDiameterText(pipeDiameter) +
                         " мм не выпускаются (ближайший выпускаемый — " +
                         std::to_string(NearestMadeDiameterMm(pipeDiameter)) + " мм)";
+        trail.Refusal(choice.reason);
         return choice;
     }
     int chosen = sizes->thicknessesMm[sizes->thicknessCount - 1];
+    bool enough = false;
     for (int k = 0; k < sizes->thicknessCount; ++k) {
         if (sizes->thicknessesMm[k] >= thicknessMm) {
             chosen = sizes->thicknessesMm[k];
+            enough = true;
             break;
         }
     }
+    trail.Taken("Расчетная толщина изоляции", "δр", thicknessMm, "мм",
+                "расчет режима, как ее показывает строка результата");
+    trail.Taken(
+        "Толщина цилиндра", "δц", chosen, "мм",
+        "выпускаемые толщины на диаметр " + std::to_string(sizes->innerDiameterMm) +
+            " мм: " + ThicknessList(*sizes) + " мм; " +
+            (enough ? "наименьшая не меньше расчетной" : "ни одна не достигает расчетной — наибольшая"));
     choice.found = true;
     choice.innerDiameterMm = sizes->innerDiameterMm;
-    choice.check = CheckThickness(state, chosen);
+    choice.check = CheckThickness(state, chosen, steps);
     return choice;
 }

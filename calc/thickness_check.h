@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc_trail.h"
+
 #include <string>
 
 struct CalcState;
@@ -48,8 +50,9 @@ bool CheckPossible(const CalcState& state);
 constexpr double ThickestCheckMm = 1000.0;
 
 /// Evaluates thickness `thicknessMm` (0 to ThickestCheckMm) with the heat balance of `state`'s current
-/// regime.
-ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm);
+/// regime; `trail`, when given, receives the steps of the evaluation.
+ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm, CalcTrail* trail = nullptr);
 
-/// Chooses the catalogue cylinder for the computed thickness of `state`'s current regime and checks it.
-CylinderChoice ChooseCylinder(const CalcState& state);
+/// Chooses the catalogue cylinder for the computed thickness of `state`'s current regime and checks it;
+/// `trail`, when given, receives the choice and the steps of its check.
+CylinderChoice ChooseCylinder(const CalcState& state, CalcTrail* trail = nullptr);

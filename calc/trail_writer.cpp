@@ -93,6 +93,8 @@ TrailCondition Condition(std::string formula, const std::string& pattern,
 void TrailWriter::Value(std::string what, const std::string& formula, const std::string& pattern,
                         std::initializer_list<double> numbers, double value, std::string unit,
                         std::string source) {
+    if (trail_ == nullptr)
+        return;
     Add(trail_, {TrailKind::Value, std::move(what), formula,
                  SymbolOf(formula) + " = " + FillPattern(pattern, numbers), value, std::move(unit),
                  std::move(source)});
@@ -100,6 +102,8 @@ void TrailWriter::Value(std::string what, const std::string& formula, const std:
 
 void TrailWriter::Taken(std::string what, const std::string& symbol, double value, std::string unit,
                         std::string source) {
+    if (trail_ == nullptr)
+        return;
     Add(trail_, {TrailKind::Value, std::move(what), symbol, symbol + " = " + TrailTerm(value), value,
                  std::move(unit), std::move(source)});
 }
@@ -137,6 +141,8 @@ void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double
 }
 
 void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, double lambda) {
+    if (trail_ == nullptr)
+        return;
     const ConductivityPiece piece = ConductivityPieceAt(meanTemp);
     const char* what = "Теплопроводность изоляции";
     const char* unit = "Вт/(м·°С)";

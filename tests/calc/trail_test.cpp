@@ -3,6 +3,7 @@
 #include "calc_test_support.h"
 #include "calc_trail.h"
 #include "regime1_normflux.h"
+#include "thickness_check.h"
 #include "trail_expression.h"
 #include "trail_writer.h"
 #include "worked_cases.h"
@@ -91,6 +92,25 @@ void ExpectStepAddsUp(const TrailStep& step) {
                   Written * std::fmax(l.scale, r.scale));
 }
 
+// The cylinder chosen for the current regime and a check of a thickness of one's own add up too; a
+// choice without a cylinder ends with its reason.
+void ExpectCylinderAndCheckAddUp() {
+    CalcTrail cylinderTrail;
+    const CylinderChoice choice = ChooseCylinder(State(), &cylinderTrail);
+    ASSERT_FALSE(cylinderTrail.empty());
+    if (!choice.found) {
+        EXPECT_EQ(cylinderTrail.back().kind, TrailKind::Refusal);
+        EXPECT_EQ(cylinderTrail.back().what, choice.reason);
+    }
+    CalcTrail checkTrail;
+    const ThicknessCheck check = CheckThickness(State(), 45.5, &checkTrail);
+    EXPECT_EQ(checkTrail.back().value, check.coverM2PerM);
+    for (const CalcTrail* trail : {&cylinderTrail, &checkTrail})
+        for (const TrailStep& step : *trail)
+            if (step.kind != TrailKind::Refusal)
+                ExpectStepAddsUp(step);
+}
+
 void SetFlag(int* flags, int regime, int value) {
     if (value >= 0)
         flags[regime] = value;
@@ -129,6 +149,7 @@ TEST(Trail, EveryWorkedCaseAddsUpAndEndsWithItsOutcome) {
         EXPECT_EQ(trail.back().kind, TrailKind::Value);
         EXPECT_EQ(trail.back().unit, "мм");
         EXPECT_DOUBLE_EQ(trail.back().value, State().CalcRecord[c.regime][Thickness] * 1000.0);
+        ExpectCylinderAndCheckAddUp();
     }
 }
 
