@@ -100,6 +100,7 @@ void TForm1::ConnectHandlers() {
     connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
     connect(SchedButton, &QPushButton::clicked, this, &TForm1::SchedButtonClick);
     connect(Norm_Controls, &NormControls::Changed, this, &TForm1::NormChanged);
+    connect(TrailButton, &QPushButton::clicked, this, &TForm1::TrailButtonClick);
 }
 
 TPanel* TForm1::FieldPanel(int field) const {
@@ -171,6 +172,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     if (helpWindow_ != nullptr)
         helpWindow_->close();
+    if (trailWindow_ != nullptr)
+        trailWindow_->close();
     QWidget::closeEvent(event);
 }
 
@@ -351,6 +354,7 @@ void TForm1::ShowCalculationPage() {
 
     RepButton->show();
     SchedButton->show();
+    TrailButton->show();
     Button2->show();
     Res_Pan->show();
     Cyl_Pan->PlaceFor(r);
@@ -390,6 +394,7 @@ void TForm1::ShowCalculationPage() {
     Cyl_Pan->Refresh();
     ShowResultState();
     UpdateTabStops();
+    RefreshTrailWindow();
 }
 
 void TForm1::HideCalculationPage() {
@@ -399,8 +404,9 @@ void TForm1::HideCalculationPage() {
         if (TPanel* panel = FieldPanel(k))
             panel->hide();
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{Button2, RepButton, SchedButton, Res_Pan, Cyl_Pan,
-                                                            Stat_Pan, Con_Panel, Type_Panel, TimePan})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Button2, RepButton, SchedButton, TrailButton, Res_Pan, Cyl_Pan,
+                                         Stat_Pan, Con_Panel, Type_Panel, TimePan})
         control->hide();
     Norm_Controls->HideChoices();
     Norm_Controls->ShowTakenLine({}, false);
@@ -521,6 +527,7 @@ void TForm1::Button2Click() {
         fieldsEdited_[state_.CurrentRegime] = false;
     Cyl_Pan->Refresh();
     ShowResultState();
+    RefreshTrailWindow();
 }
 
 void TForm1::FieldEdited() {

@@ -7,6 +7,7 @@
 #include "case_runner.h"
 #include "help_window.h"
 #include "norm_controls.h"
+#include "trail_window.h"
 #include "pick_list_box.h"
 #include "report_extras.h"
 #include "vcl_layer.h"
@@ -85,6 +86,7 @@ class TForm1 : public QWidget, public CalcPage {
     QPushButton* Button2 = nullptr;
     QPushButton* RepButton = nullptr;
     QPushButton* SchedButton = nullptr; // «В ведомость»
+    QPushButton* TrailButton = nullptr; // «Ход расчета»
     TPanel* Res_Pan = nullptr;
     /// The catalogue cylinder for the computed thickness and the check of a thickness of one's own.
     CylinderPlate* Cyl_Pan = nullptr;
@@ -140,6 +142,7 @@ class TForm1 : public QWidget, public CalcPage {
     void Button2Click();
     void RepButtonClick();
     void SchedButtonClick();
+    void TrailButtonClick();
 
     /// Whether the result line shows a calculation of the current regime whose fields or options the
     /// user has changed since.
@@ -163,6 +166,8 @@ class TForm1 : public QWidget, public CalcPage {
 
     /// The help window, once the help item has opened it.
     HelpWindow* Help_Window() const { return helpWindow_.get(); }
+    /// The window of the calculation trail, once «Ход расчета» has opened it.
+    TrailWindow* Trail_Window() const { return trailWindow_; }
     /// Where the help's contents page is read from.
     QString HelpSource;
 
@@ -216,6 +221,8 @@ class TForm1 : public QWidget, public CalcPage {
     void FocusAfterMenuChoice(QWidget* item);
 
     ScheduleWindow* EnsureScheduleWindow();
+    /// Shows the current regime's trail in the trail window when that window is open.
+    void RefreshTrailWindow();
     void OpenScheduleRun(int row);
 
     // In force from the first handler on. The controls outlive it (QWidget deletes them after the
@@ -227,6 +234,7 @@ class TForm1 : public QWidget, public CalcPage {
     /// Per regime: a field was typed into or picked since the page last showed its calculation.
     bool fieldsEdited_[RegimeCount] = {};
     QPointer<ScheduleWindow> scheduleWindow_;
+    QPointer<TrailWindow> trailWindow_;
     /// The schedule's run last opened on the page, which «В ведомость» offers to put back.
     QPersistentModelIndex openedRun_;
 };

@@ -280,6 +280,10 @@ void TForm1::CreatePage() {
     SchedButton = MakeButton(this, "SchedButton", 685, 441, 98, "В ведомость");
     SetHint(SchedButton, QStringLiteral("Добавить этот расчет в ведомость участков"));
     SetShowHint(SchedButton, true);
+    // Under the location toggle, left of the hours-of-service plate: room every regime leaves free.
+    TrailButton = MakeButton(this, "TrailButton", 416, 441, 98, "Ход расчета");
+    SetHint(TrailButton, QStringLiteral("Формулы расчета с подставленными числами"));
+    SetShowHint(TrailButton, true);
     Res_Pan = Make<TPanel>(this, "Res_Pan", 416, 517, 365, 22);
     Res_Pan->setFont(ArialFont(16, true));
     SetTextColor(Res_Pan, Red);

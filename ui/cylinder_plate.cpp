@@ -91,6 +91,14 @@ void CylinderPlate::PlaceFor(int regime) {
     lines_->setGeometry(4, CheckRowHeight + 2, PlateWidth - 8, height() - CheckRowHeight - 4);
 }
 
+std::optional<double> CylinderPlate::CheckedThickness() const {
+    double mm = 0.0;
+    QString problem;
+    if (CheckThicknessOf(checkEdit_->text(), mm, problem))
+        return mm;
+    return std::nullopt;
+}
+
 void CylinderPlate::Refresh() {
     const int regime = state_.CurrentRegime;
     QStringList lines;

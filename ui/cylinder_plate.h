@@ -23,6 +23,9 @@ class CylinderPlate : public TPanel {
     /// Greys the lines out while the fields no longer hold what was calculated.
     void SetOutOfDate(bool outOfDate);
 
+    /// The thickness the check edit holds, mm, when it holds one that can be checked.
+    std::optional<double> CheckedThickness() const;
+
     TEdit* CheckEdit() const { return checkEdit_; }
     /// The thickness the check edit asks for, mm, when it holds one that can be checked.
     std::optional<double> CheckedThicknessMm() const;

@@ -50,14 +50,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void HelpWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    const QWidget* owner = parentWidget();
-    if (event->spontaneous() || owner == nullptr)
+void PlaceOverOwner(QWidget* window) {
+    const QWidget* owner = window->parentWidget();
+    if (owner == nullptr)
         return;
-    // Without a window manager, or with one that places new windows at a corner, the help would
-    // open over the screen's corner: centre it over the window it explains, kept on the screen.
-    QRect place = frameGeometry();
+    QRect place = window->frameGeometry();
     place.moveCenter(owner->window()->frameGeometry().center());
     if (const QScreen* screen = owner->screen()) {
         const QRect available = screen->availableGeometry();
@@ -66,7 +63,13 @@ void HelpWindow::showEvent(QShowEvent* event) {
         place.moveLeft(std::max(place.left(), available.left()));
         place.moveTop(std::max(place.top(), available.top()));
     }
-    move(place.topLeft());
+    window->move(place.topLeft());
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        PlaceOverOwner(this);
 }
 
 bool HelpWindow::OpenContents(const QString& source) {

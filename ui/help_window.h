@@ -3,6 +3,11 @@
 #include <QWidget>
 
 class QTextBrowser;
+
+/// Centres `window` over the window of its parent, kept on the screen: without a window manager, or
+/// with one that places new windows at a corner, it would open over the screen's corner.
+void PlaceOverOwner(QWidget* window);
+
 class QPushButton;
 
 // The methodological instructions: the help document in a window of its own, with its internal
