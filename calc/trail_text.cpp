@@ -77,25 +77,29 @@ std::string TrailText(const CalcTrail& trail) {
     return text;
 }
 
-std::vector<TrailSection> CurrentTrailSections(const CalcState& state, const std::optional<double>& checkMm) {
+std::vector<TrailSection> MakeTrailSections(const CalcTrail& calculation, const CalcTrail& cylinder,
+                                            const std::optional<double>& checkMm, const CalcTrail& check) {
     std::vector<TrailSection> sections;
-    const int regime = state.CurrentRegime;
-    if (regime < 1 || regime >= RegimeCount)
-        return sections;
-    const CalcTrail& calculation = state.Trail[regime];
     if (calculation.empty())
         return sections;
     sections.push_back({"Расчет толщины тепловой изоляции", calculation});
+    if (!cylinder.empty())
+        sections.push_back({"Подбор цилиндра", cylinder});
+    if (checkMm && !check.empty())
+        sections.push_back({"Проверка толщины " + TrailNumber(*checkMm) + " мм", check});
+    return sections;
+}
+
+std::vector<TrailSection> CurrentTrailSections(const CalcState& state, const std::optional<double>& checkMm) {
+    const int regime = state.CurrentRegime;
+    if (regime < 1 || regime >= RegimeCount)
+        return {};
     CalcTrail cylinder;
     ChooseCylinder(state, &cylinder);
-    if (!cylinder.empty())
-        sections.push_back({"Подбор цилиндра", std::move(cylinder)});
-    if (checkMm && CheckPossible(state)) {
-        TrailSection check{"Проверка толщины " + TrailNumber(*checkMm) + " мм", {}};
-        CheckThickness(state, *checkMm, &check.steps);
-        sections.push_back(std::move(check));
-    }
-    return sections;
+    CalcTrail check;
+    if (checkMm)
+        CheckThickness(state, *checkMm, &check);
+    return MakeTrailSections(state.Trail[regime], cylinder, checkMm, check);
 }
 
 std::string TrailSectionsText(const std::vector<TrailSection>& sections) {

@@ -24,6 +24,11 @@ struct TrailSection {
     CalcTrail steps;
 };
 
+/// The sections of a calculation's trail, its cylinder's (left out when empty) and, when `checkMm`
+/// is given, its check's (left out when empty); none when the calculation's trail is empty.
+std::vector<TrailSection> MakeTrailSections(const CalcTrail& calculation, const CalcTrail& cylinder,
+                                            const std::optional<double>& checkMm, const CalcTrail& check);
+
 /// The trail of the last calculation of `state`'s current regime, then of its cylinder and, when
 /// `checkMm` is given and the calculation was not refused, of that check. Empty before the regime's
 /// first calculation.

@@ -19,7 +19,8 @@ struct BatchSummary {
 BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
                                const std::string& source);
 
-/// CSV with a header row of "regime", field names, flag names and, optionally, "check_thickness_mm",
+/// CSV with a header row of "regime", field names, flag names and, optionally, "check_thickness_mm" and
+/// "trail" (1 for a row whose answer ends with the column "trail_text"),
 /// separated by commas or semicolons;
 /// answers the input columns followed by the result columns (the cylinder's figures, and the check's
 /// when asked), in the input's separator (and, with

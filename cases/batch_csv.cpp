@@ -5,6 +5,7 @@
 #include "check_figures.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
+#include "plain_output.h"
 #include "units.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@
 
 namespace {
 
-enum class ColumnKind { Regime, Field, Flag, CheckThickness, Norm, Unread };
+enum class ColumnKind { Regime, Field, Flag, CheckThickness, Norm, Trail, Unread };
 
 struct Column {
     ColumnKind kind = ColumnKind::Unread;
@@ -53,11 +54,13 @@ void AppendSp61Cells(std::vector<std::string>& cells, const std::optional<Sp61Fi
     figure(true, sp61->layerMeanTemp);
 }
 
-// What the header says beyond the case's own columns: whether a thickness is checked, and where the
-// norm column stands when the input has one (the answer's norm goes there, else into a column of its own).
+// What the header says beyond the case's own columns: whether a thickness is checked, where the norm
+// column stands when the input has one (the answer's norm goes there, else into a column of its own),
+// and whether a column asks for the trail.
 struct AnswerLayout {
     bool haveCheck = false;
     std::optional<std::size_t> normColumn;
+    bool haveTrail = false;
 };
 
 // The figures every layer has, after "cylinder_" or "check_" and before the regimes' own figures; the
@@ -132,6 +135,11 @@ std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<st
         } else if (column.kind == ColumnKind::CheckThickness) {
             if (CaseProblem problem = SetCheckThickness(input, cells[i]); !problem.empty())
                 return problem.english;
+        } else if (column.kind == ColumnKind::Trail) {
+            const std::string text = Trimmed(cells[i]);
+            if (text != "0" && text != "1")
+                return "column \"trail\" must be 0 or 1, not \"" + TextForMessage(cells[i]) + "\"";
+            input.trail = text == "1";
         } else if (column.kind == ColumnKind::Flag) {
             const std::string text = Trimmed(cells[i]);
             if (text != "0" && text != "1")
@@ -176,6 +184,9 @@ bool ReadColumns(const std::vector<std::string>& cells, std::vector<Column>& col
         } else if (column.name == "check_thickness_mm") {
             column.kind = ColumnKind::CheckThickness;
             layout.haveCheck = true;
+        } else if (column.name == "trail") {
+            column.kind = ColumnKind::Trail;
+            layout.haveTrail = true;
         } else {
             diagnostics << source << ", line 1: unknown column \"" << TextForMessage(column.name)
                         << "\" (not a field or flag name); its cells are carried to the output unread\n";
@@ -210,6 +221,9 @@ std::vector<std::string> AnswerHeader(const std::vector<std::string>& inputHeade
         header.push_back("norm");
     for (const char* name : Sp61Columns)
         header.push_back(std::string("sp61_") + name);
+    // The trail's text follows everything else.
+    if (layout.haveTrail)
+        header.push_back("trail_text");
     return header;
 }
 
@@ -249,6 +263,8 @@ void AppendResultCells(std::vector<std::string>& cells, const CaseResult& result
     else
         cells.push_back(NormSetCode(result.norm.set));
     AppendSp61Cells(cells, result.sp61, decimalMark);
+    if (layout.haveTrail)
+        cells.push_back(CaseTrailText(result));
 }
 
 } // namespace

@@ -44,7 +44,7 @@ bool FlagOfValue(const json& value, int& flag) {
 // What a case of a line is made of.
 bool IsCaseKey(const std::string& key) {
     return key == "regime" || key == "fields" || key == "flags" || key == "check_thickness_mm" ||
-           key == "name" || key == "length_m" || IsNormKey(key);
+           key == "trail" || key == "name" || key == "length_m" || IsNormKey(key);
 }
 
 CaseProblem ReadRegime(const json& value, CaseInput& input) {
@@ -143,6 +143,17 @@ CaseProblem ReadNorm(const json& value, CaseInput& input) {
     return CheckCaseNorm(input);
 }
 
+// Whether the answer is to carry the calculation trail.
+CaseProblem ReadTrail(const json& value, CaseInput& input) {
+    const auto trail = value.find("trail");
+    if (trail == value.end())
+        return {};
+    if (!trail->is_boolean())
+        return {"\"trail\" must be true or false", "ход расчета «trail» — true или false"};
+    input.trail = trail->get<bool>();
+    return {};
+}
+
 // Reads a case from its JSON object; returns what is wrong, or no problem.
 CaseProblem CaseFromJson(const json& value, CaseInput& input) {
     if (!value.is_object())
@@ -150,14 +161,16 @@ CaseProblem CaseFromJson(const json& value, CaseInput& input) {
     for (const auto& [key, item] : value.items())
         if (!IsCaseKey(key)) {
             const std::string quoted = TextForMessage(key);
-            return {"unknown key \"" + quoted +
-                        "\" (a case has \"regime\", \"fields\", \"flags\", \"check_thickness_mm\", \"name\", "
-                        "\"length_m\", \"norm\", \"region\", \"supports\" and \"wind_m_s\")",
-                    "неизвестный ключ «" + quoted +
-                        "» (в строке бывают «regime», «fields», «flags», «check_thickness_mm», «name», "
-                        "«length_m», «norm», «region», «supports» и «wind_m_s»)"};
+            return {
+                "unknown key \"" + quoted +
+                    "\" (a case has \"regime\", \"fields\", \"flags\", \"check_thickness_mm\", \"trail\", "
+                    "\"name\", "
+                    "\"length_m\", \"norm\", \"region\", \"supports\" and \"wind_m_s\")",
+                "неизвестный ключ «" + quoted +
+                    "» (в строке бывают «regime», «fields», «flags», «check_thickness_mm», «trail», «name», "
+                    "«length_m», «norm», «region», «supports» и «wind_m_s»)"};
         }
-    for (const auto read : {ReadRegime, ReadFields, ReadFlags, ReadCheckAndRun, ReadNorm})
+    for (const auto read : {ReadRegime, ReadFields, ReadFlags, ReadCheckAndRun, ReadNorm, ReadTrail})
         if (CaseProblem problem = read(value, input); !problem.empty())
             return problem;
     return {};

@@ -2,6 +2,7 @@
 
 #include "check_figures.h"
 #include "json_writer.h"
+#include "trail_json.h"
 #include "units.h"
 
 namespace {
@@ -156,6 +157,17 @@ void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
     }
     out += '}';
     AppendCylinder(out, result);
+    if (result.trailAsked) {
+        // The check's trail only where the check itself is there, as "check" is.
+        out += ",\"trail\":";
+        AppendTrailJson(out, result.trail);
+        out += ",\"cylinder_trail\":";
+        AppendTrailJson(out, result.cylinderTrail);
+        if (result.checkAsked) {
+            out += ",\"check_trail\":";
+            AppendTrailJson(out, result.checkTrail);
+        }
+    }
     out += '}';
 }
 

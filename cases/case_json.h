@@ -9,8 +9,9 @@
 // "result_line", "thickness_mm", "messages", "record" (every named field of the regime's record, by name, in
 // field order), "fields" (the page texts after the calculate command), "cylinder" (the catalogue cylinder and
 // its figures, or null), "cylinder_message" (why there is none, or null) and, when the case asked for
-// one, "check" (a thickness of the user's own, or null after a refusal). Numbers keep their full
-// precision and always carry a decimal point, whatever the process locale.
+// one, "check" (a thickness of the user's own, or null after a refusal), and when it asked for the
+// trail, "trail", "cylinder_trail" and, with a check, "check_trail" (the steps, see trail_json.h). Numbers
+// keep their full precision and always carry a decimal point, whatever the process locale.
 
 /// Appends the answer of `result` as one JSON object without a line break; a batch puts "line" first
 /// when `line` is positive.

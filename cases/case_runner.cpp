@@ -190,10 +190,15 @@ CaseResult RunCase(const CaseInput& input, CalcState& state) {
         page.SetFieldText(field, text);
 
     CalculateCurrentRegime();
-    result.cylinder = ChooseCylinder(state);
+    result.trailAsked = input.trail;
+    CalcTrail* const cylinderTrail = input.trail ? &result.cylinderTrail : nullptr;
+    result.cylinder = ChooseCylinder(state, cylinderTrail);
     result.checkAsked = input.checkThicknessMm.has_value();
     if (result.checkAsked && CheckPossible(state))
-        result.check = CheckThickness(state, *input.checkThicknessMm);
+        result.check =
+            CheckThickness(state, *input.checkThicknessMm, input.trail ? &result.checkTrail : nullptr);
+    if (input.trail)
+        result.trail = state.Trail[input.regime];
 
     const RegimeTraits& traits = TraitsOf(input.regime);
     for (int flag = 0; flag < CaseFlagCount; ++flag)

@@ -39,6 +39,8 @@ struct CaseInput {
     std::array<int, CaseFlagCount> flags = {-1, -1, -1};
     /// A thickness of the user's own to check, mm (≥ 0), when one is asked for.
     std::optional<double> checkThicknessMm;
+    /// Whether the answer carries the calculation trail.
+    bool trail = false;
     /// A schedule run's designation and length in metres, echoed in the answer when given.
     std::optional<std::string> name;
     std::optional<double> lengthM;
@@ -73,6 +75,12 @@ struct CaseResult {
     /// and was not refused.
     NormChoice norm;
     std::optional<Sp61Figures> sp61;
+    /// Whether the case asked for the trail, and the trails of the calculation, its cylinder and the
+    /// check, when it did.
+    bool trailAsked = false;
+    CalcTrail trail;
+    CalcTrail cylinderTrail;
+    CalcTrail checkTrail;
     /// The input's run designation and length, when it gave them.
     std::optional<std::string> name;
     std::optional<double> lengthM;

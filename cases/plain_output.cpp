@@ -3,6 +3,7 @@
 #include "cylinder_text.h"
 #include "figure_text.h"
 #include "sp61_text.h"
+#include "trail_text.h"
 
 std::string PlainText(const CaseResult& result) {
     std::string text;
@@ -25,5 +26,16 @@ std::string PlainText(const CaseResult& result) {
         text += line + '\n';
     if (result.check)
         text += CheckLine(result.regime, *result.check) + '\n';
+    if (result.trailAsked)
+        text += '\n' + CaseTrailText(result);
     return text;
+}
+
+std::string CaseTrailText(const CaseResult& result) {
+    if (!result.trailAsked)
+        return {};
+    const std::optional<double> checkMm =
+        result.check ? std::optional<double>(result.check->thicknessMm) : std::nullopt;
+    return TrailSectionsText(
+        MakeTrailSections(result.trail, result.cylinderTrail, checkMm, result.checkTrail));
 }

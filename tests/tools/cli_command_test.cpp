@@ -260,6 +260,32 @@ TEST(CommandLine, PlainOutputShowsTheBoxesTheResultLineAndTheNorm) {
                                "кан = 17,9\u00A0°C\n");
 }
 
+// The trail follows the plain answer unchanged, and in JSON it is a list of steps whose last value is
+// the thickness.
+TEST(CommandLine, TrailFollowsThePlainAnswerAndComesInJson) {
+    const std::vector<std::string> surface = {"--regime", "3", "--metal", "SurfaceTemp=45"};
+    std::vector<std::string> withTrail = surface;
+    withTrail.push_back("--trail");
+    const CliRun plain = RunCli(surface);
+    const CliRun trail = RunCli(withTrail);
+    EXPECT_EQ(trail.exitCode, 0);
+    ASSERT_EQ(trail.out.rfind(plain.out, 0), 0u) << trail.out;
+    const std::string heading = "\nРасчет толщины тепловой изоляции\n";
+    EXPECT_EQ(trail.out.substr(plain.out.size(), heading.size()), heading);
+    EXPECT_NE(trail.out.find("\nПодбор цилиндра\n"), std::string::npos);
+    EXPECT_NE(trail.out.find("   δ = 1000·(D − d)/2\n"), std::string::npos);
+
+    withTrail.push_back("--json");
+    const auto answer = nlohmann::json::parse(RunCli(withTrail).out);
+    ASSERT_TRUE(answer["trail"].is_array());
+    EXPECT_EQ(answer["trail"].back()["kind"], "value");
+    EXPECT_EQ(answer["trail"].back()["unit"], "мм");
+    EXPECT_EQ(answer["trail"].back()["value"].get<double>(), answer["thickness_mm"].get<double>());
+    EXPECT_TRUE(answer["cylinder_trail"].is_array());
+    EXPECT_FALSE(answer.contains("check_trail"));
+    EXPECT_FALSE(nlohmann::json::parse(RunCli({"--regime", "3", "--json"}).out).contains("trail"));
+}
+
 TEST(CommandLine, JsonGivesTheRecordOfTheRegime) {
     const CliRun channel = RunCli({"--regime", "5", "--json"});
     ASSERT_EQ(channel.exitCode, 0) << channel.err;
@@ -346,6 +372,7 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
         {{"--batch", "-", "--schedule-pdf", "-"}, "--schedule-pdf: a PDF is written to a file"},
         {{"--regime", "3", "--report", "-"}, "--report: a PDF is written to a file"},
         {{"--batch", "-", "--output", "-"}, "--output -: leave --output out"},
+        {{"--batch", "-", "--trail"}, "--trail belongs to a single case, not to --batch"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);

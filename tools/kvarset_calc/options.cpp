@@ -23,6 +23,7 @@ const QString WindOption = QStringLiteral("wind");
 const QString JsonOption = QStringLiteral("json");
 const QString ReportOption = QStringLiteral("report");
 const QString CheckOption = QStringLiteral("check-thickness");
+const QString TrailOption = QStringLiteral("trail");
 const QString BatchOption = QStringLiteral("batch");
 const QString FormatOption = QStringLiteral("format");
 const QString OutputOption = QStringLiteral("output");
@@ -58,6 +59,7 @@ void DefineOptions(QCommandLineParser& parser) {
              "Also check a thickness of your own, in mm (regime's figures for it): a decimal point "
              "or comma, an optional sign and exponent (40, 40,5, +4e1)."),
          QStringLiteral("MM")},
+        {TrailOption, QStringLiteral("Also give the calculation trail: every formula with its numbers.")},
         {BatchOption, QStringLiteral("Calculate every case of FILE (\"-\": standard input)."),
          QStringLiteral("FILE")},
         {FormatOption, QStringLiteral("Batch format: jsonl (default) or csv (default for *.csv)."),
@@ -156,6 +158,7 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
             return problem;
     }
     options.json = parser.isSet(JsonOption);
+    options.input.trail = parser.isSet(TrailOption);
     if (parser.isSet(ReportOption)) {
         options.reportPath = Utf8(parser.value(ReportOption));
         if (std::string problem = PdfNameProblem(ReportOption, options.reportPath); !problem.empty())
@@ -171,9 +174,9 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
 }
 
 std::string ParseBatch(const QCommandLineParser& parser, Options& options) {
-    for (const QString& caseOption :
-         {RegimeOption, IndoorOption, OutdoorOption, MetalOption, NonMetalOption, LongOption, ShortOption,
-          NormOption, RegionOption, SupportsOption, WindOption, JsonOption, ReportOption, CheckOption})
+    for (const QString& caseOption : {RegimeOption, IndoorOption, OutdoorOption, MetalOption, NonMetalOption,
+                                      LongOption, ShortOption, NormOption, RegionOption, SupportsOption,
+                                      WindOption, JsonOption, ReportOption, CheckOption, TrailOption})
         if (parser.isSet(caseOption))
             return "--" + Utf8(caseOption) + " belongs to a single case, not to --batch";
     if (!parser.positionalArguments().isEmpty())
@@ -252,7 +255,7 @@ std::string HelpText() {
     return "Usage:\n"
            "  kvarset-calc --regime N [--indoor|--outdoor] [--metal|--nonmetal] [--long|--short]\n"
            "               [--norm snip88|sp61 [--region R] [--supports S] [--wind 5|10|15]]\n"
-           "               [--json] [--report FILE.pdf] [--check-thickness MM] [NAME=TEXT ...]\n"
+           "               [--json] [--report FILE.pdf] [--check-thickness MM] [--trail] [NAME=TEXT ...]\n"
            "  kvarset-calc --batch FILE|- [--format jsonl|csv] [--output FILE] [--schedule-pdf FILE.pdf]\n"
            "  kvarset-calc --help | --version\n"
            "\n"
@@ -276,6 +279,8 @@ std::string HelpText() {
            "Every answer names the catalogue cylinder for the computed thickness and what it gives;\n"
            "--check-thickness (batch: key or column check_thickness_mm) adds the same for a thickness\n"
            "of your own.\n"
+           "--trail (batch: key \"trail\": true or column trail = 1) adds the calculation trail: every\n"
+           "step with its formula, the formula with the numbers the calculation used, and the value.\n"
            "\n"
            "Batch flags: Indoor, MetalCover, LongService (0 or 1); norm keys or columns: norm, region,\n"
            "supports, wind_m_s. A JSON Lines case may carry a pipe run's \"name\" and \"length_m\" (metres\n"

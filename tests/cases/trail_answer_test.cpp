@@ -1,0 +1,114 @@
+#include "batch.h"
+#include "calc/trail_expression.h"
+#include "case_json.h"
+#include "case_runner.h"
+#include "worked_cases.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+CaseInput InputOf(const WorkedCase& c) {
+    CaseInput input;
+    input.regime = c.regime;
+    for (const auto& [name, text] : c.texts)
+        EXPECT_EQ(SetCaseField(input, name, text), "") << name;
+    const int flags[] = {c.indoor, c.metal, c.longService};
+    for (int flag = 0; flag < CaseFlagCount; ++flag)
+        input.flags[flag] = flags[flag];
+    input.trail = true;
+    return input;
+}
+
+// A step as the JSON answer gives it: all its members, a value at full precision that the
+// substituted expression recomputes, null for a refusal.
+void ExpectStepInJson(const json& step) {
+    SCOPED_TRACE(step.dump());
+    for (const char* key : {"kind", "what", "formula", "substituted", "unit", "source"})
+        ASSERT_TRUE(step[key].is_string()) << key;
+    const std::string kind = step["kind"];
+    if (kind == "refusal") {
+        EXPECT_TRUE(step["value"].is_null());
+        return;
+    }
+    ASSERT_TRUE(step["value"].is_number());
+    if (kind != "value") {
+        EXPECT_EQ(kind, "equation");
+        return;
+    }
+    const std::string substituted = step["substituted"];
+    const Evaluation e = TrailExpression::Evaluate(substituted.substr(substituted.find(" = ") + 3));
+    ASSERT_TRUE(e.ok) << e.error;
+    const double value = step["value"];
+    EXPECT_LE(std::fabs(e.value - value), 1e-4 * std::fabs(value) + 1e-8 * e.scale);
+}
+
+// Every worked case answered with its trail: the steps as the calculation left them, ending with the
+// thickness of the answer or with the refusal's message.
+TEST(TrailAnswer, EveryWorkedCaseCarriesItsTrailInJson) {
+    for (const WorkedCase& c : WorkedCases()) {
+        SCOPED_TRACE(std::string("regime ") + std::to_string(c.regime) + ": " + c.what);
+        CaseInput input = InputOf(c);
+        input.checkThicknessMm = 40.0;
+        const CaseResult result = RunCase(input);
+        const json answer = json::parse(CaseJson(result));
+        const json& trail = answer["trail"];
+        ASSERT_TRUE(trail.is_array());
+        ASSERT_FALSE(trail.empty());
+        for (const char* key : {"trail", "cylinder_trail", "check_trail"})
+            for (const json& step : answer[key])
+                ExpectStepInJson(step);
+        if (trail.back()["kind"] == "refusal") {
+            ASSERT_FALSE(c.messages.empty());
+            EXPECT_EQ(trail.back()["what"], c.messages.back());
+            EXPECT_TRUE(answer["check_trail"].empty()) << "no check after a refusal";
+            continue;
+        }
+        EXPECT_EQ(trail.back()["kind"], "value");
+        EXPECT_EQ(trail.back()["value"].get<double>(), answer["thickness_mm"].get<double>());
+    }
+}
+
+TEST(TrailAnswer, AJsonLineAsksForTheTrailWithTrue) {
+    std::istringstream in("{\"regime\": 1, \"trail\": true}\n"
+                          "{\"regime\": 1}\n"
+                          "{\"regime\": 1, \"trail\": 1}\n");
+    std::ostringstream out;
+    std::ostringstream diagnostics;
+    const BatchSummary summary = RunJsonLinesBatch(in, out, diagnostics, "cases.jsonl");
+    EXPECT_EQ(summary.cases, 2);
+    EXPECT_EQ(diagnostics.str(), "cases.jsonl, line 3: \"trail\" must be true or false\n");
+    std::istringstream answers(out.str());
+    std::string line;
+    ASSERT_TRUE(std::getline(answers, line));
+    EXPECT_TRUE(json::parse(line)["trail"].is_array());
+    ASSERT_TRUE(std::getline(answers, line));
+    EXPECT_FALSE(json::parse(line).contains("trail"));
+}
+
+TEST(TrailAnswer, ACsvRowWithTrailOneEndsWithTheTrailsText) {
+    std::istringstream in("regime;trail;AirTemp\n1;1;20\n1;0;20\n1;;20\n1;yes;20\n");
+    std::ostringstream out;
+    std::ostringstream diagnostics;
+    const BatchSummary summary = RunCsvBatch(in, out, diagnostics, "cases.csv");
+    EXPECT_EQ(summary.cases, 3);
+    EXPECT_EQ(diagnostics.str(), "cases.csv, line 5: column \"trail\" must be 0 or 1, not \"yes\"\n");
+    const std::string text = out.str();
+    const std::string header = text.substr(0, text.find('\r'));
+    EXPECT_EQ(header.substr(header.size() - 11), ";trail_text");
+    // The asked row's last cell is the quoted trail; the others end with an empty cell.
+    const std::size_t asked = text.find("\"Расчет толщины тепловой изоляции\n1. ");
+    ASSERT_NE(asked, std::string::npos);
+    EXPECT_EQ(text.find("\"Расчет толщины тепловой изоляции", asked + 1), std::string::npos);
+    EXPECT_NE(text.find("δ = 1000·(0,2750355733 − 0,108)/2 = 83,51778667 мм"), std::string::npos);
+}
+
+} // namespace
