@@ -15,6 +15,7 @@
 #include "cylinder_catalogue.h"
 #include "cylinder_text.h"
 #include "thickness_check.h"
+#include "trail_text.h"
 #include "report_fill.h"
 #include "schedule_calc.h"
 #include "schedule_file.h"
@@ -1208,6 +1209,33 @@ TEST(Help, ThicknessesByDiameterAreThoseOfTheCatalogue) {
     EXPECT_EQ(described, catalogue);
 }
 
+namespace {
+
+// The trail the help shows is the one the program writes for the same case, step for step.
+TEST(Help, TheTrailShownIsTheProgramsOwn) {
+    const QString html = HelpHtml();
+    const QString start = QStringLiteral("<pre class=\"trail\"");
+    const qsizetype from = html.indexOf(start);
+    ASSERT_GE(from, 0);
+    const qsizetype body = html.indexOf(QLatin1Char('>'), from) + 1;
+    const qsizetype end = html.indexOf(QStringLiteral("</pre>"), body);
+    QTextDocument document;
+    document.setHtml(QStringLiteral("<pre>") + html.mid(body, end - body) + QStringLiteral("</pre>"));
+
+    CaseInput input;
+    input.regime = 3;
+    for (const auto& [name, text] : {std::pair{"AirTemp", "20"}, std::pair{"PipeDiameter", "57"},
+                                     std::pair{"CoolantTemp", "150"}, std::pair{"SurfaceTemp", "40"}})
+        ASSERT_EQ(SetCaseField(input, name, text), "") << name;
+    ASSERT_EQ(SetCaseFlag(input, "MetalCover", 0), "");
+    input.trail = true;
+    const CaseResult result = RunCase(input);
+    EXPECT_EQ(result.resultLine, "Толщина тепловой изоляции = 18,4 мм");
+    EXPECT_EQ(document.toPlainText().toStdString() + "\n", TrailText(result.trail));
+}
+
+} // namespace
+
 // The texts are laid out as the window lays them out, which needs a GUI application but no display.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -1217,3 +1245,4 @@ int main(int argc, char** argv) {
     SetUpApplication(app);
     return RUN_ALL_TESTS();
 }
+

@@ -1,6 +1,6 @@
 // Takes pictures of the main window as a user goes through it: the splash, the menu with a raised
 // item, each regime's page after a calculation, a reference page, the help window, a long result
-// line, a filled field, an out-of-date result line and the print dialog. Run by CTest
+// line, a filled field, an out-of-date result line, the print dialog and the calculation trail. Run by CTest
 // as a smoke check (every picture must be drawn); the pictures are there to be looked at.
 //   window_screenshots <folder>
 #include "Unit1.h"
@@ -10,6 +10,7 @@
 #include "report_title_dialog.h"
 #include "run_dialog.h"
 #include "schedule_window.h"
+#include "trail_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,6 +81,11 @@ int main(int argc, char* argv[]) {
     // A thickness of the engineer's own, checked under the same regime.
     form.Cyl_Pan->CheckEdit()->setText(QStringLiteral("100"));
     ok = Save(&form, folder, "03_regime3_check.png") && ok;
+    // Its trail: the calculation, the cylinder and the checked thickness.
+    form.TrailButtonClick();
+    ok = form.Trail_Window() != nullptr && Save(form.Trail_Window(), folder, "18_trail.png") && ok;
+    if (form.Trail_Window() != nullptr)
+        form.Trail_Window()->close();
 
     form.Regim1Click();
     form.Button2Click();

@@ -1,6 +1,8 @@
 // The main window driven as a user drives it: through its named controls, with mouse moves, clicks
 // and typed keys, under the offscreen platform. Information boxes are captured, not shown.
 #include "Unit1.h"
+#include "trail_text.h"
+#include "trail_window.h"
 #include "application_setup.h"
 #include "assets_info.h"
 #include "calc_record.h"
@@ -20,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -123,6 +126,7 @@ class WindowTest : public QObject {
     void cylinderPlateKeepsToTheFreeRoom_data();
     void cylinderPlateKeepsToTheFreeRoom();
     void checkThicknessIsZeroTo1000Millimetres();
+    void trailButtonShowsTheTrailCopiesItAndEscapeClosesIt();
 
   private:
     // A window past its splash, with the menu shown.
@@ -1278,6 +1282,51 @@ void WindowTest::checkThicknessIsZeroTo1000Millimetres() {
         QVERIFY2(last.startsWith(QString::fromUtf8(c.lastLine)),
                  qPrintable(QString::fromUtf8(c.text) + QStringLiteral(" → ") + last));
     }
+}
+
+// «Ход расчета» stands on every regime's page without covering anything, and its window shows the
+// steps of the regime's last calculation, copies them and closes with Escape.
+void WindowTest::trailButtonShowsTheTrailCopiesItAndEscapeClosesIt() {
+    TImage* tiles[] = {nullptr, form->Regim1, form->Regim2, form->Regim3, form->Regim4, form->Regim5};
+    for (int regime = 1; regime < RegimeCount; ++regime) {
+        QTest::mouseClick(tiles[regime], Qt::LeftButton);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        const QRect button = form->TrailButton->geometry();
+        QVERIFY(form->TrailButton->isVisible());
+        QVERIFY(form->rect().contains(button));
+        for (QWidget* control : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control == form->TrailButton || !control->isVisible() || control == form->Fon_Image)
+                continue;
+            QVERIFY2(!button.intersects(control->geometry()),
+                     qPrintable(QStringLiteral("regime %1: %2").arg(regime).arg(control->objectName())));
+        }
+    }
+
+    // Regime 1 refuses: the trail ends with the message the box showed.
+    QTest::mouseClick(form->Regim1, Qt::LeftButton);
+    Type(AirTemp, QStringLiteral("400"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->TrailButton, Qt::LeftButton);
+    TrailWindow* window = form->Trail_Window();
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->Text()->toPlainText().endsWith(
+        QStringLiteral("Сообщение: При заданных условиях тепловые потери исключены\n")));
+
+    // A new calculation shows its own steps in the open window, the same text as the core writes.
+    Type(AirTemp, QStringLiteral("20"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    const QString text = window->Text()->toPlainText();
+    QVERIFY(text.contains(QString::fromStdString(TrailText(RegimeTrail(1)))));
+    QVERIFY(window->Text()->isReadOnly());
+    QTest::mouseClick(window->CopyButton(), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->Text()->setFocus();
+    QTest::keyClick(window->Text(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
 }
 
 #include "window_test.moc"
