@@ -108,6 +108,36 @@ double StandstillHoursOfLayer(const double* record, double outerDiameter, TrailW
     return hours;
 }
 
+namespace {
+
+// Solves the balance and shows the layer, or refuses one that is no practicable answer.
+void ShowFreezingLayer(double a, double b, double pipeDiameter, TrailWriter& trail) {
+    const OuterDiameterSolution solution = SolveLayer(a, b, pipeDiameter);
+    double thickness = (solution.diameter - pipeDiameter) * 0.5;
+    if (solution.foundRoot && std::isfinite(thickness) && !ShowableThickness(thickness)) {
+        ShowCalcFault(NoRootCondition(a, b));
+        return;
+    }
+    // No diameter within the range of numbers meets the balance (a very long standstill on a thin
+    // pipe): the layer would be beyond any size, which the test of practicable thicknesses rejects.
+    const bool practicable = solution.foundRoot && std::isfinite(thickness) && thickness >= 0.0 &&
+                             thickness <= LargestThicknessInDiameters * pipeDiameter;
+    if (solution.foundRoot)
+        trail.Solution(a, b, pipeDiameter, solution);
+    if (!practicable) {
+        const char* const message = "Заданы невыполнимые условия";
+        trail.Refusal(message, UnattainableCondition(solution, thickness, pipeDiameter));
+        ShowInfo(message);
+        State().Refused[State().CurrentRegime] = 1;
+        thickness = 0.0;
+    } else
+        trail.Thickness(solution.diameter, pipeDiameter, thickness * MillimetresPerMetre);
+    CurrentRecord()[Thickness] = thickness;
+    ShowThickness(thickness);
+}
+
+} // namespace
+
 void CalcFreezing() {
     double* record = CurrentRecord();
     const double airTemp = record[AirTemp];
@@ -168,26 +198,5 @@ void CalcFreezing() {
                 {pipeDiameter, lambda, resistance}, a, "");
     trail.Value("Коэффициент b уравнения теплового баланса", "b = 2λ/α", "2·#/#", {lambda, alpha}, b, "м");
 
-    const OuterDiameterSolution solution = SolveLayer(a, b, pipeDiameter);
-    double thickness = (solution.diameter - pipeDiameter) * 0.5;
-    if (solution.foundRoot && std::isfinite(thickness) && !ShowableThickness(thickness)) {
-        ShowCalcFault(NoRootCondition(a, b));
-        return;
-    }
-    // No diameter within the range of numbers meets the balance (a very long standstill on a thin
-    // pipe): the layer would be beyond any size, which the test of practicable thicknesses rejects.
-    const bool practicable = solution.foundRoot && std::isfinite(thickness) && thickness >= 0.0 &&
-                             thickness <= LargestThicknessInDiameters * pipeDiameter;
-    if (solution.foundRoot)
-        trail.Solution(a, b, pipeDiameter, solution);
-    if (!practicable) {
-        const char* const message = "Заданы невыполнимые условия";
-        trail.Refusal(message, UnattainableCondition(solution, thickness, pipeDiameter));
-        ShowInfo(message);
-        State().Refused[State().CurrentRegime] = 1;
-        thickness = 0.0;
-    } else
-        trail.Thickness(solution.diameter, pipeDiameter, thickness * MillimetresPerMetre);
-    record[Thickness] = thickness;
-    ShowThickness(thickness);
+    ShowFreezingLayer(a, b, pipeDiameter, trail);
 }

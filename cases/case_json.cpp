@@ -95,6 +95,18 @@ void AppendNorm(std::string& out, const CaseResult& result) {
     out += '}';
 }
 
+void AppendTrails(std::string& out, const CaseResult& result) {
+    out += ",\"trail\":";
+    AppendTrailJson(out, result.trail);
+    out += ",\"cylinder_trail\":";
+    AppendTrailJson(out, result.cylinderTrail);
+    // The check's trail only where the check was asked for, as "check" is.
+    if (result.checkAsked) {
+        out += ",\"check_trail\":";
+        AppendTrailJson(out, result.checkTrail);
+    }
+}
+
 } // namespace
 
 void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
@@ -157,17 +169,8 @@ void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
     }
     out += '}';
     AppendCylinder(out, result);
-    if (result.trailAsked) {
-        // The check's trail only where the check itself is there, as "check" is.
-        out += ",\"trail\":";
-        AppendTrailJson(out, result.trail);
-        out += ",\"cylinder_trail\":";
-        AppendTrailJson(out, result.cylinderTrail);
-        if (result.checkAsked) {
-            out += ",\"check_trail\":";
-            AppendTrailJson(out, result.checkTrail);
-        }
-    }
+    if (result.trailAsked)
+        AppendTrails(out, result);
     out += '}';
 }
 

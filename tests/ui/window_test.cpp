@@ -1317,7 +1317,7 @@ void WindowTest::trailButtonShowsTheTrailCopiesItAndEscapeClosesIt() {
     Type(AirTemp, QStringLiteral("20"));
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     const QString text = window->Text()->toPlainText();
-    QVERIFY(text.contains(QString::fromStdString(TrailText(RegimeTrail(1)))));
+    QVERIFY(text.contains(QString::fromStdString(TrailText(State().Trail[1]))));
     QVERIFY(window->Text()->isReadOnly());
     QTest::mouseClick(window->CopyButton(), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
