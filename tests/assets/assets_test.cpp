@@ -1245,4 +1245,3 @@ int main(int argc, char** argv) {
     SetUpApplication(app);
     return RUN_ALL_TESTS();
 }
-
