@@ -6,6 +6,7 @@
 #include "thickness_check.h"
 #include "trail_expression.h"
 #include "trail_writer.h"
+#include "worked_case_calculation.h"
 #include "worked_cases.h"
 
 #include <cmath>
@@ -111,27 +112,13 @@ void ExpectCylinderAndCheckAddUp() {
                 ExpectStepAddsUp(step);
 }
 
-void SetFlag(int* flags, int regime, int value) {
-    if (value >= 0)
-        flags[regime] = value;
-}
-
 // Every worked figure of the help and README: each step recomputes from the numbers it shows, a
 // thickness ends with the very thickness the result line rounds, a refusal ends with its message.
 TEST(Trail, EveryWorkedCaseAddsUpAndEndsWithItsOutcome) {
     for (const WorkedCase& c : WorkedCases()) {
         SCOPED_TRACE(std::string("regime ") + std::to_string(c.regime) + ": " + c.what);
-        ResetCalculationState();
         RecordingPage page;
-        AttachPage(&page);
-        State().CurrentRegime = c.regime;
-        SetFlag(State().Indoor, c.regime, c.indoor);
-        SetFlag(State().MetalCover, c.regime, c.metal);
-        SetFlag(State().LongService, c.regime, c.longService);
-        for (const auto& [name, text] : c.texts)
-            page.SetFieldText(FieldByName(name), text);
-        CalculateCurrentRegime();
-        AttachPage(nullptr);
+        CalculateWorkedCase(c, page);
 
         const CalcTrail& trail = State().Trail[c.regime];
         ASSERT_FALSE(trail.empty());
