@@ -10,6 +10,7 @@
 #include "worked_cases.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -179,6 +180,34 @@ TEST_F(TrailOfRegime, BelongsToTheRegimesLastCalculation) {
 
     ResetCalculationState();
     EXPECT_TRUE(State().Trail[3].empty());
+}
+
+// The trail is part of the calculation's state: two states whose trails differ in any part of a step
+// are told apart, and by the regime whose trail differs.
+TEST_F(TrailOfRegime, IsComparedWithTheRestOfTheState) {
+    Calculate(3, {{SurfaceTemp, "45"}});
+    const CalcState calculated = State();
+    EXPECT_EQ(FirstDifference(State(), calculated), "");
+    const auto changed = [&](const std::function<void(TrailStep&)>& change) {
+        CalcState other = calculated;
+        change(other.Trail[3][1]);
+        return FirstDifference(other, calculated);
+    };
+    EXPECT_EQ(changed([](TrailStep& s) { s.kind = TrailKind::Equation; }), "Trail[3]");
+    EXPECT_EQ(changed([](TrailStep& s) { s.what += "."; }), "Trail[3]");
+    EXPECT_EQ(changed([](TrailStep& s) { s.formula += "."; }), "Trail[3]");
+    EXPECT_EQ(changed([](TrailStep& s) { s.substituted += "."; }), "Trail[3]");
+    EXPECT_EQ(changed([](TrailStep& s) { s.value = std::nextafter(s.value, 1e300); }), "Trail[3]");
+    EXPECT_EQ(changed([](TrailStep& s) { s.unit += "."; }), "Trail[3]");
+    EXPECT_EQ(changed([](TrailStep& s) { s.source += "."; }), "Trail[3]");
+
+    CalcState shorter = calculated;
+    shorter.Trail[3].pop_back();
+    EXPECT_EQ(FirstDifference(shorter, calculated), "Trail[3]");
+    CalcState notANumber = calculated;
+    notANumber.Trail[3][0].value = std::nan("");
+    CalcState alsoNotANumber = notANumber;
+    EXPECT_EQ(FirstDifference(notANumber, alsoNotANumber), "");
 }
 
 } // namespace
