@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     ok = Save(&form, folder, "03_regime3_check.png") && ok;
     // Its trail: the calculation, the cylinder and the checked thickness.
     form.TrailButtonClick();
-    ok = form.Trail_Window() != nullptr && Save(form.Trail_Window(), folder, "18_trail.png") && ok;
+    ok = form.Trail_Window() != nullptr && Save(form.Trail_Window(), folder, "20_trail.png") && ok;
     if (form.Trail_Window() != nullptr)
         form.Trail_Window()->close();
 
