@@ -43,6 +43,9 @@ QString WithSuffix(QString path, const QString& suffix) {
 }
 
 // The widths of the table's columns, pixels; the inputs and the figures take what is left.
+// Room beside a totals heading for the header's own margins, pixels.
+constexpr int TotalsHeadingPadding = 16;
+
 constexpr int ColumnPixels[ScheduleColumnCount] = {36, 150, 50, 130, 280, 70, 90, 120, 230, 80, 80};
 
 } // namespace
@@ -142,7 +145,16 @@ QBoxLayout* ScheduleWindow::CreateTotals() {
     totalsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totalsTable_->verticalHeader()->hide();
     totalsTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    totalsTable_->setMaximumWidth(620);
+    // The columns share the table's width equally; the widest heading sets how narrow it may get, so that
+    // no heading is cut when the window is at its smallest.
+    const QFontMetrics headingMetrics(totalsTable_->horizontalHeader()->font());
+    int widestHeading = 0;
+    for (int column = 0; column < TotalsColumnCount; ++column)
+        widestHeading = std::max(
+            widestHeading, headingMetrics.horizontalAdvance(QString::fromUtf8(TotalsColumnHeading(column))));
+    totalsTable_->setMinimumWidth((widestHeading + TotalsHeadingPadding) * TotalsColumnCount +
+                                  2 * totalsTable_->frameWidth());
+    totalsTable_->setMaximumWidth(std::max(620, totalsTable_->minimumWidth()));
     // Rows as high as the runs' above, so that FitTotals knows the height of ten sizes and «Итого».
     totalsTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     totalsTable_->verticalHeader()->setDefaultSectionSize(table_->verticalHeader()->defaultSectionSize());

@@ -83,6 +83,7 @@ class ScheduleKeysTest : public QObject {
     void firstPlaceFitsTheScreen();
     void theWindowFitsItsScreenAndFindsItsPlaceAgain();
     void totalsShowTenSizesWithoutScrolling();
+    void totalsHeadingsAreWholeAtTheSmallestWidth();
 
   private:
     QTemporaryDir dir;
@@ -440,6 +441,21 @@ void ScheduleKeysTest::totalsShowTenSizesWithoutScrolling() {
         QVERIFY2(whole == (k < 10), qPrintable(QStringLiteral("%1 sizes").arg(k + 1)));
     }
     QCOMPARE(totals->model()->index(11, 0).data().toString(), QStringLiteral("Итого"));
+}
+
+void ScheduleKeysTest::totalsHeadingsAreWholeAtTheSmallestWidth() {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->resize(window->minimumSizeHint().width(), window->height());
+    QCoreApplication::processEvents();
+    QTableView* totals = window->TotalsTable();
+    const QHeaderView* header = totals->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int column = 0; column < totals->model()->columnCount(); ++column) {
+        const QString heading = totals->model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(column) >= metrics.horizontalAdvance(heading) + 8,
+                 qPrintable(QStringLiteral("«%1»: %2 px").arg(heading).arg(header->sectionSize(column))));
+    }
 }
 
 QTEST_MAIN(ScheduleKeysTest)
