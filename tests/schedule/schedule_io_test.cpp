@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "file_bytes_gtest.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -14,17 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QByteArray Good = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
 
@@ -83,7 +74,7 @@ TEST(ScheduleFiles, SavingReplacesTheFileWholeAndAFailedSaveLeavesTheOldOneAndSa
     std::vector<ScheduleLine> lines = ReadScheduleText(std::string(Good.constData()) + "\nkept as it is\n");
     QString error;
     ASSERT_TRUE(SaveScheduleFile(path, lines, {}, &error)) << error.toStdString();
-    EXPECT_EQ(Read(path), Good + "\nkept as it is\n");
+    EXPECT_EQ(Contents(path), Good + "\nkept as it is\n");
 
     // A disk that fills up half-way: the file size limit stops the write as a full disk would.
     for (int i = 0; i < 2000; ++i)
@@ -99,7 +90,7 @@ TEST(ScheduleFiles, SavingReplacesTheFileWholeAndAFailedSaveLeavesTheOldOneAndSa
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(saved2);
     EXPECT_EQ(error, QStringLiteral("на диске нет места"));
-    EXPECT_EQ(Read(path), Good + "\nkept as it is\n");
+    EXPECT_EQ(Contents(path), Good + "\nkept as it is\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.jsonl")})
         << "no half-written file left beside it";
 

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "file_bytes_gtest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,17 +33,6 @@ const QByteArray ScheduleText = R"({"name":"T1","length_m":12.5,"regime":3,"fiel
                                 "\n"
                                 R"({"name":"T2","length_m":4,"regime":1})"
                                 "\n";
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(CommandLineFiles, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnythingIsWritten) {
     const struct {
