@@ -1,8 +1,11 @@
+#include "calc_fault.h"
 #include "calc_record.h"
 #include "calc_state.h"
+#include "calc_trail.h"
 #include "regime1_normflux.h"
 #include "regime_outcome.h"
 #include "sp61_method.h"
+#include "trail_writer.h"
 
 void CalcNormFluxSp61() {
     CalcState& state = State();
@@ -17,15 +20,19 @@ void CalcNormFluxSp61() {
     in.longService = state.LongService[r] != 0;
     in.choice = state.Norm[r];
 
-    const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in);
+    TrailWriter trail(&CurrentTrail());
+    const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in, &trail);
     // As with SNiP's tables, the coefficient is set before the lookup and the norm field shows 0 when
     // the table has no norm for the pipe.
     record[OuterAlpha] = sizing.figures.outerAlpha;
     record[NormHeatFlux] = sizing.figures.normHeatFlux;
     if (!sizing.refusal.empty()) {
-        RefuseWithBoxFirst(sizing.refusal);
+        RefuseWithBoxFirst(sizing.refusal,
+                           Condition("d или tт вне таблицы " + std::to_string(sizing.figures.table),
+                                     "d = #, tт = #", {in.pipeDiameter, in.coolantTemp}));
         return;
     }
     state.Sp61Taken[r] = sizing.figures;
-    ShowThicknessOfSolution(sizing.solution);
+    ShowThicknessOfSolution(sizing.layer.solution, LayerSign::Any,
+                            NoRootCondition(sizing.layer.a, sizing.layer.b));
 }

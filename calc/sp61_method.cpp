@@ -1,7 +1,9 @@
 #include "sp61_method.h"
 
 #include "norm_set.h"
+#include "sp61_trail.h"
 #include "table_lookup.h"
+#include "trail_writer.h"
 
 #include <cmath>
 
@@ -23,14 +25,19 @@ const Sp61FluxRow* RowOfDiameter(const Sp61FluxTable& table, double rowKey) {
 }
 
 // Linear in the coolant temperature between the two columns around it; a column's own temperature
-// gives the column's value exactly.
-double FluxAlongRow(const Sp61FluxTable& table, const Sp61FluxRow& row, double coolantTemp) {
+// gives the column's value exactly. `cells` receives the two columns.
+double FluxAlongRow(const Sp61FluxTable& table, const Sp61FluxRow& row, double coolantTemp,
+                    TableCells& cells) {
     int j = 1;
     while (j < table.temperatureCount - 1 && coolantTemp > table.temperatures[j])
         ++j;
-    const double lowTemp = table.temperatures[j - 1];
-    const double lowFlux = row.flux[j - 1];
-    return lowFlux + (coolantTemp - lowTemp) * (row.flux[j] - lowFlux) / (table.temperatures[j] - lowTemp);
+    cells.rowKey = row.outerDiameter;
+    cells.lowKey = table.temperatures[j - 1];
+    cells.highKey = table.temperatures[j];
+    cells.lowValue = row.flux[j - 1];
+    cells.highValue = row.flux[j];
+    return cells.lowValue +
+           (coolantTemp - cells.lowKey) * (cells.highValue - cells.lowValue) / (cells.highKey - cells.lowKey);
 }
 
 // The surface gives the air what the pipe itself loses: the norm less the supports' share.
@@ -62,7 +69,7 @@ Sp61TableFlux Sp61LookUpTableFlux(const Sp61FluxTable& table, double pipeDiamete
     }
     result.found = true;
     result.nominalBore = row->nominalBore;
-    result.heatFlux = FluxAlongRow(table, *row, coolantTemp);
+    result.heatFlux = FluxAlongRow(table, *row, coolantTemp, result.cells);
     return result;
 }
 
@@ -88,28 +95,33 @@ Sp61Layer Sp61SizeLayer(double pipeDiameter, double coolantTemp, double airTemp,
     const double pipeLoss = normFlux / supportFactor;
     Sp61Layer layer;
     double meanTemp = (coolantTemp + airTemp) * 0.5;
+    layer.iteration.start = meanTemp;
     for (int round = 0; round < MaxMeanTempRounds; ++round) {
+        layer.iteration.rounds = round + 1;
         layer.layerMeanTemp = meanTemp;
         layer.conductivity = InsulationConductivity(meanTemp);
         // ln D = ln d + 2πλ·K·(t_w − t_e)/q_n − 2λ/(αD), the solver's form ln D = a − b/D.
-        const double a = std::log(pipeDiameter) +
-                         TwoPi * layer.conductivity * supportFactor * (coolantTemp - airTemp) / normFlux;
-        const double b = 2.0 * layer.conductivity / alpha;
-        if (!std::isfinite(a) || !std::isfinite(b)) {
+        layer.a = std::log(pipeDiameter) +
+                  TwoPi * layer.conductivity * supportFactor * (coolantTemp - airTemp) / normFlux;
+        layer.b = 2.0 * layer.conductivity / alpha;
+        if (!std::isfinite(layer.a) || !std::isfinite(layer.b)) {
             layer.solution = {};
             return layer;
         }
-        layer.solution = SolveLayer(a, b, pipeDiameter);
+        layer.solution = SolveLayer(layer.a, layer.b, pipeDiameter);
         if (!layer.solution.foundRoot)
             return layer;
-        const double surfaceTemp = SurfaceTempOf(airTemp, pipeLoss, layer.solution.diameter, alpha);
-        meanTemp = (coolantTemp + surfaceTemp) * 0.5;
+        layer.surfaceTemp = SurfaceTempOf(airTemp, pipeLoss, layer.solution.diameter, alpha);
+        meanTemp = (coolantTemp + layer.surfaceTemp) * 0.5;
+        layer.iteration.nextMeanTemp = meanTemp;
         if (!std::isfinite(meanTemp)) {
             layer.solution.foundRoot = false;
             return layer;
         }
-        if (std::fabs(meanTemp - layer.layerMeanTemp) < MeanTempTolerance)
+        if (std::fabs(meanTemp - layer.layerMeanTemp) < MeanTempTolerance) {
+            layer.iteration.settled = true;
             break;
+        }
     }
     return layer;
 }
@@ -120,40 +132,54 @@ Sp61LayerFlux Sp61FluxOfLayer(double pipeDiameter, double outerDiameter, double 
     const double surfaceResistance = 1.0 / (Pi * outerDiameter * alpha);
     Sp61LayerFlux flux;
     double meanTemp = (coolantTemp + airTemp) * 0.5;
+    flux.iteration.start = meanTemp;
     for (int round = 0; round < MaxMeanTempRounds; ++round) {
+        flux.iteration.rounds = round + 1;
         flux.layerMeanTemp = meanTemp;
         flux.conductivity = InsulationConductivity(meanTemp);
-        const double pipeLoss = (coolantTemp - airTemp) / (layerTerm / flux.conductivity + surfaceResistance);
-        flux.heatFlux = supportFactor * pipeLoss;
-        flux.surfaceTemp = SurfaceTempOf(airTemp, pipeLoss, outerDiameter, alpha);
+        flux.layerFlux = (coolantTemp - airTemp) / (layerTerm / flux.conductivity + surfaceResistance);
+        flux.heatFlux = supportFactor * flux.layerFlux;
+        flux.surfaceTemp = SurfaceTempOf(airTemp, flux.layerFlux, outerDiameter, alpha);
         meanTemp = (coolantTemp + flux.surfaceTemp) * 0.5;
-        if (!(std::fabs(meanTemp - flux.layerMeanTemp) >= MeanTempTolerance))
+        flux.iteration.nextMeanTemp = meanTemp;
+        if (!(std::fabs(meanTemp - flux.layerMeanTemp) >= MeanTempTolerance)) {
+            flux.iteration.settled = std::isfinite(meanTemp);
             break;
+        }
     }
     return flux;
 }
 
-Sp61NormFluxSizing Sp61SizeByNormFlux(const Sp61NormFluxInputs& in) {
+Sp61NormFluxSizing Sp61SizeByNormFlux(const Sp61NormFluxInputs& in, TrailWriter* trail) {
+    TrailWriter none(nullptr);
+    TrailWriter& steps = trail != nullptr ? *trail : none;
     Sp61NormFluxSizing sizing;
     Sp61Figures& figures = sizing.figures;
     const Sp61FluxTable& table = Sp61FluxTableFor(in.indoor, in.longService);
     const Sp61TableFlux tableFlux = Sp61LookUpTableFlux(table, in.pipeDiameter, in.coolantTemp);
     figures.table = table.number;
     figures.outerAlpha = Sp61OuterAlpha(in.indoor, in.metalCover, in.choice.wind);
+    TrailSp61Alpha(steps, in.indoor, in.metalCover, in.choice.wind, figures.outerAlpha);
     if (!tableFlux.found) {
         sizing.refusal = tableFlux.refusal;
         return sizing;
     }
     figures.nominalBore = tableFlux.nominalBore;
     figures.tableHeatFlux = tableFlux.heatFlux;
+    TrailSp61TableFlux(steps, table, tableFlux, in.coolantTemp);
     figures.regionalFactor = Sp61RegionalFactor(in.choice.region, in.indoor);
     figures.normHeatFlux = figures.tableHeatFlux * figures.regionalFactor;
+    TrailSp61Norm(steps, in.choice.region, in.indoor, figures);
     figures.supportFactor = Sp61SupportFactor(in.choice.supports, figures.nominalBore);
+    TrailSp61SupportFactor(steps, in.choice.supports, figures.nominalBore, figures.supportFactor);
 
-    const Sp61Layer layer = Sp61SizeLayer(in.pipeDiameter, in.coolantTemp, in.airTemp, figures.normHeatFlux,
-                                          figures.supportFactor, figures.outerAlpha);
-    figures.conductivity = layer.conductivity;
-    figures.layerMeanTemp = layer.layerMeanTemp;
-    sizing.solution = layer.solution;
+    sizing.layer = Sp61SizeLayer(in.pipeDiameter, in.coolantTemp, in.airTemp, figures.normHeatFlux,
+                                 figures.supportFactor, figures.outerAlpha);
+    TrailSp61Layer(steps,
+                   {in.pipeDiameter, in.coolantTemp, in.airTemp, figures.normHeatFlux, figures.supportFactor,
+                    figures.outerAlpha},
+                   sizing.layer);
+    figures.conductivity = sizing.layer.conductivity;
+    figures.layerMeanTemp = sizing.layer.layerMeanTemp;
     return sizing;
 }

@@ -3,8 +3,11 @@
 #include "norm_set.h"
 #include "solver.h"
 #include "sp61_tables.h"
+#include "table_lookup.h"
 
 #include <string>
+
+class TrailWriter;
 
 // The steps of sizing a pipe's insulation after SP 61.13330.2012, each over explicit arguments: the
 // norm table and its row, the regional factor, the support factor K, the outer coefficient α, and
@@ -19,6 +22,7 @@ struct Sp61TableFlux {
     double heatFlux = 0; ///< W/m
     int nominalBore = 0; ///< Ду of the row, mm
     std::string refusal; ///< the range message when nothing was found
+    TableCells cells;    ///< the row's two cells the flux lies between, when found
 };
 
 /// q from `table` at the row of the pick-list diameter `pipeDiameter`, m, linear in the coolant
@@ -36,11 +40,24 @@ double Sp61SupportFactor(Sp61Supports supports, int nominalBore);
 /// by the wind, whatever the cover.
 double Sp61OuterAlpha(bool indoor, bool metalCover, Sp61Wind wind);
 
-/// What a layer sized to the norm came to: its outer diameter and the conductivity it was sized with.
+/// How the layer's mean temperature was found: from (t_w + t_e) / 2, a round after another, each
+/// round taking λ at the mean temperature the round before gave.
+struct Sp61MeanTempRounds {
+    double start = 0;        ///< °C
+    int rounds = 0;          ///< rounds taken, the last included
+    bool settled = false;    ///< the last round moved the mean temperature by less than the tolerance
+    double nextMeanTemp = 0; ///< °C, (t_w + t_s) / 2 of the last round's layer
+};
+
+/// What a layer sized to the norm came to: its outer diameter and the conductivity it was sized with,
+/// and the balance of the last round that found it.
 struct Sp61Layer {
     OuterDiameterSolution solution;
-    double layerMeanTemp = 0; ///< °C, (t_w + t_s) / 2 of the layer found
+    double layerMeanTemp = 0; ///< °C, the mean temperature the last round took λ at
     double conductivity = 0;  ///< W/(m·°C), at that mean temperature
+    double a = 0, b = 0;      ///< ln D = a − b/D of the last round
+    double surfaceTemp = 0;   ///< °C, of the layer the last round found
+    Sp61MeanTempRounds iteration;
 };
 
 /// The outer diameter at which a pipe of diameter `pipeDiameter`, m, with coolant at `coolantTemp` in
@@ -53,9 +70,11 @@ Sp61Layer Sp61SizeLayer(double pipeDiameter, double coolantTemp, double airTemp,
 /// What a layer of outer diameter `outerDiameter` lets through, supports included.
 struct Sp61LayerFlux {
     double heatFlux = 0;      ///< W/m, K·(t_w − t_e) / (R_layer + R_surface)
+    double layerFlux = 0;     ///< W/m, through the layer alone, (t_w − t_e) / (R_layer + R_surface)
     double surfaceTemp = 0;   ///< °C
     double layerMeanTemp = 0; ///< °C
     double conductivity = 0;  ///< W/(m·°C)
+    Sp61MeanTempRounds iteration;
 };
 
 /// The heat flux through a given layer, with λ at the layer's own mean temperature.
@@ -77,9 +96,10 @@ struct Sp61NormFluxInputs {
 struct Sp61NormFluxSizing {
     std::string refusal; ///< the range message of the table, empty when the table gave a norm
     Sp61Figures figures;
-    OuterDiameterSolution solution; ///< the outer diameter, when the table gave a norm
+    Sp61Layer layer; ///< the outer diameter and how it was found, when the table gave a norm
 };
 
 /// Regime 1 under SP 61, step by step: the table and its row, q_n, K, α, and the layer sized with λ
-/// at its own mean temperature. The air not below the coolant is the caller's to refuse first.
-Sp61NormFluxSizing Sp61SizeByNormFlux(const Sp61NormFluxInputs& in);
+/// at its own mean temperature. The air not below the coolant is the caller's to refuse first. Each
+/// step goes to `trail` as it is taken, when one is given.
+Sp61NormFluxSizing Sp61SizeByNormFlux(const Sp61NormFluxInputs& in, TrailWriter* trail = nullptr);

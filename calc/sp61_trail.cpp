@@ -1,12 +1,133 @@
 #include "sp61_trail.h"
 
 #include "norm_set.h"
+#include "trail_writer.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const TempUnit = "°С";
+const char* const FluxUnit = "Вт/м";
+const char* const Norm = "СП 61.13330.2012, ";
+
+std::string PlacementText(bool indoor) {
+    return indoor ? "в помещении" : "на открытом воздухе";
+}
+
+// Tables 2 to 5 by what each is for.
+std::string TableConditions(int number) {
+    const bool indoor = number >= 4;
+    const bool longService = number == 2 || number == 4;
+    return PlacementText(indoor) + (longService ? ", свыше 5000 ч в год" : ", 5000 ч в год и менее");
+}
+
+// How the layer's mean temperature was settled: from where, in how many rounds, to what.
+std::string RoundsText(const Sp61MeanTempRounds& iteration) {
+    const std::string rounds = TrailCount(iteration.rounds, "приближение", "приближения", "приближений");
+    const std::string from =
+        "последовательные приближения от tm₀ = " + TrailNumber(iteration.start) + " °С: ";
+    if (iteration.settled)
+        return from + rounds + ", последнее изменило tm менее чем на 0,000001 °С";
+    return from + rounds + " без сходимости, взято последнее";
+}
+
+void TrailMeanTempStart(TrailWriter& trail, const Sp61LayerConditions& c,
+                        const Sp61MeanTempRounds& iteration) {
+    trail.Value("Начальное приближение средней температуры слоя изоляции", "tm₀ = (tт + tв)/2", "(# + #)/2",
+                {c.coolantTemp, c.airTemp}, iteration.start, TempUnit);
+}
+
+// The last round took λ at tm and found a surface whose own mean temperature is tm again.
+void TrailMeanTempEnd(TrailWriter& trail, const Sp61LayerConditions& c, double meanTemp, double surfaceTemp,
+                      const Sp61MeanTempRounds& iteration) {
+    trail.Equation(
+        "Средняя температура слоя изоляции по температуре его поверхности (конец итерации)",
+        "tm = (tт + tп)/2", "# = (# + #)/2", {meanTemp, c.coolantTemp, surfaceTemp}, meanTemp, TempUnit,
+        "изменение tm в последнем приближении: " + TrailNumber(std::fabs(iteration.nextMeanTemp - meanTemp)) +
+            " °С");
+}
+
+} // namespace
 
 std::string Sp61AlphaSource(bool indoor, bool metalCover, Sp61Wind wind) {
-    std::string source = "СП 61.13330.2012, табл. В.2: ";
+    std::string source = std::string(Norm) + "табл. В.2: ";
     if (indoor)
         return source + (metalCover ? "в помещении, покрытие с низкой излучательной способностью (металл)"
                                     : "в помещении, покрытие с высокой излучательной способностью");
     return source + "на открытом воздухе, скорость ветра " + std::to_string(WindRowOf(wind).metresPerSecond) +
            " м/с";
+}
+
+void TrailSp61Alpha(TrailWriter& trail, bool indoor, bool metalCover, Sp61Wind wind, double alpha) {
+    trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
+                Sp61AlphaSource(indoor, metalCover, wind));
+}
+
+void TrailSp61TableFlux(TrailWriter& trail, const Sp61FluxTable& table, const Sp61TableFlux& flux,
+                        double coolantTemp) {
+    const std::string row = std::string(Norm) + "табл. " + std::to_string(table.number) + " (" +
+                            TableConditions(table.number) + "), Ду " + std::to_string(flux.nominalBore) +
+                            " (d = " + TrailNumber(flux.cells.rowKey) + " м)";
+    trail.Lookup({"Норма плотности теплового потока по таблице", "qтабл", FluxUnit, "tт", TempUnit, row},
+                 flux.cells, coolantTemp, flux.heatFlux);
+}
+
+void TrailSp61Norm(TrailWriter& trail, Sp61Region region, bool indoor, const Sp61Figures& figures) {
+    trail.Taken("Региональный коэффициент нормы", "Kр", figures.regionalFactor, "",
+                std::string(Norm) + "табл. 13: " + RegionRowOf(region).name + ", " + PlacementText(indoor));
+    trail.Value("Нормативная плотность теплового потока с учетом района", "qн = qтабл·Kр", "#·#",
+                {figures.tableHeatFlux, figures.regionalFactor}, figures.normHeatFlux, FluxUnit);
+}
+
+void TrailSp61SupportFactor(TrailWriter& trail, Sp61Supports supports, int nominalBore,
+                            double supportFactor) {
+    const std::string bores = nominalBore < Sp61SupportStepBore ? "менее " : "от ";
+    trail.Taken("Коэффициент дополнительных потерь теплоты через опоры", "K", supportFactor, "",
+                std::string(Norm) + "табл. В.1: " + SupportRowOf(supports).name + ", Ду " +
+                    std::to_string(nominalBore) + " (" + bores + std::to_string(Sp61SupportStepBore) + ")");
+}
+
+void TrailSp61Layer(TrailWriter& trail, const Sp61LayerConditions& c, const Sp61Layer& layer) {
+    const Sp61MeanTempRounds& iteration = layer.iteration;
+    if (iteration.rounds == 0)
+        return;
+    TrailMeanTempStart(trail, c, iteration);
+    trail.Taken("Средняя температура слоя изоляции в последнем приближении", "tm", layer.layerMeanTemp,
+                TempUnit, RoundsText(iteration));
+    trail.Conductivity("tm", layer.layerMeanTemp, layer.conductivity);
+    // The balance of the last round, ln D = a − b/D.
+    trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d + 2πλK(tт − tв)/qн",
+                "ln(#) + 2·π·#·#·(# − #)/#",
+                {c.pipeDiameter, layer.conductivity, c.supportFactor, c.coolantTemp, c.airTemp, c.normFlux},
+                layer.a, "");
+    trail.Value("Коэффициент b уравнения теплового баланса", "b = 2λ/α", "2·#/#",
+                {layer.conductivity, c.alpha}, layer.b, "м");
+    if (!layer.solution.foundRoot)
+        return;
+    trail.Solution(layer.a, layer.b, c.pipeDiameter, layer.solution);
+    trail.Value("Температура поверхности найденного слоя", "tп = tв + (qн/K)/(πDα)", "# + (#/#)/(π·#·#)",
+                {c.airTemp, c.normFlux, c.supportFactor, layer.solution.diameter, c.alpha}, layer.surfaceTemp,
+                TempUnit, "слой пропускает qн/K, остальное норма отводит на опоры");
+    TrailMeanTempEnd(trail, c, layer.layerMeanTemp, layer.surfaceTemp, iteration);
+}
+
+void TrailSp61LayerFlux(TrailWriter& trail, const Sp61LayerConditions& c, double outerDiameter,
+                        const Sp61LayerFlux& flux) {
+    trail.Taken("Коэффициент дополнительных потерь теплоты через опоры", "K", c.supportFactor, "",
+                "как в расчете режима");
+    TrailMeanTempStart(trail, c, flux.iteration);
+    trail.Taken("Средняя температура слоя изоляции в последнем приближении", "tm", flux.layerMeanTemp,
+                TempUnit, RoundsText(flux.iteration));
+    trail.Conductivity("tm", flux.layerMeanTemp, flux.conductivity);
+    trail.Value(
+        "Тепловой поток через слой изоляции", "qиз = (tт − tв)/[ln(D/d)/(2πλ) + 1/(παD)]",
+        "(# − #)/(ln(#/#)/(2·π·#) + 1/(π·#·#))",
+        {c.coolantTemp, c.airTemp, outerDiameter, c.pipeDiameter, flux.conductivity, c.alpha, outerDiameter},
+        flux.layerFlux, FluxUnit);
+    trail.Value("Тепловые потери трубопровода с учетом опор", "q = K·qиз", "#·#",
+                {c.supportFactor, flux.layerFlux}, flux.heatFlux, FluxUnit);
+    trail.Value("Температура поверхности изоляции", "tп = tв + qиз/(παD)", "# + #/(π·#·#)",
+                {c.airTemp, flux.layerFlux, c.alpha, outerDiameter}, flux.surfaceTemp, TempUnit);
+    TrailMeanTempEnd(trail, c, flux.layerMeanTemp, flux.surfaceTemp, flux.iteration);
 }

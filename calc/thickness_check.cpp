@@ -15,6 +15,7 @@
 #include "regime5_channel.h"
 #include "solver.h"
 #include "sp61_method.h"
+#include "sp61_trail.h"
 #include "trail_writer.h"
 #include "channel_trail.h"
 #include "units.h"
@@ -38,37 +39,41 @@ double FluxThroughLayer(const Layer& layer, double difference, double lambda, do
 const char* const FluxUnit = "Вт/м";
 const char* const TempUnit = "°С";
 
-// Under SP 61 the pipe loses the layer's flux and the supports' share besides, K·(t_w − t_e) / R, with
-// λ at the layer's own mean temperature; the surface gives the air the layer's flux alone.
-void CheckNormFluxSp61(const double* record, double supportFactor, const Layer& layer,
-                       ThicknessCheck& check) {
-    const Sp61LayerFlux flux = Sp61FluxOfLayer(layer.pipeDiameter, layer.outerDiameter, record[CoolantTemp],
-                                               record[AirTemp], supportFactor, record[OuterAlpha]);
-    check.heatFlux = flux.heatFlux;
-    check.surfaceTemp = flux.surfaceTemp;
-}
-
 void TrailAlpha(TrailWriter& trail, double alpha) {
     trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
                 "как в расчете режима");
+}
+
+// Under SP 61 the pipe loses the layer's flux and the supports' share besides, K·(t_w − t_e) / R, with
+// λ at the layer's own mean temperature; the surface gives the air the layer's flux alone.
+void CheckNormFluxSp61(const double* record, double supportFactor, const Layer& layer, ThicknessCheck& check,
+                       TrailWriter& trail) {
+    const Sp61LayerConditions conditions{layer.pipeDiameter,   record[CoolantTemp], record[AirTemp],
+                                         record[NormHeatFlux], supportFactor,       record[OuterAlpha]};
+    const Sp61LayerFlux flux =
+        Sp61FluxOfLayer(layer.pipeDiameter, layer.outerDiameter, conditions.coolantTemp, conditions.airTemp,
+                        supportFactor, conditions.alpha);
+    check.heatFlux = flux.heatFlux;
+    check.surfaceTemp = flux.surfaceTemp;
+    TrailSp61LayerFlux(trail, conditions, layer.outerDiameter, flux);
 }
 
 void CheckNormFlux(const CalcState& state, const double* record, const Layer& layer, ThicknessCheck& check,
                    TrailWriter& trail) {
     check.normHeatFlux = record[NormHeatFlux];
     const int regime = state.CurrentRegime;
+    const double alpha = record[OuterAlpha];
+    TrailAlpha(trail, alpha);
     if (state.RunNorm[regime].set == NormSet::Sp61) {
-        CheckNormFluxSp61(record, state.Sp61Taken[regime].supportFactor, layer, check);
+        CheckNormFluxSp61(record, state.Sp61Taken[regime].supportFactor, layer, check, trail);
         return;
     }
-    const double alpha = record[OuterAlpha];
     const double airTemp = record[AirTemp];
     const double coolantTemp = record[CoolantTemp];
     const double lambda = NormFluxConductivity(coolantTemp);
     check.heatFlux = FluxThroughLayer(layer, coolantTemp - airTemp, lambda, alpha);
     check.surfaceTemp = airTemp + check.heatFlux / (Pi * alpha * layer.outerDiameter);
 
-    TrailAlpha(trail, alpha);
     const double meanTemp = NormFluxMeanTemp(coolantTemp);
     trail.Value("Средняя температура слоя изоляции", "tm = (tт + 40)/2", "(# + 40)/2", {coolantTemp},
                 meanTemp, TempUnit);

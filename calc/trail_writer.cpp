@@ -41,18 +41,18 @@ std::string SymbolOf(const std::string& formula) {
     return equals == std::string::npos ? formula : formula.substr(0, equals);
 }
 
-std::string Count(int steps) {
-    const int lastTwo = steps % 100;
-    const int last = steps % 10;
-    const char* word = "шагов";
-    if (last == 1 && lastTwo != 11)
-        word = "шаг";
-    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        word = "шага";
-    return std::to_string(steps) + " " + word;
-}
-
 } // namespace
+
+std::string TrailCount(int count, const char* one, const char* few, const char* many) {
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    const char* word = many;
+    if (last == 1 && lastTwo != 11)
+        word = one;
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        word = few;
+    return std::to_string(count) + " " + word;
+}
 
 std::string TrailNumber(double value) {
     if (!std::isfinite(value))
@@ -166,7 +166,8 @@ void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterD
           3.0 * pipeDiameter, "м");
     const double D = solution.diameter;
     const double residual = std::fabs(D - std::exp(a - b / D));
-    std::string how = "последовательные приближения с осреднением от D₀: " + Count(solution.steps);
+    std::string how = "последовательные приближения с осреднением от D₀: " +
+                      TrailCount(solution.steps, "шаг", "шага", "шагов");
     if (solution.bisected)
         how += " без сходимости, корень найден делением отрезка пополам";
     how += "; невязка |D − exp(a − b/D)| = " + TrailNumber(residual) + " м";

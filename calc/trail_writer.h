@@ -16,6 +16,9 @@ std::string TrailNumber(double value);
 /// TrailNumber, with a negative number in parentheses so that it can stand inside an expression.
 std::string TrailTerm(double value);
 
+/// A count with its noun in the Russian form for it: «1 шаг», «3 шага», «12 шагов».
+std::string TrailCount(int count, const char* one, const char* few, const char* many);
+
 /// `pattern` with each «#» replaced, in order, by the next of `numbers` written as TrailTerm.
 std::string FillPattern(const std::string& pattern, std::initializer_list<double> numbers);
 

@@ -91,7 +91,7 @@ TEST(Sp61Factors, OuterAlphaIndoorsByCoverOutdoorsByWindAlone) {
 }
 
 double ThicknessMm(const Sp61NormFluxInputs& in, const Sp61NormFluxSizing& sizing) {
-    return (sizing.solution.diameter - in.pipeDiameter) * 0.5 * 1000.0;
+    return (sizing.layer.solution.diameter - in.pipeDiameter) * 0.5 * 1000.0;
 }
 
 // The layer found passes q_n / K (to the solver's tolerance of 0.02 mm on D), and the conductivity it
@@ -100,7 +100,7 @@ double ThicknessMm(const Sp61NormFluxInputs& in, const Sp61NormFluxSizing& sizin
 void ExpectBalanced(const Sp61NormFluxInputs& in, const Sp61NormFluxSizing& sizing) {
     const Sp61Figures& f = sizing.figures;
     const double d = in.pipeDiameter;
-    const double D = sizing.solution.diameter;
+    const double D = sizing.layer.solution.diameter;
     const double pipeLoss = (in.coolantTemp - in.airTemp) /
                             (std::log(D / d) / (TwoPi * f.conductivity) + 1.0 / (Pi * D * f.outerAlpha));
     EXPECT_NEAR(pipeLoss * f.supportFactor, f.normHeatFlux, 0.01);
@@ -116,7 +116,7 @@ TEST(Sp61SizeByNormFlux, OutdoorsOnMovableSupportsInTheWind) {
     in.coolantTemp = 350;
     const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in);
     const Sp61Figures& f = sizing.figures;
-    ASSERT_TRUE(sizing.solution.foundRoot);
+    ASSERT_TRUE(sizing.layer.solution.foundRoot);
     EXPECT_EQ(sizing.refusal, "");
     EXPECT_EQ(f.table, 3);
     EXPECT_EQ(f.nominalBore, 100);
@@ -143,7 +143,7 @@ TEST(Sp61SizeByNormFlux, IndoorsUnderMetalOnHangersInTheUrals) {
     in.choice.supports = Sp61Supports::Hangers;
     const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in);
     const Sp61Figures& f = sizing.figures;
-    ASSERT_TRUE(sizing.solution.foundRoot);
+    ASSERT_TRUE(sizing.layer.solution.foundRoot);
     EXPECT_EQ(f.table, 4);
     EXPECT_EQ(f.nominalBore, 50);
     EXPECT_EQ(f.tableHeatFlux, 36.0);
@@ -165,7 +165,7 @@ TEST(Sp61SizeByNormFlux, ATableRefusalKeepsTheTableAndAlphaButNoNorm) {
     EXPECT_EQ(sizing.figures.table, 5);
     EXPECT_EQ(sizing.figures.outerAlpha, 10.0);
     EXPECT_EQ(sizing.figures.normHeatFlux, 0.0);
-    EXPECT_FALSE(sizing.solution.foundRoot);
+    EXPECT_FALSE(sizing.layer.solution.foundRoot);
 }
 
 // What a given layer lets through is what the layer was sized for, and a thicker one lets through less.
@@ -176,8 +176,8 @@ TEST(Sp61FluxOfLayer, TheSizedLayerPassesTheNormSupportsIncluded) {
     in.coolantTemp = 350;
     const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in);
     const Sp61Figures& f = sizing.figures;
-    const Sp61LayerFlux flux =
-        Sp61FluxOfLayer(in.pipeDiameter, sizing.solution.diameter, in.coolantTemp, in.airTemp, 1.2, 26.0);
+    const Sp61LayerFlux flux = Sp61FluxOfLayer(in.pipeDiameter, sizing.layer.solution.diameter,
+                                               in.coolantTemp, in.airTemp, 1.2, 26.0);
     EXPECT_NEAR(flux.heatFlux, f.normHeatFlux, 0.01);
     EXPECT_NEAR(flux.layerMeanTemp, f.layerMeanTemp, 1e-4);
     EXPECT_NEAR(flux.surfaceTemp, 2 * f.layerMeanTemp - in.coolantTemp, 2e-4);

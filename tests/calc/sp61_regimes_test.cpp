@@ -1,4 +1,5 @@
 #include "calc_test_support.h"
+#include "sp61_case_calculation.h"
 #include "sp61_cases.h"
 #include "sp61_method.h"
 #include "thickness_check.h"
@@ -24,28 +25,11 @@ constexpr Sp61Supports Movable = Sp61Supports::Movable;
 constexpr Sp61Supports Hangers = Sp61Supports::Hangers;
 constexpr Sp61Wind Wind10 = Sp61Wind::Ms10;
 
-NormChoice ChoiceOf(const Sp61Case& c) {
-    NormChoice choice;
-    if (c.region != nullptr) {
-        EXPECT_TRUE(RegionByCode(c.region, choice.region)) << c.region;
-    }
-    if (c.supports != nullptr) {
-        EXPECT_TRUE(SupportsByCode(c.supports, choice.supports)) << c.supports;
-    }
-    if (c.windMs != 0) {
-        EXPECT_TRUE(WindBySpeed(c.windMs, choice.wind)) << c.windMs;
-    }
-    return choice;
-}
-
 TEST_F(Sp61Regimes, CasesTakeTheTableTheFactorsAndSizeTheLayer) {
     for (const Sp61Case& c : Sp61Cases()) {
         SCOPED_TRACE(c.what);
         ResetCalculationState();
-        Choose(c.regime, c.indoor == 1, c.metal == 1, c.longService == 1, ChoiceOf(c));
-        State().CurrentRegime = c.regime;
-        for (const auto& [name, text] : c.texts)
-            page.SetFieldText(FieldByName(name), text);
+        EnterSp61Case(c, page);
         page.SetFieldText(NormHeatFlux, "20,0");
         page.ClearOutput();
         CalculateCurrentRegime();

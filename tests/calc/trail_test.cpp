@@ -3,6 +3,8 @@
 #include "calc_test_support.h"
 #include "calc_trail.h"
 #include "regime1_normflux.h"
+#include "sp61_case_calculation.h"
+#include "sp61_cases.h"
 #include "thickness_check.h"
 #include "trail_expression.h"
 #include "trail_writer.h"
@@ -113,6 +115,28 @@ void ExpectCylinderAndCheckAddUp() {
                 ExpectStepAddsUp(step);
 }
 
+// The trail's outcome against the page's: a refusal ends with the message the user was shown and has
+// no refusal before it, a thickness ends with the unrounded thickness the result line rounds.
+void ExpectTrailEndsWithTheOutcome(int regime, const RecordingPage& page) {
+    const CalcTrail& trail = State().Trail[regime];
+    ASSERT_FALSE(trail.empty());
+    for (const TrailStep& step : trail)
+        if (step.kind != TrailKind::Refusal)
+            ExpectStepAddsUp(step);
+    if (State().Refused[regime] == 1) {
+        EXPECT_EQ(trail.back().kind, TrailKind::Refusal);
+        ASSERT_FALSE(page.Messages().empty());
+        EXPECT_EQ(trail.back().what, page.Messages().back());
+        return;
+    }
+    for (const TrailStep& step : trail)
+        EXPECT_NE(step.kind, TrailKind::Refusal) << step.what;
+    EXPECT_EQ(trail.back().kind, TrailKind::Value);
+    EXPECT_EQ(trail.back().unit, "мм");
+    EXPECT_DOUBLE_EQ(trail.back().value, State().CalcRecord[regime][Thickness] * 1000.0);
+    ExpectCylinderAndCheckAddUp();
+}
+
 // Every worked figure of the help and README: each step recomputes from the numbers it shows, a
 // thickness ends with the very thickness the result line rounds, a refusal ends with its message.
 TEST(Trail, EveryWorkedCaseAddsUpAndEndsWithItsOutcome) {
@@ -120,24 +144,41 @@ TEST(Trail, EveryWorkedCaseAddsUpAndEndsWithItsOutcome) {
         SCOPED_TRACE(std::string("regime ") + std::to_string(c.regime) + ": " + c.what);
         RecordingPage page;
         CalculateWorkedCase(c, page);
+        ExpectTrailEndsWithTheOutcome(c.regime, page);
+    }
+}
 
-        const CalcTrail& trail = State().Trail[c.regime];
-        ASSERT_FALSE(trail.empty());
-        for (const TrailStep& step : trail)
-            if (step.kind != TrailKind::Refusal)
-                ExpectStepAddsUp(step);
-        if (State().Refused[c.regime] == 1) {
-            EXPECT_EQ(trail.back().kind, TrailKind::Refusal);
-            ASSERT_FALSE(page.Messages().empty());
-            EXPECT_EQ(trail.back().what, page.Messages().back());
+// The cases under SP 61 (the help's and README's worked examples among them, each table, region,
+// support and wind, and the refusals at both ends of the tables): every step recomputes, and the
+// trail names every figure the line of what SP 61 gave shows.
+TEST(Trail, EverySp61CaseAddsUpAndShowsWhatTheNormGave) {
+    for (const Sp61Case& c : Sp61Cases()) {
+        SCOPED_TRACE(std::string("regime ") + std::to_string(c.regime) + ": " + c.what);
+        ResetCalculationState();
+        RecordingPage page;
+        AttachPage(&page);
+        EnterSp61Case(c, page);
+        CalculateCurrentRegime();
+        AttachPage(nullptr);
+        ExpectTrailEndsWithTheOutcome(c.regime, page);
+
+        const auto valueOf = [&](const std::string& symbol) {
+            for (const TrailStep& step : State().Trail[c.regime])
+                if (step.formula == symbol || step.formula.rfind(symbol + " = ", 0) == 0)
+                    return step.value;
+            return std::nan("");
+        };
+        if (State().Refused[c.regime] == 1)
             continue;
-        }
-        for (const TrailStep& step : trail)
-            EXPECT_NE(step.kind, TrailKind::Refusal) << step.what;
-        EXPECT_EQ(trail.back().kind, TrailKind::Value);
-        EXPECT_EQ(trail.back().unit, "мм");
-        EXPECT_DOUBLE_EQ(trail.back().value, State().CalcRecord[c.regime][Thickness] * 1000.0);
-        ExpectCylinderAndCheckAddUp();
+        EXPECT_EQ(valueOf("α"), c.alpha);
+        if (c.regime != 1)
+            continue;
+        const Sp61Figures& taken = State().Sp61Taken[1];
+        EXPECT_EQ(valueOf("qтабл"), taken.tableHeatFlux);
+        EXPECT_EQ(valueOf("qн"), taken.normHeatFlux);
+        EXPECT_EQ(valueOf("K"), taken.supportFactor);
+        EXPECT_EQ(valueOf("λ"), taken.conductivity);
+        EXPECT_EQ(valueOf("tm"), taken.layerMeanTemp);
     }
 }
 
