@@ -2,6 +2,7 @@
 #include "calc/trail_expression.h"
 #include "case_json.h"
 #include "case_runner.h"
+#include "sp61_cases.h"
 #include "worked_cases.h"
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,28 @@ CaseInput InputOf(const WorkedCase& c) {
     const int flags[] = {c.indoor, c.metal, c.longService};
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         input.flags[flag] = flags[flag];
+    input.trail = true;
+    return input;
+}
+
+CaseInput InputOf(const Sp61Case& c) {
+    CaseInput input;
+    input.regime = c.regime;
+    for (const auto& [name, text] : c.texts)
+        EXPECT_EQ(SetCaseField(input, name, text), "") << name;
+    const int flags[] = {c.indoor, c.metal, c.longService};
+    for (int flag = 0; flag < CaseFlagCount; ++flag)
+        input.flags[flag] = flags[flag];
+    input.norm = NormSet::Sp61;
+    Sp61Region region;
+    if (c.region != nullptr && RegionByCode(c.region, region))
+        input.region = region;
+    Sp61Supports supports;
+    if (c.supports != nullptr && SupportsByCode(c.supports, supports))
+        input.supports = supports;
+    Sp61Wind wind;
+    if (c.windMs != 0 && WindBySpeed(c.windMs, wind))
+        input.wind = wind;
     input.trail = true;
     return input;
 }
@@ -51,29 +74,38 @@ void ExpectStepInJson(const json& step) {
     EXPECT_LE(std::fabs(e.value - value), 1e-4 * std::fabs(value) + 1e-8 * e.scale);
 }
 
-// Every worked case answered with its trail: the steps as the calculation left them, ending with the
-// thickness of the answer or with the refusal's message.
+// A case answered with its trail: the steps as the calculation left them, ending with the thickness
+// of the answer or with the refusal's message.
+void ExpectAnswerCarriesItsTrail(CaseInput input, const std::vector<std::string>& messages) {
+    input.checkThicknessMm = 40.0;
+    const CaseResult result = RunCase(input);
+    const json answer = json::parse(CaseJson(result));
+    const json& trail = answer["trail"];
+    ASSERT_TRUE(trail.is_array());
+    ASSERT_FALSE(trail.empty());
+    for (const char* key : {"trail", "cylinder_trail", "check_trail"})
+        for (const json& step : answer[key])
+            ExpectStepInJson(step);
+    if (trail.back()["kind"] == "refusal") {
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(trail.back()["what"], messages.back());
+        EXPECT_TRUE(answer["check_trail"].empty()) << "no check after a refusal";
+        return;
+    }
+    EXPECT_EQ(trail.back()["kind"], "value");
+    EXPECT_EQ(trail.back()["value"].get<double>(), answer["thickness_mm"].get<double>());
+    EXPECT_FALSE(answer["check_trail"].empty());
+}
+
+// Every worked case and every case under SP 61, in JSON.
 TEST(TrailAnswer, EveryWorkedCaseCarriesItsTrailInJson) {
     for (const WorkedCase& c : WorkedCases()) {
         SCOPED_TRACE(std::string("regime ") + std::to_string(c.regime) + ": " + c.what);
-        CaseInput input = InputOf(c);
-        input.checkThicknessMm = 40.0;
-        const CaseResult result = RunCase(input);
-        const json answer = json::parse(CaseJson(result));
-        const json& trail = answer["trail"];
-        ASSERT_TRUE(trail.is_array());
-        ASSERT_FALSE(trail.empty());
-        for (const char* key : {"trail", "cylinder_trail", "check_trail"})
-            for (const json& step : answer[key])
-                ExpectStepInJson(step);
-        if (trail.back()["kind"] == "refusal") {
-            ASSERT_FALSE(c.messages.empty());
-            EXPECT_EQ(trail.back()["what"], c.messages.back());
-            EXPECT_TRUE(answer["check_trail"].empty()) << "no check after a refusal";
-            continue;
-        }
-        EXPECT_EQ(trail.back()["kind"], "value");
-        EXPECT_EQ(trail.back()["value"].get<double>(), answer["thickness_mm"].get<double>());
+        ExpectAnswerCarriesItsTrail(InputOf(c), c.messages);
+    }
+    for (const Sp61Case& c : Sp61Cases()) {
+        SCOPED_TRACE(std::string("SP 61, regime ") + std::to_string(c.regime) + ": " + c.what);
+        ExpectAnswerCarriesItsTrail(InputOf(c), c.messages);
     }
 }
 
