@@ -1211,27 +1211,65 @@ TEST(Help, ThicknessesByDiameterAreThoseOfTheCatalogue) {
 
 namespace {
 
-// The trail the help shows is the one the program writes for the same case, step for step.
-TEST(Help, TheTrailShownIsTheProgramsOwn) {
-    const QString html = HelpHtml();
+// The text of the `index`-th trail the help shows, as a reader sees it; empty when there is none.
+std::string HelpTrail(const QString& html, int index) {
     const QString start = QStringLiteral("<pre class=\"trail\"");
-    const qsizetype from = html.indexOf(start);
-    ASSERT_GE(from, 0);
+    qsizetype from = -1;
+    for (int k = 0; k <= index; ++k) {
+        from = html.indexOf(start, from + 1);
+        if (from < 0)
+            return {};
+    }
     const qsizetype body = html.indexOf(QLatin1Char('>'), from) + 1;
     const qsizetype end = html.indexOf(QStringLiteral("</pre>"), body);
     QTextDocument document;
     document.setHtml(QStringLiteral("<pre>") + html.mid(body, end - body) + QStringLiteral("</pre>"));
+    return document.toPlainText().toStdString() + "\n";
+}
 
-    CaseInput input;
-    input.regime = 3;
-    for (const auto& [name, text] : {std::pair{"AirTemp", "20"}, std::pair{"PipeDiameter", "57"},
-                                     std::pair{"CoolantTemp", "150"}, std::pair{"SurfaceTemp", "40"}})
-        ASSERT_EQ(SetCaseField(input, name, text), "") << name;
-    ASSERT_EQ(SetCaseFlag(input, "MetalCover", 0), "");
-    input.trail = true;
-    const CaseResult result = RunCase(input);
-    EXPECT_EQ(result.resultLine, "Толщина тепловой изоляции = 18,4 мм");
-    EXPECT_EQ(document.toPlainText().toStdString() + "\n", TrailText(result.trail));
+// Each trail the help shows is the one the program writes for the same case, step for step, in the
+// help's order: regime 1 after SP 61 in the section on that norm, regime 3 after SNiP in the section
+// on the trail.
+TEST(Help, TheTrailsShownAreTheProgramsOwn) {
+    struct Shown {
+        int regime;
+        std::vector<std::pair<const char*, const char*>> texts;
+        int metal;
+        std::optional<NormSet> norm;
+        const char* resultLine;
+    };
+    const Shown shown[] = {
+        {1,
+         {{"AirTemp", "5"}, {"PipeDiameter", "108"}, {"CoolantTemp", "350"}},
+         0,
+         NormSet::Sp61,
+         "Толщина тепловой изоляции = 120,6 мм"},
+        {3,
+         {{"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "40"}},
+         0,
+         {},
+         "Толщина тепловой изоляции = 18,4 мм"},
+    };
+    const QString html = HelpHtml();
+    for (int k = 0; k < 2; ++k) {
+        const Shown& c = shown[k];
+        SCOPED_TRACE(c.resultLine);
+        CaseInput input;
+        input.regime = c.regime;
+        for (const auto& [name, text] : c.texts)
+            ASSERT_EQ(SetCaseField(input, name, text), "") << name;
+        ASSERT_EQ(SetCaseFlag(input, "MetalCover", c.metal), "");
+        if (c.regime == 1) {
+            ASSERT_EQ(SetCaseFlag(input, "Indoor", 0), "");
+            ASSERT_EQ(SetCaseFlag(input, "LongService", 0), "");
+        }
+        input.norm = c.norm;
+        input.trail = true;
+        const CaseResult result = RunCase(input);
+        EXPECT_EQ(result.resultLine, c.resultLine);
+        EXPECT_EQ(HelpTrail(html, k), TrailText(result.trail));
+    }
+    EXPECT_EQ(HelpTrail(html, 2), "") << "a trail the test does not check";
 }
 
 } // namespace
