@@ -242,6 +242,11 @@ int main(int argc, char* argv[]) {
     emit form.Norm_Controls->Toggle()->Click();
     form.Button2Click();
     ok = Save(&form, folder, "19_regime1_sp61.png") && ok;
+    // SP 61's trail: the table's cells, the factors and the mean temperature's iteration.
+    form.TrailButtonClick();
+    ok = form.Trail_Window() != nullptr && Save(form.Trail_Window(), folder, "20_trail_sp61.png") && ok;
+    if (form.Trail_Window() != nullptr)
+        form.Trail_Window()->close();
     emit form.Norm_Controls->RegionEdit()->Click();
     ok = Save(&form, folder, "19_regime1_sp61_region_list.png") && ok;
     form.findChild<QComboBox*>(QStringLiteral("NormList"))->hidePopup();
