@@ -17,26 +17,25 @@ namespace {
 
 using nlohmann::json;
 
-CaseInput InputOf(const WorkedCase& c) {
+// A case of `regime` with its field texts and toggles, asking for the trail.
+CaseInput TrailInput(int regime, const std::vector<std::pair<const char*, const char*>>& texts,
+                     const int (&flags)[CaseFlagCount]) {
     CaseInput input;
-    input.regime = c.regime;
-    for (const auto& [name, text] : c.texts)
+    input.regime = regime;
+    for (const auto& [name, text] : texts)
         EXPECT_EQ(SetCaseField(input, name, text), "") << name;
-    const int flags[] = {c.indoor, c.metal, c.longService};
     for (int flag = 0; flag < CaseFlagCount; ++flag)
         input.flags[flag] = flags[flag];
     input.trail = true;
     return input;
 }
 
+CaseInput InputOf(const WorkedCase& c) {
+    return TrailInput(c.regime, c.texts, {c.indoor, c.metal, c.longService});
+}
+
 CaseInput InputOf(const Sp61Case& c) {
-    CaseInput input;
-    input.regime = c.regime;
-    for (const auto& [name, text] : c.texts)
-        EXPECT_EQ(SetCaseField(input, name, text), "") << name;
-    const int flags[] = {c.indoor, c.metal, c.longService};
-    for (int flag = 0; flag < CaseFlagCount; ++flag)
-        input.flags[flag] = flags[flag];
+    CaseInput input = TrailInput(c.regime, c.texts, {c.indoor, c.metal, c.longService});
     input.norm = NormSet::Sp61;
     Sp61Region region;
     if (c.region != nullptr && RegionByCode(c.region, region))
@@ -47,7 +46,6 @@ CaseInput InputOf(const Sp61Case& c) {
     Sp61Wind wind;
     if (c.windMs != 0 && WindBySpeed(c.windMs, wind))
         input.wind = wind;
-    input.trail = true;
     return input;
 }
 
