@@ -134,6 +134,12 @@ Block StepBlock(const TrailStep& step, int section, int number) {
     return block;
 }
 
+double InkBottom(const ReportElement& element) {
+    if (element.kind == ReportElementKind::Image)
+        return element.box.bottom();
+    return LayOutReportText(element, PrintedText(element, QDate::currentDate())).extent.bottom();
+}
+
 ReportPage EmptyPageLike(const ReportPage& first) {
     ReportPage page;
     page.paperSize = first.paperSize;
@@ -145,10 +151,12 @@ ReportPage EmptyPageLike(const ReportPage& first) {
 class Pager {
   public:
     explicit Pager(const ReportPage& first) : first_(first) {
+        // The body starts under the heading's last printed line: a regime name of one line leaves
+        // no empty band under it.
         top_ = first.margins.top();
         for (const char* name : HeadingElements)
             if (const ReportElement* element = first.Find(QString::fromUtf8(name)))
-                top_ = std::max(top_, element->box.bottom() + HeadingGap);
+                top_ = std::max(top_, InkBottom(*element) + HeadingGap);
         bottom_ = first.paperSize.height() - first.margins.bottom();
         for (const char* name : FootElements)
             if (const ReportElement* element = first.Find(QString::fromUtf8(name)))

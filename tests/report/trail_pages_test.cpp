@@ -98,8 +98,9 @@ const QStringList FrameElements = {u"QRImage1"_s,   u"QRLabel1"_s,  u"QRLabel2"_
 void ExpectLaidOutWhole(const ReportPage& first, const std::vector<ReportPage>& pages,
                         const std::vector<TrailSection>& sections,
                         std::optional<std::pair<int, int>> partedStep = std::nullopt) {
-    // The body lies under the regime name and above the rule over the maker's block.
-    const double bodyTop = first.Find(u"QRRegName"_s)->box.bottom();
+    // The body lies under the regime name's lines and above the rule over the maker's block.
+    const ReportElement& regime = *first.Find(u"QRRegName"_s);
+    const double bodyTop = LayOutReportText(regime, regime.caption).extent.bottom();
     const double bodyBottom = first.Find(u"QRLabel19"_s)->box.top();
     const double right = first.Find(u"QRLabel1"_s)->box.right();
 
