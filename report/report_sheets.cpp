@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Millimetres: the number stands in the free band over the maker's name, flush with its box's right edge.
+// Millimetres: the number stands in the free band over the name at the top right, flush with its box's
+// right edge.
 constexpr double NumberRight = 197.1;
 constexpr double NumberTop = 13.0;
 constexpr double NumberSize = 9.0; // pt, as the maker's block

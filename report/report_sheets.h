@@ -12,8 +12,8 @@ class QPagedPaintDevice;
 class QPainter;
 
 // The calculation report as the sheets it prints: the filled first page as it stands, then the pages
-// «Ход расчета», every sheet numbered «Лист N из M» at its top right, above the maker's name. They are
-// laid out once, and the printer, the PDF file and kvarset-calc paint these same sheets through one
+// «Ход расчета», every sheet numbered «Лист N из M» in the free band at its top right. They are laid
+// out once, and the printer, the PDF file and kvarset-calc paint these same sheets through one
 // routine, so whatever a test finds on one output the others show too.
 
 /// The element that numbers a sheet.

@@ -16,7 +16,7 @@ const char* const FootElements[] = {"QRLabel19", "QRLabel15", "QRImage2",
 const char* const HeadingStyle = "QRLabel3";
 
 // Millimetres. The steps are set as the first page's rows: 10 pt Arial from the rows' left edge to the
-// right edge of the maker's name.
+// right edge of the name at the page's top right.
 constexpr double TextSize = 10.0;
 constexpr double TitleLeft = 25.4;
 constexpr double StepLeft = 27.5;
@@ -119,16 +119,15 @@ Block StepBlock(const TrailStep& step, int section, int number) {
     const std::vector<std::string> lines = TrailStepLines(step, number);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QString line = QString::fromStdString(lines[i]);
-        const bool head = i == 0;
-        const qsizetype indent = line.size() - QStringView(line).trimmed().size();
+        const bool indented = line.startsWith(u' ');
         line = line.trimmed();
-        if (head) {
+        if (i == 0) {
             // The head's continuation stands under its words, clear of the step's number.
             const qsizetype dot = line.indexOf(u". "_s);
             const double hang = dot > 0 ? WidthOf(line.left(dot + 2), false) : Hang;
             AddWrapped(block, line, StepLeft, hang, false);
         } else {
-            AddWrapped(block, line, indent > 0 ? StepLeft + StepIndent : StepLeft, Hang, false);
+            AddWrapped(block, line, indented ? StepLeft + StepIndent : StepLeft, Hang, false);
         }
     }
     return block;
