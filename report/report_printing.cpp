@@ -2,6 +2,8 @@
 
 #include "Unit2.h"
 #include "report_fill.h"
+#include "report_sheets.h"
+#include "trail_text.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -57,6 +59,12 @@ QString PrintFailureText(const QPrinter& printer) {
     return u"Отчет не напечатан: не удалось начать печать на принтере\n«%1»."_s.arg(printer.printerName());
 }
 
+// The report filled for `state`, laid out on its sheets once for whichever output takes it.
+std::vector<ReportPage> FilledSheets(CalcState& state, const ReportExtras& extras) {
+    FillReport(state, extras);
+    return ReportSheets(ReportForm().QuickRep1, CurrentTrailSections(state, extras.checkThicknessMm));
+}
+
 } // namespace
 
 ReportPrintDialog SetReportPrintDialog(ReportPrintDialog dialog) {
@@ -65,17 +73,17 @@ ReportPrintDialog SetReportPrintDialog(ReportPrintDialog dialog) {
     return previous;
 }
 
-bool PrintReportPage(QPrinter& printer) {
+bool PrintReportSheets(QPrinter& printer, const std::vector<ReportPage>& sheets) {
     ApplyReportSettings(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    PaintReportPage(ReportForm().QuickRep1, painter);
-    return painter.end();
+    const bool painted = PaintReportSheets(painter, printer, sheets);
+    return painter.end() && painted;
 }
 
 QString PrintReport(QWidget* parent, CalcState& state, const ReportExtras& extras) {
-    FillReport(state, extras);
+    const std::vector<ReportPage> sheets = FilledSheets(state, extras);
 
     QPrinter printer(QPrinter::HighResolution);
     ApplyReportSettings(printer);
@@ -92,7 +100,7 @@ QString PrintReport(QWidget* parent, CalcState& state, const ReportExtras& extra
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // Qt reports a printer that does not start only as a warning on the standard error, which no
     // user of the window sees.
-    const bool printed = PrintReportPage(printer);
+    const bool printed = PrintReportSheets(printer, sheets);
     progress.setValue(1);
     return printed ? QString() : PrintFailureText(printer);
 }
@@ -106,7 +114,7 @@ bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return fail(u"the report needs a running Qt GUI application (QGuiApplication) to set its text"_s);
 
-    FillReport(state, extras);
+    const std::vector<ReportPage> sheets = FilledSheets(state, extras);
     // Written beside the old file and put in its place only when whole: a failure leaves the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -121,14 +129,14 @@ bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const
         writer.setTitle(u"Расчет тепловой изоляции"_s);
         QPainter painter;
         if (painter.begin(&writer)) {
-            PaintReportPage(ReportForm().QuickRep1, painter);
-            painted = painter.end();
+            painted = PaintReportSheets(painter, writer, sheets);
+            painted = painter.end() && painted;
         }
     }
     if (!painted) {
         file.cancelWriting();
         file.commit();
-        return fail(u"the PDF page could not be drawn"_s);
+        return fail(u"the PDF pages could not be drawn"_s);
     }
     if (!file.commit())
         return fail(file.errorString());

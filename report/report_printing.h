@@ -1,21 +1,25 @@
 #pragma once
 
 #include "report_extras.h"
+#include "report_page.h"
 
 #include <functional>
+#include <vector>
 
 struct CalcState;
 class QPrinter;
 class QString;
 class QWidget;
 
-/// Fills the report for `state`'s current regime, asks for a printer and prints the page when confirmed.
+/// Fills the report for `state`'s current regime, asks for a printer and prints its sheets (the first
+/// page, then the pages «Ход расчета» of the calculation's trail) when confirmed.
 /// Returns what to tell the user when the confirmed print could not be done (the printer did not
 /// start, the file could not be written); an empty text when the page was printed or the dialog
 /// was cancelled.
 QString PrintReport(QWidget* parent, CalcState& state, const ReportExtras& extras = {});
 
-/// Fills the report for `state`'s current regime and writes its one A4 page to the PDF file `path`.
+/// Fills the report for `state`'s current regime and writes its sheets, the same as PrintReport prints,
+/// to the PDF file `path`, whole or not at all.
 /// Returns false with a readable reason in `error` when the file cannot be written.
 bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const ReportExtras& extras = {});
 
@@ -27,6 +31,6 @@ using ReportPrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)
 /// returns the dialog that was in use.
 ReportPrintDialog SetReportPrintDialog(ReportPrintDialog dialog);
 
-/// Prints the filled report page on `printer`: one A4 portrait page, one copy.
-/// Returns false when the printer cannot be started.
-bool PrintReportPage(QPrinter& printer);
+/// Prints `sheets` (ReportSheets) on `printer`: A4 portrait, all pages, one copy.
+/// Returns false when the printer cannot be started or cannot go on to a new page.
+bool PrintReportSheets(QPrinter& printer, const std::vector<ReportPage>& sheets);

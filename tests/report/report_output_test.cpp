@@ -1,4 +1,5 @@
 #include "report_printing.h"
+#include "report_sheets.h"
 #include "report_test_support.h"
 
 #include <QDir>
@@ -41,21 +42,31 @@ QString PdfText(const QString& path) {
     return WithoutBlanks(RunTool(u"pdftotext"_s, {path, u"-"_s}));
 }
 
+// The text of page `page` (from 1) as pdftotext reads it, blanks kept.
+QString PdfPageText(const QString& path, int page) {
+    const QString number = QString::number(page);
+    return RunTool(u"pdftotext"_s, {u"-f"_s, number, u"-l"_s, number, path, u"-"_s});
+}
+
 class ReportOutputTest : public ReportTest {
   protected:
     QString PdfPath(const QString& name) const { return dir.filePath(name); }
 
-    // Checks that `path` is one A4 portrait page that shows every filled text of the form.
-    void ExpectOneA4PageWithTheFilledTexts(const QString& path) {
+    // Checks that `path` is `pages` A4 portrait pages, numbered, the first of which shows every filled
+    // text of the form: one page when the calculation has no trail.
+    void ExpectOneA4PageWithTheFilledTexts(const QString& path, int pages = 1) {
         ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
         const QString info = RunTool(u"pdfinfo"_s, {path});
         if (info.isNull())
             FAIL() << "pdfinfo is not installed (scripts/setup.sh installs poppler-utils)";
-        EXPECT_EQ(PdfPageCount(info), 1) << info.toStdString();
-        EXPECT_TRUE(info.contains(u"Page size:"_s) && info.contains(u"pts (A4)"_s) &&
-                    !info.contains(u"842 x 595"_s))
-            << info.toStdString();
-        const QString text = PdfText(path);
+        EXPECT_EQ(PdfPageCount(info), pages) << info.toStdString();
+        const QString sizes = RunTool(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, QString::number(pages), path});
+        EXPECT_EQ(
+            sizes.count(QRegularExpression(u"Page +\\d+ size: +595[.0-9]* x 84[12][.0-9]* pts \\(A4\\)"_s)),
+            pages)
+            << sizes.toStdString();
+        const QString text = WithoutBlanks(PdfPageText(path, 1));
+        EXPECT_TRUE(text.contains(u"Лист1из%1"_s.arg(pages))) << "the first page is not numbered";
         for (const QString& name : FilledElements)
             EXPECT_TRUE(text.contains(WithoutBlanks(Caption(name))))
                 << name.toStdString() << " \"" << Caption(name).toStdString() << "\" is not on the page";
@@ -99,8 +110,11 @@ TEST_F(ReportOutputTest, PrintsTheTitleTheWarningAndTheCheck) {
     const QString path = PdfPath(u"channel.pdf"_s);
     QString error;
     ASSERT_TRUE(WriteReportPdf(path, State(), &error, extras)) << error.toStdString();
-    ExpectOneA4PageWithTheFilledTexts(path);
-    const QString text = PdfText(path);
+    const int pages = static_cast<int>(
+        ReportSheets(form->QuickRep1, CurrentTrailSections(State(), extras.checkThicknessMm)).size());
+    EXPECT_GT(pages, 1) << "the calculation's trail follows the first page";
+    ExpectOneA4PageWithTheFilledTexts(path, pages);
+    const QString text = WithoutBlanks(PdfPageText(path, 1));
     for (const QString& expected :
          {u"Объект:Котельная№2,теплотрассаТ1"_s, u"Исполнитель:ИвановИ.И."_s, u"Дата:16.12.2026"_s,
           u"Ширинаканаланедостаточна:нужнонеменее0,61м"_s, u"Проверка40мм:"_s})
@@ -117,6 +131,75 @@ TEST_F(ReportOutputTest, RefusesAFileThatCannotBeWritten) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(WriteReportPdf(path, State(), nullptr)) << "no reason is asked for";
+}
+
+// The trail pages of a long trail as the PDF has them: every page numbered «Лист N из M», and every
+// step of every section whole on one page, in order, each once, its section's title on its page.
+TEST_F(ReportOutputTest, TheTrailPagesCarryEveryStepWholeInOrder) {
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        int regime;
+        double checkMm;
+    } cases[] = {{3, 100.0}, {5, 40.0}};
+    for (const auto& [regime, checkMm] : cases) {
+        SCOPED_TRACE("regime " + std::to_string(regime));
+        ResetCalculationState();
+        if (regime == 3)
+            Calculate(3, {{SurfaceTemp, "45"}});
+        else
+            Calculate(regime, {});
+        ReportExtras extras;
+        extras.checkThicknessMm = checkMm;
+        const QString path = PdfPath(u"trail%1.pdf"_s.arg(regime));
+        QString error;
+        ASSERT_TRUE(WriteReportPdf(path, State(), &error, extras)) << error.toStdString();
+        const std::vector<TrailSection> sections = CurrentTrailSections(State(), extras.checkThicknessMm);
+        ASSERT_EQ(sections.size(), 3u) << "the calculation, the cylinder and the check";
+
+        const int pages = PdfPageCount(RunTool(u"pdfinfo"_s, {path}));
+        ASSERT_GE(pages, 3);
+        QStringList texts;
+        for (int page = 1; page <= pages; ++page) {
+            texts << WithoutBlanks(PdfPageText(path, page));
+            EXPECT_TRUE(texts.back().contains(u"Лист%1из%2"_s.arg(page).arg(pages))) << "page " << page;
+            EXPECT_EQ(texts.back().count(u"Лист"_s), 1) << "page " << page;
+        }
+        ExpectOneA4PageWithTheFilledTexts(path, pages);
+
+        // Each step is looked for after the one before it; found whole on one page, it was not cut.
+        int page = 1;
+        qsizetype from = 0;
+        const auto find = [&](const QString& text) {
+            for (; page < pages; ++page, from = 0)
+                if (const qsizetype at = texts[page].indexOf(text, from); at >= 0) {
+                    from = at + text.size();
+                    return page;
+                }
+            return -1;
+        };
+        int steps = 0;
+        for (const TrailSection& section : sections) {
+            const int titlePage = find(WithoutBlanks(QString::fromStdString(section.title)));
+            ASSERT_GE(titlePage, 1) << section.title;
+            for (std::size_t k = 0; k < section.steps.size(); ++k) {
+                const int number = static_cast<int>(k) + 1;
+                QString whole;
+                for (const std::string& line : TrailStepLines(section.steps[k], number))
+                    whole += QString::fromStdString(line);
+                const int stepPage = find(WithoutBlanks(whole));
+                ASSERT_GE(stepPage, 1) << section.title << ": step " << number
+                                       << " is cut across pages, out of order or missing";
+                if (number == 1) {
+                    EXPECT_EQ(stepPage, titlePage) << section.title << " is parted from its first step";
+                }
+                ++steps;
+            }
+        }
+        int heads = 0;
+        for (int p = 2; p <= pages; ++p)
+            heads += static_cast<int>(PdfPageText(path, p).count(QRegularExpression(u"(^|\\n)\\d+\\. "_s)));
+        EXPECT_EQ(heads, steps) << "a step printed twice";
+    }
 }
 
 // The page as an image, 100 dots per inch, white where nothing is drawn.
@@ -211,6 +294,29 @@ TEST_F(PrintDialogTest, ConfirmPrintsOneA4PageOnTheChosenPrinter) {
     EXPECT_EQ(asked, 1);
     ExpectOneA4PageWithTheFilledTexts(path);
     EXPECT_TRUE(PdfText(path).contains(u"Неметаллическое"_s));
+}
+
+// The print dialog's printer gets the very pages of the PDF file.
+TEST_F(PrintDialogTest, PrintsThePagesOfThePdf) {
+    ASSERT_TRUE(dir.isValid());
+    Calculate(5, {});
+    ReportExtras extras;
+    extras.checkThicknessMm = 40.0;
+    const QString written = PdfPath(u"written.pdf"_s);
+    ASSERT_TRUE(WriteReportPdf(written, State(), nullptr, extras));
+    const QString printed = PdfPath(u"printed.pdf"_s);
+    SetReportPrintDialog([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    EXPECT_EQ(PrintReport(nullptr, State(), extras), QString());
+    const int pages = PdfPageCount(RunTool(u"pdfinfo"_s, {written}));
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(PdfPageCount(RunTool(u"pdfinfo"_s, {printed})), pages);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_EQ(WithoutBlanks(PdfPageText(printed, page)), WithoutBlanks(PdfPageText(written, page)))
+            << "page " << page;
 }
 
 TEST_F(PrintDialogTest, TheSeamHandsBackTheDialogItReplaced) {

@@ -110,7 +110,7 @@ class WindowTest : public QObject {
     void typedTextsCarriedIntoAnUncalculatedRegime();
     void refusalIsCapturedAndKept();
     void standardDialogsSpeakRussian();
-    void printButtonPrintsOnePageOfTheCalculation();
+    void printButtonPrintsTheCalculationAndItsTrail();
     void failedPrintIsToldInABox_data();
     void failedPrintIsToldInABox();
     void longResultLineIsReadWhole();
@@ -854,7 +854,7 @@ QString Poppler(const QString& program, const QStringList& arguments) {
 
 } // namespace
 
-void WindowTest::printButtonPrintsOnePageOfTheCalculation() {
+void WindowTest::printButtonPrintsTheCalculationAndItsTrail() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
@@ -877,12 +877,20 @@ void WindowTest::printButtonPrintsOnePageOfTheCalculation() {
     QVERIFY(informationBoxes.isEmpty());
     QVERIFY(QFile::exists(path));
     const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
-    QVERIFY2(
-        info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)),
-        qPrintable(info));
+    // The first page, then the calculation's trail on pages of its own.
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("^Pages: +(\\d+)$"), QRegularExpression::MultilineOption)
+            .match(info);
+    QVERIFY2(pages.hasMatch() && pages.captured(1).toInt() > 1, qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    const QString first =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), path, QStringLiteral("-")});
+    QVERIFY2(first.contains(QStringLiteral("18,4")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("Лист 1 из ") + pages.captured(1)), qPrintable(first));
     const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    QVERIFY2(text.contains(QStringLiteral("18,4")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Ход расчета.")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("= 18,42701974 мм")), qPrintable(text));
 }
 
 void WindowTest::failedPrintIsToldInABox_data() {

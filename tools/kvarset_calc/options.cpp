@@ -52,7 +52,8 @@ void DefineOptions(QCommandLineParser& parser) {
         {WindOption, QStringLiteral("SP 61 wind outdoors, m/s: 5, 10 (default) or 15."),
          QStringLiteral("5|10|15")},
         {JsonOption, QStringLiteral("Print the case as one JSON object.")},
-        {ReportOption, QStringLiteral("Also write the case's report page to a PDF file."),
+        {ReportOption,
+         QStringLiteral("Also write the case's report (its page, then the trail's pages) to a PDF file."),
          QStringLiteral("FILE.pdf")},
         {CheckOption,
          QStringLiteral(
