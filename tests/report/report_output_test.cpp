@@ -137,20 +137,12 @@ TEST_F(ReportOutputTest, RefusesAFileThatCannotBeWritten) {
 // step of every section whole on one page, in order, each once, its section's title on its page.
 TEST_F(ReportOutputTest, TheTrailPagesCarryEveryStepWholeInOrder) {
     ASSERT_TRUE(dir.isValid());
-    const struct {
-        int regime;
-        double checkMm;
-    } cases[] = {{3, 100.0}, {5, 40.0}};
-    for (const auto& [regime, checkMm] : cases) {
-        SCOPED_TRACE("regime " + std::to_string(regime));
-        ResetCalculationState();
-        if (regime == 3)
-            Calculate(3, {{SurfaceTemp, "45"}});
-        else
-            Calculate(regime, {});
+    for (const LongTrailCase& c : LongTrailCases) {
+        SCOPED_TRACE("regime " + std::to_string(c.regime));
+        CalculateLongTrail(c);
         ReportExtras extras;
-        extras.checkThicknessMm = checkMm;
-        const QString path = PdfPath(u"trail%1.pdf"_s.arg(regime));
+        extras.checkThicknessMm = c.checkMm;
+        const QString path = PdfPath(u"trail%1.pdf"_s.arg(c.regime));
         QString error;
         ASSERT_TRUE(WriteReportPdf(path, State(), &error, extras)) << error.toStdString();
         const std::vector<TrailSection> sections = CurrentTrailSections(State(), extras.checkThicknessMm);
@@ -202,19 +194,6 @@ TEST_F(ReportOutputTest, TheTrailPagesCarryEveryStepWholeInOrder) {
     }
 }
 
-// The page as an image, 100 dots per inch, white where nothing is drawn.
-QImage RenderPage(const ReportPage& page) {
-    constexpr double dpi = 100.0;
-    QImage image(qRound(210.0 / 25.4 * dpi), qRound(297.0 / 25.4 * dpi), QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    image.fill(Qt::red);
-    QPainter painter(&image);
-    PaintReportPage(page, painter, QDate(2024, 12, 28));
-    painter.end();
-    return image;
-}
-
 int DarkPixels(const QImage& image, const QRectF& mm) {
     const double perMm = image.width() / 210.0;
     int count = 0;
@@ -227,7 +206,7 @@ int DarkPixels(const QImage& image, const QRectF& mm) {
 TEST_F(ReportOutputTest, PaintsTheSheetTheLogosAndTheRule) {
     State().CurrentRegime = 5;
     FillReport(State());
-    const QImage image = RenderPage(form->QuickRep1);
+    const QImage image = RenderReportPage(form->QuickRep1);
     EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255)) << "the whole sheet is white paper";
     EXPECT_GT(DarkPixels(image, form->QRImage1->box), 200);
     EXPECT_GT(DarkPixels(image, form->QRImage2->box), 200);

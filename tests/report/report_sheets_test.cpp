@@ -12,18 +12,6 @@ namespace {
 
 const QDate PrintDate(2024, 12, 28);
 
-QImage Render(const ReportPage& page) {
-    constexpr double dpi = 100.0;
-    QImage image(qRound(210.0 / 25.4 * dpi), qRound(297.0 / 25.4 * dpi), QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    image.fill(Qt::red);
-    QPainter painter(&image);
-    PaintReportPage(page, painter, PrintDate);
-    painter.end();
-    return image;
-}
-
 QRectF InkArea(const ReportElement& element) {
     if (element.kind == ReportElementKind::Image)
         return element.picture.isNull() ? QRectF() : element.box;
@@ -74,8 +62,8 @@ TEST_F(ReportSheetsTest, TheFirstPageIsAsBeforeWithItsNumberInAFreeSpot) {
                 << "the number runs into " << element->name.toStdString();
 
         // Painted, the first sheet differs from the form's page only where its number stands.
-        const QImage before = Render(form->QuickRep1);
-        const QImage after = Render(sheets.front());
+        const QImage before = RenderReportPage(form->QuickRep1);
+        const QImage after = RenderReportPage(sheets.front());
         const double perMm = before.width() / 210.0;
         const QRect numberPixels = QRectF(numberInk.topLeft() * perMm, numberInk.size() * perMm)
                                        .toAlignedRect()

@@ -4,6 +4,9 @@
 #include "calc_test_support.h"
 #include "report_fill.h"
 
+#include <QDate>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +27,27 @@ inline const QStringList FilledElements = {
     u"QRAuthor"_s,  u"QRTitleDate"_s, u"QRWarning"_s, u"QRCheck"_s,
 };
 
+// A page as an image, 100 dots per inch, red where nothing is drawn, printed on a fixed date.
+inline QImage RenderReportPage(const ReportPage& page) {
+    constexpr double dpi = 100.0;
+    QImage image(qRound(210.0 / 25.4 * dpi), qRound(297.0 / 25.4 * dpi), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    PaintReportPage(page, painter, QDate(2024, 12, 28));
+    painter.end();
+    return image;
+}
+
+// Calculations with long trails, and the thickness checked with each: regime 3 at a surface
+// temperature of 45 °C, regime 5 from the page's defaults.
+struct LongTrailCase {
+    int regime;
+    double checkMm;
+};
+inline constexpr LongTrailCase LongTrailCases[] = {{3, 100.0}, {5, 40.0}};
+
 // Starts from the program's start state with a recording page; the report form exists.
 class ReportTest : public CalcTest {
   protected:
@@ -41,6 +65,15 @@ class ReportTest : public CalcTest {
     void SoilFilledElements() {
         for (const QString& name : FilledElements)
             form->QuickRep1.Find(name)->caption = u"stale"_s;
+    }
+
+    // Calculates `c` from the start state.
+    void CalculateLongTrail(const LongTrailCase& c) {
+        ResetCalculationState();
+        if (c.regime == 3)
+            Calculate(3, {{SurfaceTemp, "45"}});
+        else
+            Calculate(c.regime, {});
     }
 
     TForm2* form = nullptr;

@@ -234,19 +234,11 @@ TEST_F(TrailPagesTest, ATitleNeverStaysAloneAtTheFootOfAPage) {
 
 // The trail of a real calculation with its cylinder and a checked thickness.
 TEST_F(TrailPagesTest, ARealTrailWithItsCheck) {
-    const struct {
-        int regime;
-        double checkMm;
-    } cases[] = {{3, 100.0}, {5, 40.0}};
-    for (const auto& [regime, checkMm] : cases) {
-        SCOPED_TRACE("regime " + std::to_string(regime));
-        ResetCalculationState();
-        if (regime == 3)
-            Calculate(3, {{SurfaceTemp, "45"}});
-        else
-            Calculate(regime, {});
+    for (const LongTrailCase& c : LongTrailCases) {
+        SCOPED_TRACE("regime " + std::to_string(c.regime));
+        CalculateLongTrail(c);
         ReportExtras extras;
-        extras.checkThicknessMm = checkMm;
+        extras.checkThicknessMm = c.checkMm;
         FillReport(State(), extras);
         const std::vector<TrailSection> sections = CurrentTrailSections(State(), extras.checkThicknessMm);
         ASSERT_EQ(sections.size(), 3u);
