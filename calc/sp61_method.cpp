@@ -9,8 +9,6 @@
 
 namespace {
 
-// The layer's mean temperature is found to within this, °C.
-constexpr double MeanTempTolerance = 1e-6;
 // A conductivity that rises by a fraction of a percent per degree moves the mean temperature of the
 // next round far less than it moved in this one: a handful of rounds settle it. The cap only stops a
 // round trip between two solver answers a few hundred-thousandths of a degree apart, where the
@@ -118,7 +116,7 @@ Sp61Layer Sp61SizeLayer(double pipeDiameter, double coolantTemp, double airTemp,
             layer.solution.foundRoot = false;
             return layer;
         }
-        if (std::fabs(meanTemp - layer.layerMeanTemp) < MeanTempTolerance) {
+        if (std::fabs(meanTemp - layer.layerMeanTemp) < Sp61MeanTempTolerance) {
             layer.iteration.settled = true;
             break;
         }
@@ -142,7 +140,7 @@ Sp61LayerFlux Sp61FluxOfLayer(double pipeDiameter, double outerDiameter, double 
         flux.surfaceTemp = SurfaceTempOf(airTemp, flux.layerFlux, outerDiameter, alpha);
         meanTemp = (coolantTemp + flux.surfaceTemp) * 0.5;
         flux.iteration.nextMeanTemp = meanTemp;
-        if (!(std::fabs(meanTemp - flux.layerMeanTemp) >= MeanTempTolerance)) {
+        if (!(std::fabs(meanTemp - flux.layerMeanTemp) >= Sp61MeanTempTolerance)) {
             flux.iteration.settled = std::isfinite(meanTemp);
             break;
         }

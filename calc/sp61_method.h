@@ -40,6 +40,9 @@ double Sp61SupportFactor(Sp61Supports supports, int nominalBore);
 /// by the wind, whatever the cover.
 double Sp61OuterAlpha(bool indoor, bool metalCover, Sp61Wind wind);
 
+/// The layer's mean temperature is found to within this, °C.
+constexpr double Sp61MeanTempTolerance = 1e-6;
+
 /// How the layer's mean temperature was found: from (t_w + t_e) / 2, a round after another, each
 /// round taking λ at the mean temperature the round before gave.
 struct Sp61MeanTempRounds {

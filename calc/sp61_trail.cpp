@@ -1,5 +1,6 @@
 #include "sp61_trail.h"
 
+#include "figure_text.h"
 #include "norm_set.h"
 #include "trail_writer.h"
 
@@ -28,14 +29,19 @@ std::string RoundsText(const Sp61MeanTempRounds& iteration) {
     const std::string from =
         "последовательные приближения от tm₀ = " + TrailNumber(iteration.start) + " °С: ";
     if (iteration.settled)
-        return from + rounds + ", последнее изменило tm менее чем на 0,000001 °С";
+        return from + rounds + ", последнее изменило tm менее чем на " +
+               FigureText(Sp61MeanTempTolerance, 6) + " °С";
     return from + rounds + " без сходимости, взято последнее";
 }
 
-void TrailMeanTempStart(TrailWriter& trail, const Sp61LayerConditions& c,
-                        const Sp61MeanTempRounds& iteration) {
+// The iteration's start, the mean temperature of its last round and λ at it.
+void TrailMeanTempRounds(TrailWriter& trail, const Sp61LayerConditions& c, double meanTemp,
+                         double conductivity, const Sp61MeanTempRounds& iteration) {
     trail.Value("Начальное приближение средней температуры слоя изоляции", "tm₀ = (tт + tв)/2", "(# + #)/2",
                 {c.coolantTemp, c.airTemp}, iteration.start, TempUnit);
+    trail.Taken("Средняя температура слоя изоляции в последнем приближении", "tm", meanTemp, TempUnit,
+                RoundsText(iteration));
+    trail.Conductivity("tm", meanTemp, conductivity);
 }
 
 // The last round took λ at tm and found a surface whose own mean temperature is tm again.
@@ -92,10 +98,7 @@ void TrailSp61Layer(TrailWriter& trail, const Sp61LayerConditions& c, const Sp61
     const Sp61MeanTempRounds& iteration = layer.iteration;
     if (iteration.rounds == 0)
         return;
-    TrailMeanTempStart(trail, c, iteration);
-    trail.Taken("Средняя температура слоя изоляции в последнем приближении", "tm", layer.layerMeanTemp,
-                TempUnit, RoundsText(iteration));
-    trail.Conductivity("tm", layer.layerMeanTemp, layer.conductivity);
+    TrailMeanTempRounds(trail, c, layer.layerMeanTemp, layer.conductivity, iteration);
     // The balance of the last round, ln D = a − b/D.
     trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d + 2πλK(tт − tв)/qн",
                 "ln(#) + 2·π·#·#·(# − #)/#",
@@ -116,10 +119,7 @@ void TrailSp61LayerFlux(TrailWriter& trail, const Sp61LayerConditions& c, double
                         const Sp61LayerFlux& flux) {
     trail.Taken("Коэффициент дополнительных потерь теплоты через опоры", "K", c.supportFactor, "",
                 "как в расчете режима");
-    TrailMeanTempStart(trail, c, flux.iteration);
-    trail.Taken("Средняя температура слоя изоляции в последнем приближении", "tm", flux.layerMeanTemp,
-                TempUnit, RoundsText(flux.iteration));
-    trail.Conductivity("tm", flux.layerMeanTemp, flux.conductivity);
+    TrailMeanTempRounds(trail, c, flux.layerMeanTemp, flux.conductivity, flux.iteration);
     trail.Value(
         "Тепловой поток через слой изоляции", "qиз = (tт − tв)/[ln(D/d)/(2πλ) + 1/(παD)]",
         "(# − #)/(ln(#/#)/(2·π·#) + 1/(π·#·#))",
