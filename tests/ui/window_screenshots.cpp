@@ -133,6 +133,8 @@ int main(int argc, char* argv[]) {
         ok = Save(form.Help_Window(), folder, "12_help_sp61.png") && ok;
         form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("sp61-examples"));
         ok = Save(form.Help_Window(), folder, "12_help_sp61_examples.png") && ok;
+        form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("sp61-trail"));
+        ok = Save(form.Help_Window(), folder, "12_help_sp61_trail.png") && ok;
         form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("contents"));
     } else
         ok = false;
