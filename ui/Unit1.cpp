@@ -4,6 +4,7 @@
 #include "calc_record.h"
 #include "calc_state.h"
 #include "calculate_command.h"
+#include "channel_lists.h"
 #include "field_exchange.h"
 #include "field_mark.h"
 #include "help_window.h"

@@ -3,8 +3,8 @@
 #include "Unit1.h"
 
 #include "assets_info.h"
+#include "channel_lists.h"
 #include "page_tables.h"
-#include "pick_lists.h"
 #include "pick_list_box.h"
 #include "reference_text.h"
 #include "splash_label.h"

@@ -1,6 +1,7 @@
 // The facts the window's page and the calculation share: the pick lists, the surface-temperature
 // hint and the shared message text.
 #include "calc_test_support.h"
+#include "channel_lists.h"
 #include "pick_lists.h"
 #include "regime_traits.h"
 #include "surface_temp_hint.h"

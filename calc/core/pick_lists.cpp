@@ -1,12 +1,9 @@
 #include "pick_lists.h"
 
 #include "number_text.h"
-#include "regime5_channel.h"
 #include "units.h"
 
 #include <cmath>
-
-static_assert(SupplyTemperatureCount == ChannelNormTableCols - 1, "one list item per channel table column");
 
 const PickDiameter PickDiameters[PickDiameterCount] = {
     {0.015, "1/4'"}, {0.018, "3/8'"}, {0.021, "1/2'"},   {0.025, ""}, {0.028, "3/4'"},   {0.032, ""},
@@ -23,18 +20,4 @@ std::string DiameterName(int index) {
     if (*entry.inches != '\0')
         name += std::string(" (") + entry.inches + ")";
     return name;
-}
-
-int ChannelFirstDiameter() {
-    const double smallest = ChannelNormTableLong[ChannelNormTableCols];
-    for (int k = 0; k < PickDiameterCount; ++k)
-        if (PickDiameters[k].metres > smallest - PickDiameterTolerance)
-            return k;
-    return PickDiameterCount;
-}
-
-std::string SupplyTemperatureName(int index) {
-    if (index < 0 || index >= SupplyTemperatureCount)
-        return {};
-    return FormatFixed(ChannelNormTableLong[index + 1], 1, 0);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The pick lists of the calculation page: the pipe outer diameters offered for a pipe, and the supply
-// temperatures of a heat network. The window shows them; the calculation reads back what was picked.
+// The pick list of the calculation page: the pipe outer diameters offered for a pipe. The window shows
+// it; the calculation reads back what was picked. The channel page's own lists are in channel_lists.h.
 
 constexpr int PickDiameterCount = 24;
 
@@ -22,12 +22,3 @@ constexpr double PickDiameterTolerance = 0.001;
 /// The text of pick-list entry `index` as the list shows it: millimetres, then the inch size in
 /// brackets when there is one ("15 (1/4')", "25"). Empty for an index outside the list.
 std::string DiameterName(int index);
-
-/// The first entry of the channel page's list: the smallest diameter the channel norm tables hold.
-int ChannelFirstDiameter();
-
-/// The supply temperatures a heat network is calculated for, the columns of the channel norm tables.
-constexpr int SupplyTemperatureCount = 3;
-
-/// Supply temperature `index` as the list shows it ("65"); empty for an index outside the list.
-std::string SupplyTemperatureName(int index);
