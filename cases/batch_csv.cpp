@@ -17,7 +17,7 @@
 
 namespace {
 
-enum class ColumnKind { Regime, Field, Flag, CheckThickness, Norm, Trail, Unread };
+enum class ColumnKind { Regime, Field, Flag, CheckThickness, Norm, Trail, Title, Unread };
 
 struct Column {
     ColumnKind kind = ColumnKind::Unread;
@@ -150,6 +150,11 @@ std::string CaseFromRow(const std::vector<Column>& columns, const std::vector<st
         } else if (column.kind == ColumnKind::Norm) {
             if (CaseProblem problem = SetCaseNorm(input, column.name, Trimmed(cells[i])); !problem.empty())
                 return problem.english;
+        } else if (column.kind == ColumnKind::Title) {
+            if (CaseProblem problem =
+                    SetCaseTitle(input, column.name, cells[i], "column \"" + column.name + "\"");
+                !problem.empty())
+                return problem.english;
         }
     }
     return CheckCaseNorm(input).english;
@@ -187,6 +192,9 @@ bool ReadColumns(const std::vector<std::string>& cells, std::vector<Column>& col
         } else if (column.name == "trail") {
             column.kind = ColumnKind::Trail;
             layout.haveTrail = true;
+        } else if (column.name == TitleFieldKey(TitleObject) || column.name == TitleFieldKey(TitleAuthor) ||
+                   column.name == TitleFieldKey(TitleDate)) {
+            column.kind = ColumnKind::Title; // carried to the answer with the other input columns
         } else {
             diagnostics << source << ", line 1: unknown column \"" << TextForMessage(column.name)
                         << "\" (not a field or flag name); its cells are carried to the output unread\n";

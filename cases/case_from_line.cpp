@@ -3,6 +3,8 @@
 #include "case_norm.h"
 #include "json_repeated_keys.h"
 #include "run_length.h"
+#include "run_name.h"
+#include "title_block.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,10 +43,17 @@ bool FlagOfValue(const json& value, int& flag) {
     return false;
 }
 
+bool IsTitleKey(const std::string& key) {
+    for (int field = 0; field < TitleFieldCount; ++field)
+        if (key == TitleFieldKey(field))
+            return true;
+    return false;
+}
+
 // What a case of a line is made of.
 bool IsCaseKey(const std::string& key) {
     return key == "regime" || key == "fields" || key == "flags" || key == "check_thickness_mm" ||
-           key == "trail" || key == "name" || key == "length_m" || IsNormKey(key);
+           key == "trail" || key == "name" || key == "length_m" || IsNormKey(key) || IsTitleKey(key);
 }
 
 CaseProblem ReadRegime(const json& value, CaseInput& input) {
@@ -113,6 +122,8 @@ CaseProblem ReadCheckAndRun(const json& value, CaseInput& input) {
         if (!name->is_string())
             return {"\"name\" must be a text such as \"T1, section 3\"",
                     "наименование «name» — текст, например \"Т1, участок 3\""};
+        if (CaseProblem problem = RunNameProblem(name->get_ref<const std::string&>()); !problem.empty())
+            return problem;
         input.name = name->get<std::string>();
     }
     if (const auto length = value.find("length_m"); length != value.end()) {
@@ -143,6 +154,22 @@ CaseProblem ReadNorm(const json& value, CaseInput& input) {
     return CheckCaseNorm(input);
 }
 
+// The report's title block: "object", "author" and "date", each a text.
+CaseProblem ReadTitle(const json& value, CaseInput& input) {
+    for (int field = 0; field < TitleFieldCount; ++field) {
+        const std::string key = TitleFieldKey(field);
+        const auto item = value.find(key);
+        if (item == value.end())
+            continue;
+        if (!item->is_string())
+            return {"\"" + key + "\" must be a text", "«" + key + "» — текст"};
+        if (CaseProblem problem = SetCaseTitle(input, key, item->get<std::string>(), "\"" + key + "\"");
+            !problem.empty())
+            return problem;
+    }
+    return {};
+}
+
 // Whether the answer is to carry the calculation trail.
 CaseProblem ReadTrail(const json& value, CaseInput& input) {
     const auto trail = value.find("trail");
@@ -165,12 +192,14 @@ CaseProblem CaseFromJson(const json& value, CaseInput& input) {
                 "unknown key \"" + quoted +
                     "\" (a case has \"regime\", \"fields\", \"flags\", \"check_thickness_mm\", \"trail\", "
                     "\"name\", "
-                    "\"length_m\", \"norm\", \"region\", \"supports\" and \"wind_m_s\")",
+                    "\"length_m\", \"norm\", \"region\", \"supports\", \"wind_m_s\", \"object\", \"author\" "
+                    "and \"date\")",
                 "неизвестный ключ «" + quoted +
                     "» (в строке бывают «regime», «fields», «flags», «check_thickness_mm», «trail», «name», "
-                    "«length_m», «norm», «region», «supports» и «wind_m_s»)"};
+                    "«length_m», «norm», «region», «supports», «wind_m_s», «object», «author» и «date»)"};
         }
-    for (const auto read : {ReadRegime, ReadFields, ReadFlags, ReadCheckAndRun, ReadNorm, ReadTrail})
+    for (const auto read :
+         {ReadRegime, ReadFields, ReadFlags, ReadCheckAndRun, ReadNorm, ReadTrail, ReadTitle})
         if (CaseProblem problem = read(value, input); !problem.empty())
             return problem;
     return {};

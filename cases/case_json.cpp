@@ -126,6 +126,16 @@ void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
         AppendJsonNumber(out, *result.lengthM);
         out += ',';
     }
+    for (int field = 0; field < TitleFieldCount; ++field) {
+        const std::string& text = result.title[static_cast<std::size_t>(field)];
+        if (text.empty())
+            continue;
+        out += '"';
+        out += TitleFieldKey(field);
+        out += "\":";
+        AppendJsonString(out, text);
+        out += ',';
+    }
     out += "\"regime\":";
     out += std::to_string(result.regime);
     AppendNorm(out, result);

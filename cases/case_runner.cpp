@@ -158,6 +158,21 @@ CaseProblem SetCheckThickness(CaseInput& input, const std::string& text) {
     return {};
 }
 
+CaseProblem SetCaseTitle(CaseInput& input, const std::string& key, const std::string& text,
+                         const std::string& quoted) {
+    for (int field = 0; field < TitleFieldCount; ++field) {
+        if (key != TitleFieldKey(field))
+            continue;
+        if (CaseProblem problem = TitleTextProblem(field, text); !problem.empty())
+            return {quoted + ": " + problem.english,
+                    "«" + std::string(TitleFieldCaption(field)) + "»: " + problem.russian};
+        input.title[static_cast<std::size_t>(field)] = text;
+        return {};
+    }
+    return {"\"" + TextForMessage(key) + "\" is not a field of the title block",
+            "«" + TextForMessage(key) + "» — не строка заголовка отчета"};
+}
+
 CaseResult RunCase(const CaseInput& input) {
     CalcState state;
     return RunCase(input, state);
@@ -168,6 +183,7 @@ CaseResult RunCase(const CaseInput& input, CalcState& state) {
     result.regime = input.regime;
     result.name = input.name;
     result.lengthM = input.lengthM;
+    result.title = input.title;
     if (!CheckRegime(input.regime).empty())
         return result;
 

@@ -5,6 +5,7 @@
 #include "case_problem.h"
 #include "norm_set.h"
 #include "thickness_check.h"
+#include "title_block.h"
 
 #include <array>
 #include <optional>
@@ -41,6 +42,8 @@ struct CaseInput {
     std::optional<double> checkThicknessMm;
     /// Whether the answer carries the calculation trail.
     bool trail = false;
+    /// The report's title block as the case gives it; an empty text is a line to write by hand.
+    TitleTexts title;
     /// A schedule run's designation and length in metres, echoed in the answer when given.
     std::optional<std::string> name;
     std::optional<double> lengthM;
@@ -84,6 +87,8 @@ struct CaseResult {
     /// The input's run designation and length, when it gave them.
     std::optional<std::string> name;
     std::optional<double> lengthM;
+    /// The title block the input gave, repeated in the answer where a text is not empty.
+    TitleTexts title;
 };
 
 /// A text of the input as a message quotes it: at most 40 characters with "..." where it was cut, and
@@ -105,6 +110,12 @@ CaseProblem SetCaseFlag(CaseInput& input, const std::string& name, int value);
 /// Sets the thickness of `input`'s check from `text`, millimetres as ReadTypedNumber reads them. Returns
 /// no problem when it is a number from 0 to ThickestCheckMm, else what is wrong.
 CaseProblem SetCheckThickness(CaseInput& input, const std::string& text);
+
+/// Sets the title block's text of the field whose key is `key` ("object", "author", "date"). Returns no
+/// problem when the key is one of them and the text fits the title block, else what is wrong (naming
+/// the key as `quoted`, the English "\"object\"" or the command line's "--object").
+CaseProblem SetCaseTitle(CaseInput& input, const std::string& key, const std::string& text,
+                         const std::string& quoted);
 
 /// Runs the calculate command of the window for one checked case, from the program's start state, in a
 /// state of its own put in force for the run: the state in force before is left as it was.

@@ -7,6 +7,10 @@
 
 std::string PlainText(const CaseResult& result) {
     std::string text;
+    // The title block the case was given, as the report's first lines say it.
+    for (int field = 0; field < TitleFieldCount; ++field)
+        if (const std::string& title = result.title[static_cast<std::size_t>(field)]; !title.empty())
+            text += std::string(TitleFieldCaption(field)) + ": " + title + '\n';
     for (const std::string& message : result.messages)
         text += message + '\n';
     text += result.resultLine + '\n';

@@ -76,7 +76,7 @@ TForm2::TForm2() {
     // before the first filling.
     QRObject = page.Add(Text("QRObject", 27.5, 61.4, 169.5, 4.5, 10, "Объект:"));
     QRAuthor = page.Add(Text("QRAuthor", 27.5, 66.0, 169.5, 4.5, 10, "Исполнитель:"));
-    QRTitleDate = page.Add(Text("QRTitleDate", 27.5, 70.6, 169.5, 4.5, 10, "Дата:"));
+    QRTitleDate = page.Add(Text("QRTitleDate", 27.5, 70.6, 169.5, 4.5, 10, "Дата расчета:"));
     QRLabel4 = page.Add(Heading(Growing("QRLabel4", 25.4, 61.4, 43.7, 4.5, 10, "Характеристика объекта")));
     QRLabel7 = page.Add(
         Text("QRLabel7", 27.5, 67.7, 34.1, 19.3, 10, "Объект  Расположение  Тепловая изоляция   Покрытие"));
@@ -138,6 +138,7 @@ TForm2::TForm2() {
     QRLabel16 = page.Add(Text("QRLabel16", 27.5, 268.4, 72.2, 4.5, 9, MakerAddressLine));
     QRLabel17 = page.Add(Text("QRLabel17", 27.5, 272.6, 72.2, 4.5, 9, MakerPhoneLine));
     QRLabel18 = page.Add(Text("QRLabel18", 27.5, 276.8, 72.2, 4.5, 9, MakerWebLine));
+    QRProgram = page.Add(Text("QRProgram", 131.2, 274.6, 65.9, 8.5, 9));
 }
 
 TForm2& ReportForm() {

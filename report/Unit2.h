@@ -80,6 +80,8 @@ class TForm2 {
     ReportElement* QRLabel16;
     ReportElement* QRLabel17;
     ReportElement* QRLabel18;
+    /// Under the second logo: the program, its version and the norm followed, on every sheet.
+    ReportElement* QRProgram;
 };
 
 /// The report form; nullptr until it is created.

@@ -7,9 +7,11 @@
 #include "cylinder_text.h"
 #include "figure_text.h"
 #include "number_text.h"
+#include "program_line.h"
 #include "regime5_channel.h"
 #include "regime_headings.h"
 #include "report_flow.h"
+#include "report_title.h"
 #include "regime_traits.h"
 #include "sp61_text.h"
 #include "thickness_check.h"
@@ -266,13 +268,9 @@ void FillWarningAndCheck(TForm2& form, const RegimeOf& s, const ReportExtras& ex
 
 // The lines of the title block: what the engineer wrote, or a rule to write on by hand.
 void FillTitle(TForm2& form, const ReportExtras& extras) {
-    const auto line = [](const char* caption, const std::string& text) -> QString {
-        const QString written = QString::fromStdString(text).simplified();
-        return QString::fromUtf8(caption) + u' ' + (written.isEmpty() ? QString(30, u'_') : written);
-    };
-    form.QRObject->caption = line("Объект:", extras.object);
-    form.QRAuthor->caption = line("Исполнитель:", extras.author);
-    form.QRTitleDate->caption = line("Дата:", extras.date);
+    const TitleTexts title = TitleTextsOf(extras);
+    for (int field = 0; field < TitleFieldCount; ++field)
+        TitleElement(form, field)->caption = TitleLineText(field, title[static_cast<std::size_t>(field)]);
 }
 
 } // namespace
@@ -298,6 +296,7 @@ void FillReport(CalcState& state, const ReportExtras& extras) {
                        "и трубопроводов\"")
             .arg(QString::fromUtf8(NormSetName(sp61 ? NormSet::Sp61 : NormSet::Snip88)));
     form.QRImage2->picture = form.QRImage1->picture;
+    form.QRProgram->caption = ProgramSheetLine(sp61 ? NormSet::Sp61 : NormSet::Snip88);
     if (r == 5)
         FillChannelLayout(form, printed);
     else

@@ -1,6 +1,7 @@
 #include "report_flow.h"
 
 #include "Unit2.h"
+#include "report_title.h"
 
 #include <algorithm>
 
@@ -52,6 +53,16 @@ double PlaceRow(ReportElement* caption, ReportElement* value, double top, double
     return bottom + gap;
 }
 
+// Puts a line of the title block at `top` in the room its box has: a text of more lines than that is
+// set smaller, and one that needs more room even so (which the report refuses to print) takes what it
+// needs, over the rows below rather than past them.
+double PlaceTitle(ReportElement* line, int field, double top) {
+    line->box = QRectF(line->box.left(), top, line->box.width(), TitleRoomHeight(*line, field));
+    const ReportTextLayout layout = LayOutReportText(*line, line->caption);
+    line->box.setHeight(layout.fitsBox ? layout.extent.height() : NeededHeight(*line));
+    return top + line->box.height() + TableRowGap;
+}
+
 double PlaceHeading(ReportElement* heading, double top) {
     MoveTo(heading, top);
     return top + HeadingToRow;
@@ -61,8 +72,8 @@ double PlaceHeading(ReportElement* heading, double top) {
 
 void FlowReportPage(TForm2& form) {
     double y = form.QRLabel9->box.bottom() + BlockGap;
-    for (ReportElement* line : {form.QRObject, form.QRAuthor, form.QRTitleDate})
-        y = PlaceRow(line, nullptr, y, TableRowGap);
+    for (int field = 0; field < TitleFieldCount; ++field)
+        y = PlaceTitle(TitleElement(form, field), field, y);
 
     y += BlockGap;
     MoveTo(form.QRLabel4, y);

@@ -47,7 +47,8 @@ WrappedLines WrapAtWords(const QString& text, const QFont& font, double width) {
     const QFontMetricsF metrics(font);
     QTextLayout layout(text, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    // At blanks; a word wider than the box on its own breaks where the line ends, never past the edge.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     WrappedLines result;
     layout.beginLayout();
@@ -100,6 +101,11 @@ QFont ReportFont(const ReportElement& element, double pointSize) {
     font.setUnderline(element.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+double ReportTextHeight(const ReportElement& element, int lines) {
+    const QFontMetricsF metrics(ReportFont(element, element.pointSize));
+    return TextHeight(metrics, lines) / UnitsPerMm;
 }
 
 ReportTextLayout LayOutReportText(const ReportElement& element, const QString& text) {

@@ -67,8 +67,12 @@ QString PrintedText(const ReportElement& element, QDate printDate);
 /// The font of an element at `pointSize`, set up the same way for measuring and for painting.
 QFont ReportFont(const ReportElement& element, double pointSize);
 
-/// Lays out `text` as `element` prints it. A fixed box wraps at words; when the text needs more
-/// lines than the box holds, the size steps down a little (at most to 85 %) until it fits.
+/// The height, mm, of `lines` lines of `element`'s text at its own size.
+double ReportTextHeight(const ReportElement& element, int lines);
+
+/// Lays out `text` as `element` prints it. A fixed box wraps at words, and a word wider than the box
+/// where the line ends; when the text needs more lines than the box holds, the size steps down a little
+/// (at most to 85 %) until it fits.
 ReportTextLayout LayOutReportText(const ReportElement& element, const QString& text);
 
 /// Draws the page on `painter`, whose device has its origin at the sheet's top-left corner.

@@ -3,6 +3,7 @@
 #include "Unit2.h"
 #include "report_fill.h"
 #include "report_sheets.h"
+#include "report_title.h"
 #include "trail_text.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,8 @@ QString PrintFailureText(const QPrinter& printer) {
 // The report filled for `state`, laid out on its sheets once for whichever output takes it.
 std::vector<ReportPage> FilledSheets(CalcState& state, const ReportExtras& extras) {
     FillReport(state, extras);
-    return ReportSheets(ReportForm().QuickRep1, CurrentTrailSections(state, extras.checkThicknessMm));
+    return ReportSheets(ReportForm().QuickRep1, CurrentTrailSections(state, extras.checkThicknessMm),
+                        QString::fromStdString(extras.author));
 }
 
 } // namespace
@@ -83,6 +85,9 @@ bool PrintReportSheets(QPrinter& printer, const std::vector<ReportPage>& sheets)
 }
 
 QString PrintReport(QWidget* parent, CalcState& state, const ReportExtras& extras) {
+    // A title the page has no room for would push its content into the foot.
+    if (const CaseProblem problem = TitleBlockProblem(TitleTextsOf(extras)); !problem.empty())
+        return u"Отчет не напечатан: %1."_s.arg(QString::fromStdString(problem.russian));
     const std::vector<ReportPage> sheets = FilledSheets(state, extras);
 
     QPrinter printer(QPrinter::HighResolution);
@@ -114,6 +119,8 @@ bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return fail(u"the report needs a running Qt GUI application (QGuiApplication) to set its text"_s);
 
+    if (const CaseProblem problem = TitleBlockProblem(TitleTextsOf(extras)); !problem.empty())
+        return fail(QString::fromStdString(problem.english));
     const std::vector<ReportPage> sheets = FilledSheets(state, extras);
     // Written beside the old file and put in its place only when whole: a failure leaves the old one.
     QSaveFile file(path);

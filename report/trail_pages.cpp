@@ -7,11 +7,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The first page's elements a trail page repeats where they stand there: the logo, the maker's name,
-// the program, the date and the regime name at the top; the rule and the maker's block at the foot.
+// the program, the date and the regime name at the top; the rule, the maker's block and the program's
+// version and norm at the foot.
 const char* const HeadingElements[] = {"QRImage1", "QRLabel1",   "QRLabel2",
                                        "QRDate",   "QRSysData1", "QRRegName"};
-const char* const FootElements[] = {"QRLabel19", "QRLabel15", "QRImage2",
-                                    "QRLabel16", "QRLabel17", "QRLabel18"};
+const char* const FootElements[] = {"QRLabel19", "QRLabel15", "QRImage2", "QRLabel16",
+                                    "QRLabel17", "QRLabel18", "QRProgram"};
 // «Вид расчета.» in front of the regime name; the trail pages say «Ход расчета.» in its style.
 const char* const HeadingStyle = "QRLabel3";
 

@@ -90,8 +90,8 @@ TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
         "cases.jsonl, line 10: flag \"LongService\" must be 0 or 1",
         "cases.jsonl, line 11: the case has no \"regime\"",
         "cases.jsonl, line 12: unknown key \"field\" (a case has \"regime\", \"fields\", \"flags\", "
-        "\"check_thickness_mm\", \"trail\", \"name\", \"length_m\", \"norm\", \"region\", \"supports\" and "
-        "\"wind_m_s\")",
+        "\"check_thickness_mm\", \"trail\", \"name\", \"length_m\", \"norm\", \"region\", \"supports\", "
+        "\"wind_m_s\", \"object\", \"author\" and \"date\")",
         "cases.jsonl, line 13: a case must be a JSON object",
         "cases.jsonl, line 15: regime 2 always works indoors; its location cannot be set to outdoors",
         "cases.jsonl, line 16: field \"AirTemp\": \"45 C\" is not a number",

@@ -189,7 +189,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
         // Without a title given, its lines are rules to write on.
         expected[u"QRObject"_s] = u"Объект: "_s + QString(30, u'_');
         expected[u"QRAuthor"_s] = u"Исполнитель: "_s + QString(30, u'_');
-        expected[u"QRTitleDate"_s] = u"Дата: "_s + QString(30, u'_');
+        expected[u"QRTitleDate"_s] = u"Дата расчета: "_s + QString(30, u'_');
         for (const auto& [name, text] : c.texts)
             expected[Utf8(name)] = Utf8(text);
         for (const auto& [name, text] : expected)
@@ -387,7 +387,8 @@ TEST_F(FillReportTest, TitleNormWarningAndCheck) {
     FillReport(State(), extras);
     EXPECT_EQ(Caption(u"QRObject"_s), u"Объект: Котельная № 2"_s);
     EXPECT_EQ(Caption(u"QRAuthor"_s), u"Исполнитель: Иванов И. И."_s);
-    EXPECT_EQ(Caption(u"QRTitleDate"_s), u"Дата: "_s + QString(30, u'_')) << "left to be written by hand";
+    EXPECT_EQ(Caption(u"QRTitleDate"_s), u"Дата расчета: "_s + QString(30, u'_'))
+        << "left to be written by hand";
     EXPECT_EQ(Caption(u"QRD1"_s), u"108"_s) << "the diameter as it was chosen";
     EXPECT_EQ(Caption(u"QRN5"_s), u" "_s) << "the norm is no input";
     EXPECT_EQ(Caption(u"QRQDir"_s), u"Норма тепловых потерь (Вт/м)"_s);

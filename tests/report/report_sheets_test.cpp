@@ -1,6 +1,8 @@
 // The report's sheets: the first page prints as it did before the trail pages came, with only its
-// sheet number added in a free spot, and every sheet is numbered «Лист N из M».
+// sheet number added in a free spot (and the signature block under its lines when it is the last
+// sheet), and every sheet is numbered «Лист N из M».
 #include "report_sheets.h"
+#include "signature_block.h"
 #include "report_test_support.h"
 
 #include <QImage>
@@ -41,8 +43,8 @@ TEST_F(ReportSheetsTest, TheFirstPageIsAsBeforeWithItsNumberInAFreeSpot) {
         ReportExtras extras;
         extras.checkThicknessMm = c.checkMm;
         FillReport(State(), extras);
-        const std::vector<ReportPage> sheets =
-            ReportSheets(form->QuickRep1, CurrentTrailSections(State(), extras.checkThicknessMm));
+        const std::vector<ReportPage> sheets = ReportSheets(
+            form->QuickRep1, CurrentTrailSections(State(), extras.checkThicknessMm), u"Иванов"_s);
         ASSERT_FALSE(sheets.empty());
         EXPECT_EQ(sheets.size() > 1, c.trail);
 
@@ -61,20 +63,42 @@ TEST_F(ReportSheetsTest, TheFirstPageIsAsBeforeWithItsNumberInAFreeSpot) {
             EXPECT_FALSE(numberInk.intersects(InkArea(*element)))
                 << "the number runs into " << element->name.toStdString();
 
-        // Painted, the first sheet differs from the form's page only where its number stands.
+        // Only the last sheet ends with the signature block, clear of everything else on it.
+        for (std::size_t k = 0; k < sheets.size(); ++k) {
+            int signatureElements = 0;
+            for (const auto& element : sheets[k].Elements())
+                signatureElements += element->name.startsWith(SignatureName) ? 1 : 0;
+            EXPECT_EQ(signatureElements > 0, k + 1 == sheets.size()) << "sheet " << k + 1;
+        }
+        QRectF signatureInk;
+        for (const auto& element : sheets.back().Elements())
+            if (element->name.startsWith(SignatureName))
+                signatureInk |= InkArea(*element);
+        for (const auto& element : sheets.back().Elements()) {
+            if (!element->name.startsWith(SignatureName)) {
+                EXPECT_FALSE(signatureInk.intersects(InkArea(*element)))
+                    << "the signature block runs into " << element->name.toStdString();
+            }
+        }
+        EXPECT_TRUE(QRectF(25.0, 10.0, 175.0, 277.0).contains(signatureInk));
+
+        // Painted, the first sheet differs from the form's page only where its number stands, and where
+        // the signature block stands when the report has no other sheet.
         const QImage before = RenderReportPage(form->QuickRep1);
         const QImage after = RenderReportPage(sheets.front());
         const double perMm = before.width() / 210.0;
-        const QRect numberPixels = QRectF(numberInk.topLeft() * perMm, numberInk.size() * perMm)
-                                       .toAlignedRect()
-                                       .adjusted(-2, -2, 2, 2);
+        const auto pixels = [perMm](const QRectF& ink) {
+            return QRectF(ink.topLeft() * perMm, ink.size() * perMm).toAlignedRect().adjusted(-2, -2, 2, 2);
+        };
+        const QRect numberPixels = pixels(numberInk);
+        const QRect signaturePixels = sheets.size() == 1 ? pixels(signatureInk) : QRect();
         int changed = 0;
         int inked = 0;
         for (int y = 0; y < before.height(); ++y)
             for (int x = 0; x < before.width(); ++x) {
                 if (numberPixels.contains(x, y))
                     inked += qGray(after.pixel(x, y)) < 128 ? 1 : 0;
-                else
+                else if (!signaturePixels.contains(x, y))
                     changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
             }
         EXPECT_EQ(changed, 0) << "pixels of the first page changed outside its number";

@@ -28,7 +28,7 @@ QString RunPdftotext(const QStringList& arguments) {
 // A name of many words, one of them longer than its cell is wide.
 std::string LongName(int i) {
     std::string name = "Трубопровод№" + std::to_string(i);
-    for (int word = 0; word < 14; ++word)
+    for (int word = 0; word < 10; ++word)
         name += " участок" + std::to_string(i) + "x" + std::to_string(word);
     return name + " ТеплотрассаМагистральнаяСеверногоРайонаКвартала" + std::to_string(i) + "Конец";
 }

@@ -1,6 +1,9 @@
 #include "options.h"
 
 #include "case_norm.h"
+#include "program_line.h"
+#include "run_name.h"
+#include "title_block.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -28,6 +31,9 @@ const QString BatchOption = QStringLiteral("batch");
 const QString FormatOption = QStringLiteral("format");
 const QString OutputOption = QStringLiteral("output");
 const QString SchedulePdfOption = QStringLiteral("schedule-pdf");
+const QString ObjectOption = QStringLiteral("object");
+const QString AuthorOption = QStringLiteral("author");
+const QString DateOption = QStringLiteral("date");
 const QString HelpOption = QStringLiteral("help");
 const QString VersionOption = QStringLiteral("version");
 
@@ -61,6 +67,18 @@ void DefineOptions(QCommandLineParser& parser) {
              "or comma, an optional sign and exponent (40, 40,5, +4e1)."),
          QStringLiteral("MM")},
         {TrailOption, QStringLiteral("Also give the calculation trail: every formula with its numbers.")},
+        {ObjectOption,
+         QStringLiteral("The report's title block: the object (at most %1 characters).")
+             .arg(LongestTitleText(TitleObject)),
+         QStringLiteral("TEXT")},
+        {AuthorOption,
+         QStringLiteral("The title block's engineer, also written under «Разработал» (at most %1).")
+             .arg(LongestTitleText(TitleAuthor)),
+         QStringLiteral("TEXT")},
+        {DateOption,
+         QStringLiteral("The title block's «Дата расчета», as you write it (at most %1).")
+             .arg(LongestTitleText(TitleDate)),
+         QStringLiteral("TEXT")},
         {BatchOption, QStringLiteral("Calculate every case of FILE (\"-\": standard input)."),
          QStringLiteral("FILE")},
         {FormatOption, QStringLiteral("Batch format: jsonl (default) or csv (default for *.csv)."),
@@ -165,6 +183,13 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
         if (std::string problem = PdfNameProblem(ReportOption, options.reportPath); !problem.empty())
             return problem;
     }
+    for (const QString& option : {ObjectOption, AuthorOption, DateOption})
+        if (parser.isSet(option))
+            if (std::string problem =
+                    SetCaseTitle(options.input, Utf8(option), Utf8(parser.value(option)), "--" + Utf8(option))
+                        .english;
+                !problem.empty())
+                return problem;
     if (parser.isSet(CheckOption))
         if (std::string problem = SetCheckThickness(options.input, Utf8(parser.value(CheckOption))).english;
             !problem.empty())
@@ -175,9 +200,10 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
 }
 
 std::string ParseBatch(const QCommandLineParser& parser, Options& options) {
-    for (const QString& caseOption : {RegimeOption, IndoorOption, OutdoorOption, MetalOption, NonMetalOption,
-                                      LongOption, ShortOption, NormOption, RegionOption, SupportsOption,
-                                      WindOption, JsonOption, ReportOption, CheckOption, TrailOption})
+    for (const QString& caseOption :
+         {RegimeOption, IndoorOption, OutdoorOption, MetalOption, NonMetalOption, LongOption, ShortOption,
+          NormOption, RegionOption, SupportsOption, WindOption, JsonOption, ReportOption, CheckOption,
+          TrailOption, ObjectOption, AuthorOption, DateOption})
         if (parser.isSet(caseOption))
             return "--" + Utf8(caseOption) + " belongs to a single case, not to --batch";
     if (!parser.positionalArguments().isEmpty())
@@ -256,7 +282,8 @@ std::string HelpText() {
     return "Usage:\n"
            "  kvarset-calc --regime N [--indoor|--outdoor] [--metal|--nonmetal] [--long|--short]\n"
            "               [--norm snip88|sp61 [--region R] [--supports S] [--wind 5|10|15]]\n"
-           "               [--json] [--report FILE.pdf] [--check-thickness MM] [--trail] [NAME=TEXT ...]\n"
+           "               [--json] [--report FILE.pdf] [--check-thickness MM] [--trail]\n"
+           "               [--object TEXT] [--author TEXT] [--date TEXT] [NAME=TEXT ...]\n"
            "  kvarset-calc --batch FILE|- [--format jsonl|csv] [--output FILE] [--schedule-pdf FILE.pdf]\n"
            "  kvarset-calc --help | --version\n"
            "\n"
@@ -283,10 +310,18 @@ std::string HelpText() {
            "--trail (batch: key \"trail\": true or column trail = 1) adds the calculation trail: every\n"
            "step with its formula, the formula with the numbers the calculation used, and the value.\n"
            "\n"
+           "--object, --author and --date (batch: keys or columns object, author, date) fill the report's\n"
+           "title block, and the answer repeats them; a line left out prints as a line to write on by hand.\n"
+           "The report's last sheet ends with the signature block («Разработал», «Проверил»), the author\n"
+           "written in. A title text longer than its limit, or one the title block has no room for, is\n"
+           "refused.\n"
+           "\n"
            "Batch flags: Indoor, MetalCover, LongService (0 or 1); norm keys or columns: norm, region,\n"
-           "supports, wind_m_s. A JSON Lines case may carry a pipe run's \"name\" and \"length_m\" (metres\n"
-           "above 0, at most 100000), which its answer repeats; --schedule-pdf needs the length. A check\n"
-           "thickness is 0 to 1000 mm.\n"
+           "supports, wind_m_s. A JSON Lines case may carry a pipe run's \"name\" (at most " +
+           std::to_string(LongestRunName) +
+           " characters)\n"
+           "and \"length_m\" (metres above 0, at most 100000), which its answer repeats; --schedule-pdf\n"
+           "needs the length. A check thickness is 0 to 1000 mm.\n"
            "An output that is the input or another output of the run, under any name, is refused before\n"
            "anything is written; every output file is replaced only once it is complete. A schedule is a\n"
            "regular file of at most 100 MB. An option given twice is a usage error.\n"
@@ -297,5 +332,5 @@ std::string HelpText() {
 }
 
 std::string VersionText() {
-    return std::string("kvarset-calc ") + KVARSET_VERSION + "\n";
+    return std::string("kvarset-calc ") + ProgramVersion() + "\n";
 }
