@@ -8,6 +8,7 @@
 #include "plain_output.h"
 #include "saved_output.h"
 #include "report_printing.h"
+#include "report_title.h"
 #include "vector_state.h"
 #include "schedule_batch.h"
 
@@ -43,10 +44,7 @@ std::string WriteFailureText(const std::string& path, const std::string& qtError
     return FileReasonEnglish(WriteFailureReason(QString::fromStdString(path), 0, errorNumber), qtError);
 }
 
-int WriteReport(int& argc, char** argv, const std::string& path, CalcState& state,
-                const ReportExtras& extras) {
-    UseOffscreenWithoutDisplay();
-    QApplication application(argc, argv);
+int WriteReport(const std::string& path, CalcState& state, const ReportExtras& extras) {
     QString error;
     errno = 0;
     if (!WriteReportPdf(QString::fromStdString(path), state, &error, extras)) {
@@ -59,6 +57,16 @@ int WriteReport(int& argc, char** argv, const std::string& path, CalcState& stat
 }
 
 int RunSingle(const Options& options, int& argc, char** argv) {
+    // The report's fonts measure whether the title fits its block, before anything is calculated.
+    std::unique_ptr<QApplication> application;
+    if (!options.reportPath.empty()) {
+        UseOffscreenWithoutDisplay();
+        application = std::make_unique<QApplication>(argc, argv);
+        if (const CaseProblem problem = TitleBlockProblem(options.input.title); !problem.empty()) {
+            std::cerr << Program << ": " << problem.english << "\nTry '" << Program << " --help'.\n";
+            return ExitUsage;
+        }
+    }
     CalcState state;
     const CaseResult result = RunCase(options.input, state);
     std::cout << (options.json ? CaseJson(result) + '\n' : PlainText(result)) << std::flush;
@@ -69,8 +77,11 @@ int RunSingle(const Options& options, int& argc, char** argv) {
     // The case's state keeps its record and flags, which the report prints; a thickness the case asked
     // to check is printed on the report too.
     ReportExtras extras;
+    extras.object = options.input.title[TitleObject];
+    extras.author = options.input.title[TitleAuthor];
+    extras.date = options.input.title[TitleDate];
     extras.checkThicknessMm = options.input.checkThicknessMm;
-    return options.reportPath.empty() ? ExitOk : WriteReport(argc, argv, options.reportPath, state, extras);
+    return options.reportPath.empty() ? ExitOk : WriteReport(options.reportPath, state, extras);
 }
 
 // The files of the batch, before any is touched: the input readable as what it is meant to be, and
