@@ -28,6 +28,11 @@ bool TForm1::AskReportTitle(ReportExtras& extras) {
     const bool accepted = ReportTitleHook ? ReportTitleHook(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted)
         return false;
+    // The dialog keeps its OK button off while a text does not fit; a title given otherwise is told.
+    if (const QString problem = dialog.Problem(); !problem.isEmpty()) {
+        ShowInformation(QString(QStringLiteral("Отчет не напечатан: ") + problem + u'.').toStdString());
+        return false;
+    }
     dialog.Remember();
     extras = dialog.Title();
     extras.checkThicknessMm = Cyl_Pan->CheckedThicknessMm();

@@ -1,7 +1,10 @@
 #include "report_title_dialog.h"
 
+#include "report_title.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -11,6 +14,7 @@ namespace {
 
 const QString ObjectKey = QStringLiteral("report/object");
 const QString AuthorKey = QStringLiteral("report/author");
+// Where an earlier version kept the date of the last calculation; it is cleared when a title is kept.
 const QString DateKey = QStringLiteral("report/date");
 
 QSettings KeptSettings() {
@@ -24,6 +28,10 @@ QLineEdit* MakeLine(QWidget* parent, const char* name, const QString& text) {
     return edit;
 }
 
+QString Caption(int field) {
+    return QString::fromUtf8(TitleFieldCaption(field)) + u':';
+}
+
 } // namespace
 
 ReportTitleDialog::ReportTitleDialog(QWidget* parent) : QDialog(parent) {
@@ -32,20 +40,30 @@ ReportTitleDialog::ReportTitleDialog(QWidget* parent) : QDialog(parent) {
     const QSettings settings = KeptSettings();
     object_ = MakeLine(this, "ReportObject", settings.value(ObjectKey).toString());
     author_ = MakeLine(this, "ReportAuthor", settings.value(AuthorKey).toString());
-    date_ = MakeLine(this, "ReportDate", settings.value(DateKey).toString());
+    date_ = MakeLine(this, "ReportDate", QString());
     date_->setPlaceholderText(QStringLiteral("например, 16.12.2026"));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Объект:"), object_);
-    form->addRow(QStringLiteral("Исполнитель:"), author_);
-    form->addRow(QStringLiteral("Дата:"), date_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Печать"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    form->addRow(Caption(TitleObject), object_);
+    form->addRow(Caption(TitleAuthor), author_);
+    form->addRow(Caption(TitleDate), date_);
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("ReportTitleProblem"));
+    problem_->setWordWrap(true);
+    QPalette palette = problem_->palette();
+    palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    problem_->setPalette(palette);
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Печать"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(problem_);
+    layout->addWidget(buttons_);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QLineEdit* edit : {object_, author_, date_})
+        connect(edit, &QLineEdit::textChanged, this, &ReportTitleDialog::Check);
+    Check();
 }
 
 ReportExtras ReportTitleDialog::Title() const {
@@ -56,9 +74,20 @@ ReportExtras ReportTitleDialog::Title() const {
     return title;
 }
 
+QString ReportTitleDialog::Problem() const {
+    return QString::fromStdString(TitleBlockProblem(TitleTextsOf(Title())).russian);
+}
+
+void ReportTitleDialog::Check() {
+    const QString problem = Problem();
+    problem_->setText(problem);
+    problem_->setVisible(!problem.isEmpty());
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(problem.isEmpty());
+}
+
 void ReportTitleDialog::Remember() const {
     QSettings settings = KeptSettings();
     settings.setValue(ObjectKey, object_->text().trimmed());
     settings.setValue(AuthorKey, author_->text().trimmed());
-    settings.setValue(DateKey, date_->text().trimmed());
+    settings.remove(DateKey);
 }

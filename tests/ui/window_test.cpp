@@ -25,6 +25,8 @@
 #include <QClipboard>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -35,6 +37,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QWheelEvent>
@@ -113,6 +116,7 @@ class WindowTest : public QObject {
     void printButtonPrintsTheCalculationAndItsTrail();
     void failedPrintIsToldInABox_data();
     void failedPrintIsToldInABox();
+    void titleDialogRefusesWhatDoesNotFitAndForgetsTheDate();
     void longResultLineIsReadWhole();
     void filledFieldsShowTheirBeginning();
     void resultLineOutOfDateUntilTheNextCalculation();
@@ -921,6 +925,59 @@ void WindowTest::failedPrintIsToldInABox() {
     QCOMPARE(askedOver.size(), 1);
     QCOMPARE(informationBoxes, QStringList{told.contains(QStringLiteral("%1")) ? told.arg(path) : told});
     QVERIFY(path.isEmpty() || !QFileInfo(path).isFile());
+}
+
+// The title is refused where it is typed when its block has no room for it, and the date of a
+// calculation is never offered for the next one.
+void WindowTest::titleDialogRefusesWhatDoesNotFitAndForgetsTheDate() {
+    {
+        ReportTitleDialog dialog;
+        dialog.ObjectEdit()->setText(QStringLiteral("Котельная № 2"));
+        dialog.AuthorEdit()->setText(QStringLiteral("Иванов И. И."));
+        dialog.DateEdit()->setText(QStringLiteral("16.12.2026"));
+        QVERIFY(dialog.Problem().isEmpty());
+        dialog.Remember();
+    }
+    ReportTitleDialog dialog;
+    QCOMPARE(dialog.ObjectEdit()->text(), QStringLiteral("Котельная № 2"));
+    QCOMPARE(dialog.AuthorEdit()->text(), QStringLiteral("Иванов И. И."));
+    QCOMPARE(dialog.DateEdit()->text(), QString());
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+
+    const struct {
+        QString object;
+        bool fits;
+    } cases[] = {
+        {QStringLiteral("Котельная № 2, тепловая сеть от камеры УТ-14 до ЦТП-3; ").repeated(6).left(300), true},
+        {QString(10000, QChar(u'ш')), false},  // more characters than the block takes
+        {QString(250, QChar(u'Ш')), false},    // few enough, but wider than its three lines
+        {QString(301, QChar(u'.')), false},
+    };
+    for (const auto& c : cases) {
+        dialog.ObjectEdit()->setText(c.object);
+        QCOMPARE(ok->isEnabled(), c.fits);
+        QCOMPARE(dialog.ProblemLabel()->text().isEmpty(), c.fits);
+        if (!c.fits)
+            QVERIFY2(dialog.ProblemLabel()->text().startsWith(QStringLiteral("«Объект»: ")),
+                     qPrintable(dialog.ProblemLabel()->text()));
+    }
+
+    // A title that does not fit prints nothing and says why.
+    QList<QWidget*> askedOver;
+    SetReportPrintDialog(PrintToFile(QString(), true, askedOver));
+    form->ReportTitleHook = [](ReportTitleDialog& asked) {
+        asked.AuthorEdit()->setText(QString(101, QChar(u'и')));
+        return true;
+    };
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QTest::mouseClick(form->RepButton, Qt::LeftButton);
+    QVERIFY(askedOver.isEmpty());
+    QCOMPARE(informationBoxes.size(), 1);
+    QVERIFY2(informationBoxes[0].startsWith(QStringLiteral("Отчет не напечатан: «Исполнитель»: ")),
+             qPrintable(informationBoxes[0]));
+    // The title kept above is not offered to the other tests.
+    QSettings(QStringLiteral("kvarset"), QStringLiteral("kvarset")).remove(QStringLiteral("report"));
 }
 
 void WindowTest::longResultLineIsReadWhole() {
