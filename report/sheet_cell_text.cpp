@@ -9,6 +9,50 @@
 
 namespace {
 
+// A word of more characters than this that is wider than its cell is parted here, in one pass, where
+// each line's room ends; the text layout would look for the word's end again on each of its lines,
+// which takes a time growing with the square of the word's length.
+constexpr qsizetype LongWord = 64;
+// What the advances of single characters may add up to short of the shaped word's width.
+constexpr double PartingRoom = 0.98;
+
+// `text` with a line separator wherever a long word reaches the end of a line `width` wide.
+QString WithLongWordsParted(const QString& text, const QFont& font, double width) {
+    const QFontMetricsF metrics(font);
+    QString parted;
+    qsizetype copied = 0; // what of `text` is in `parted`
+    qsizetype start = 0;
+    while (start < text.size()) {
+        while (start < text.size() && text[start].isSpace())
+            ++start;
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        if (end - start > LongWord && metrics.horizontalAdvance(text.mid(start, end - start)) > width) {
+            parted += QStringView(text).mid(copied, start - copied);
+            double line = 0.0;
+            for (qsizetype at = start; at < end;) {
+                const qsizetype length = text[at].isHighSurrogate() && at + 1 < end ? 2 : 1;
+                const double advance = length == 1 ? metrics.horizontalAdvance(text[at])
+                                                   : metrics.horizontalAdvance(text.mid(at, 2));
+                if (line > 0.0 && line + advance > width * PartingRoom) {
+                    parted += QChar::LineSeparator;
+                    line = 0.0;
+                }
+                parted += QStringView(text).mid(at, length);
+                line += advance;
+                at += length;
+            }
+            copied = end;
+        }
+        start = end;
+    }
+    if (copied == 0)
+        return text;
+    parted += QStringView(text).mid(copied);
+    return parted;
+}
+
 // Lays `text` out in lines of `width`, from the top; returns the height used.
 double LayOut(QTextLayout& layout, double width, int alignment) {
     QTextOption option(static_cast<Qt::Alignment>(alignment));
@@ -29,7 +73,7 @@ double LayOut(QTextLayout& layout, double width, int alignment) {
 } // namespace
 
 double CellTextHeight(const QString& text, const QFont& font, double width) {
-    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
+    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : WithLongWordsParted(text, font, width), font);
     return LayOut(layout, width, Qt::AlignLeft);
 }
 
@@ -37,7 +81,8 @@ void PaintCellText(QPainter& painter, const QString& text, const QFont& font, co
                    int alignment) {
     if (text.isEmpty())
         return;
-    QTextLayout layout(text, font);
+    const QString parted = WithLongWordsParted(text, font, box.width());
+    QTextLayout layout(parted, font);
     const double height = LayOut(layout, box.width(), alignment | Qt::AlignTop);
     if (height <= box.height() + 0.5) {
         layout.draw(&painter, box.topLeft());
@@ -55,7 +100,7 @@ void PaintCellText(QPainter& painter, const QString& text, const QFont& font, co
         layout.lineAt(i).draw(&painter, box.topLeft());
     if (shown > 0) {
         const QTextLine last = layout.lineAt(shown - 1);
-        const QString rest = text.mid(last.textStart());
+        const QString rest = parted.mid(last.textStart()).remove(QChar::LineSeparator);
         const QString elided = metrics.elidedText(rest + QStringLiteral("…"), Qt::ElideRight, box.width());
         painter.drawText(QRectF(box.left(), box.top() + last.position().y(), box.width(), last.height()),
                          static_cast<int>(alignment) | Qt::AlignTop | Qt::TextSingleLine,

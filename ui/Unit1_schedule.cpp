@@ -97,7 +97,7 @@ void TForm1::SchedButtonClick() {
         }
     }
     const bool accepted = RunDialogHook ? RunDialogHook(dialog) : dialog.exec() == QDialog::Accepted;
-    if (!accepted || !(dialog.Length() > 0))
+    if (!accepted || !dialog.Complete())
         return;
     input.name = dialog.Name().toStdString();
     input.lengthM = dialog.Length();

@@ -2,6 +2,7 @@
 
 #include "number_text.h"
 #include "run_length.h"
+#include "run_name.h"
 #include "schedule_text.h"
 
 #include <QCheckBox>
@@ -43,6 +44,7 @@ RunDialog::RunDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(lengthEdit_, &QLineEdit::textChanged, this, &RunDialog::Check);
+    connect(nameEdit_, &QLineEdit::textChanged, this, &RunDialog::Check);
     connect(replace_, &QCheckBox::toggled, this, [this](bool on) {
         buttons_->button(QDialogButtonBox::Ok)
             ->setText(on ? QStringLiteral("Заменить") : QStringLiteral("Добавить"));
@@ -77,12 +79,20 @@ bool RunDialog::Replacing() const {
     return replaceOffered_ && replace_->isChecked();
 }
 
+bool RunDialog::Complete() const {
+    return length_ > 0 && RunNameProblem(Name().toStdString()).empty();
+}
+
 void RunDialog::Check() {
     double length = 0;
-    const bool ok = ReadTypedNumber(lengthEdit_->text().toStdString(), length) && IsRunLength(length);
-    length_ = ok ? length : 0;
-    problem_->setText(ok || lengthEdit_->text().isEmpty()
-                          ? QString()
-                          : QStringLiteral("Длина — число метров больше 0 и не больше 100 000"));
-    buttons_->button(QDialogButtonBox::Ok)->setEnabled(ok);
+    const bool lengthOk = ReadTypedNumber(lengthEdit_->text().toStdString(), length) && IsRunLength(length);
+    length_ = lengthOk ? length : 0;
+    const CaseProblem nameProblem = RunNameProblem(Name().toStdString());
+    if (!nameProblem.empty())
+        problem_->setText(QString::fromStdString(nameProblem.russian));
+    else
+        problem_->setText(lengthOk || lengthEdit_->text().isEmpty()
+                              ? QString()
+                              : QStringLiteral("Длина — число метров больше 0 и не больше 100 000"));
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(lengthOk && nameProblem.empty());
 }

@@ -8,9 +8,9 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
-// The small dialog that puts the page's case into the schedule: the run's name and its length in
-// metres (a decimal comma or point), and, for a run opened from the schedule, whether it goes back
-// in its place.
+// The small dialog that puts the page's case into the schedule: the run's name (no longer than a sheet
+// prints) and its length in metres (a decimal comma or point), and, for a run opened from the schedule,
+// whether it goes back in its place.
 class RunDialog : public QDialog {
     Q_OBJECT
   public:
@@ -25,6 +25,8 @@ class RunDialog : public QDialog {
     /// The length typed, metres; 0 while it is not a number above 0 (and OK is disabled).
     double Length() const;
     bool Replacing() const;
+    /// Whether the run can go into the schedule: a length, and a name a sheet can print.
+    bool Complete() const;
 
     QLineEdit* NameEdit() const { return nameEdit_; }
     QLineEdit* LengthEdit() const { return lengthEdit_; }

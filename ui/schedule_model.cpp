@@ -3,6 +3,7 @@
 #include "regime_headings.h"
 #include "number_text.h"
 #include "run_length.h"
+#include "run_name.h"
 #include "schedule_text.h"
 
 #include <QBrush>
@@ -114,7 +115,13 @@ bool ScheduleModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     CaseInput input = lines_[static_cast<std::size_t>(index.row())].input;
     if (index.column() == ColumnName) {
-        input.name = value.toString().toStdString();
+        // A name no sheet can print leaves the run as it was, and says why.
+        const std::string name = value.toString().toStdString();
+        if (const CaseProblem problem = RunNameProblem(name); !problem.empty()) {
+            emit EditRefused(QString::fromStdString(problem.russian));
+            return false;
+        }
+        input.name = name;
     } else if (index.column() == ColumnLength) {
         double length = 0;
         // A length that is no run's length leaves the run as it was, and says why.

@@ -2,6 +2,7 @@
 // right-aligned with their thousands apart; a refused run without a thickness; the lines of the file
 // that could not be read named and counted.
 #include "schedule_report.h"
+#include "run_name.h"
 #include "schedule_text.h"
 
 #include <QProcess>
@@ -117,6 +118,43 @@ TEST(ScheduleSheetText, FiguresHaveThinSpacesARefusalHasNoThicknessAndUnreadLine
         u"Не прочитаны и в итоги не вошли: строки 42, 44 — 42: строка не читается как JSON"_s))
         << sheet.notes.last().toStdString();
     EXPECT_TRUE(sheet.notes.last().contains(u"44: у участка нет длины «length_m»"_s));
+}
+
+// The longest name a run may have, in the widest letters and without a blank, prints whole on one sheet;
+// a longer one is refused when its line is read, with the line's number.
+TEST(ScheduleSheetText, ANameAtItsLimitPrintsWholeAndALongerOneIsNotRead) {
+    const std::string wide = [] {
+        std::string name;
+        for (int i = 0; i < LongestRunName; ++i)
+            name += "Ш";
+        return name;
+    }();
+    const auto line = [](const std::string& name) {
+        return R"({"name":")" + name +
+               R"(","length_m":2,"regime":3,"fields":{"PipeDiameter":"108","SurfaceTemp":"45"}})" + "\n";
+    };
+    const std::vector<ScheduleLine> lines =
+        ReadScheduleText(line(wide) + line(wide + "Ш") + line(std::string(160000, 'x')));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].problem.empty()) << lines[0].problem;
+    for (std::size_t k : {1u, 2u})
+        EXPECT_EQ(lines[k].problem.english.rfind("the run's name has ", 0), 0u) << lines[k].problem;
+    EXPECT_EQ(lines[2].problem.english,
+              "the run's name has 160000 characters; a schedule sheet prints at most 200");
+
+    const ScheduleSheet sheet = SheetOf(lines);
+    ASSERT_EQ(sheet.rows.size(), 1u);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"wide.pdf"_s);
+    QString error;
+    ASSERT_TRUE(WriteSchedulePdf(sheet, path, &error)) << error.toStdString();
+    const SchedulePlan plan = PlanSchedule(sheet);
+    ASSERT_EQ(plan.sheets.size(), 1u) << "the row and the totals on the one sheet";
+    QString text = RunPdftotext({path, u"-"_s});
+    EXPECT_FALSE(text.contains(u'…')) << "nothing cut";
+    text.remove(QRegularExpression(u"\\s"_s));
+    EXPECT_TRUE(text.contains(QString::fromStdString(wide))) << "every letter of the name is on the sheet";
+    EXPECT_TRUE(sheet.notes.last().contains(u"строки 2, 3"_s)) << sheet.notes.last().toStdString();
 }
 
 } // namespace

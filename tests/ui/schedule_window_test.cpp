@@ -10,6 +10,7 @@
 #include "case_runner.h"
 #include "report_fill.h"
 #include "run_dialog.h"
+#include "run_name.h"
 #include "schedule_model.h"
 #include "schedule_text.h"
 #include "schedule_window.h"
@@ -17,8 +18,10 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +52,7 @@ class ScheduleWindowTest : public QObject {
     void aFileThatCannotBeOpenedOrSavedSaysSo();
     void unsavedChangesAreAskedAbout();
     void theSchedulesCalculationsLeaveThePagesStateAsItWas();
+    void aNameLongerThanASheetPrintsIsRefused();
 
   private:
     std::unique_ptr<TForm1> form;
@@ -352,6 +356,52 @@ void ScheduleWindowTest::theSchedulesCalculationsLeaveThePagesStateAsItWas() {
     QCOMPARE(printed("QRType"), QStringLiteral("Металл"));
     QCOMPARE(printed("QRD2"), QStringLiteral("115,55"));
     QVERIFY(!form->ResultOutOfDate());
+}
+
+// A run's name longer than a sheet of the schedule prints is refused where it is typed, and named with
+// its line where a file brings it.
+void ScheduleWindowTest::aNameLongerThanASheetPrintsIsRefused() {
+    const QString atLimit(LongestRunName, QChar(u'Ш'));
+    const QString over = atLimit + u'Ш';
+    form->Regim1Click();
+    bool complete = true;
+    QString told;
+    form->RunDialogHook = [&](RunDialog& dialog) {
+        dialog.NameEdit()->setText(over);
+        dialog.LengthEdit()->setText(QStringLiteral("10"));
+        complete = dialog.Complete();
+        told = dialog.findChild<QLabel*>(QStringLiteral("RunProblem"))->text();
+        return true;
+    };
+    QTest::mouseClick(form->SchedButton, Qt::LeftButton);
+    QVERIFY(!complete);
+    QVERIFY2(told.startsWith(QStringLiteral("в наименовании участка 201 знаков")), qPrintable(told));
+    QVERIFY2(Window() == nullptr || Window()->Model()->rowCount() == 0, "the run stays out");
+
+    PutIntoSchedule(atLimit, QStringLiteral("10"));
+    ScheduleModel* model = Window()->Model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(Cell(model, 0, ColumnName), atLimit);
+    QSignalSpy refused(model, &ScheduleModel::EditRefused);
+    QVERIFY(!model->setData(model->index(0, ColumnName), over));
+    QCOMPARE(Cell(model, 0, ColumnName), atLimit);
+    QCOMPARE(refused.size(), 1);
+    const QString why = refused.takeFirst().at(0).toString();
+    QVERIFY2(why.contains(QStringLiteral("не более 200")), qPrintable(why));
+
+    const QString path = dir.filePath(QStringLiteral("long-name.jsonl"));
+    const QByteArray good = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
+    const QByteArray longName = R"({"name":")" + QByteArray(160000, 'x') +
+                                R"(","length_m":1.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
+    Write(path, good + "\n" + longName + "\n");
+    ScheduleWindow window;
+    Hook(&window);
+    messages.clear();
+    QVERIFY(window.OpenFile(path));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(path + QStringLiteral(", строка 2: в наименовании участка 160000 знаков")),
+             qPrintable(messages[0].left(400)));
+    QCOMPARE(window.Model()->Totals().runs, 1);
 }
 
 QTEST_MAIN(ScheduleWindowTest)

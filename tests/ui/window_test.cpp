@@ -949,9 +949,10 @@ void WindowTest::titleDialogRefusesWhatDoesNotFitAndForgetsTheDate() {
         QString object;
         bool fits;
     } cases[] = {
-        {QStringLiteral("Котельная № 2, тепловая сеть от камеры УТ-14 до ЦТП-3; ").repeated(6).left(300), true},
-        {QString(10000, QChar(u'ш')), false},  // more characters than the block takes
-        {QString(250, QChar(u'Ш')), false},    // few enough, but wider than its three lines
+        {QStringLiteral("Котельная № 2, тепловая сеть от камеры УТ-14 до ЦТП-3; ").repeated(6).left(300),
+         true},
+        {QString(10000, QChar(u'ш')), false}, // more characters than the block takes
+        {QString(250, QChar(u'Ш')), false},   // few enough, but wider than its three lines
         {QString(301, QChar(u'.')), false},
     };
     for (const auto& c : cases) {
