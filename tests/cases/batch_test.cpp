@@ -532,3 +532,61 @@ TEST(CsvBatch, GivesTheCylinderAndTheAskedCheckInColumns) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// The report's title block travels with a case in both formats and comes back in its answer; a text
+// longer than its line takes, counted in characters (not bytes), is named with its line.
+TEST(Batches, TheTitleBlockComesBackAndATextPastItsLimitIsNamed) {
+    const struct {
+        const char* key;
+        std::size_t longest;
+    } limits[] = {{"object", 300}, {"author", 100}, {"date", 40}};
+    std::string input;
+    for (const auto& limit : limits) {
+        input += R"({"regime": 1, ")" + std::string(limit.key) + R"(": ")" + Repeated("ж", limit.longest) +
+                 "\"}\n";
+        input += R"({"regime": 1, ")" + std::string(limit.key) + R"(": ")" +
+                 Repeated("ж", limit.longest + 1) + "\"}\n";
+    }
+    input += R"({"regime": 1, "object": 5})"
+             "\n";
+    const BatchRun run = RunJsonLines(input);
+    ASSERT_EQ(run.answers.size(), 3u) << run.output;
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(run.answers[k][limits[k].key], Repeated("ж", limits[k].longest));
+    EXPECT_FALSE(run.answers[0].contains("author")) << "an empty line is not repeated";
+    const std::vector<std::string> expected = {
+        "cases.jsonl, line 2: \"object\": the text has 301 characters; the report's title block takes at "
+        "most 300",
+        "cases.jsonl, line 4: \"author\": the text has 101 characters; the report's title block takes at "
+        "most 100",
+        "cases.jsonl, line 6: \"date\": the text has 41 characters; the report's title block takes at most "
+        "40",
+        "cases.jsonl, line 7: \"object\" must be a text",
+    };
+    EXPECT_EQ(run.diagnostics, expected);
+
+    const BatchRun csv = RunCsv("regime,object,author,date\n"
+                                "1,Котельная № 2,Иванов И. И.,16.12.2026\n"
+                                "1," +
+                                Repeated("ж", 10000) + ",,\n");
+    const std::vector<std::vector<std::string>> rows = CsvRows(csv.output);
+    ASSERT_EQ(rows.size(), 2u) << csv.output;
+    EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 4),
+              (std::vector<std::string>{"1", "Котельная № 2", "Иванов И. И.", "16.12.2026"}));
+    ASSERT_EQ(csv.diagnostics.size(), 1u);
+    EXPECT_EQ(
+        csv.diagnostics[0].rfind("cases.csv, line 3: column \"object\": the text has 10000 characters", 0),
+        0u)
+        << csv.diagnostics[0];
+}
+
+} // namespace

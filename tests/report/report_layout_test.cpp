@@ -1,7 +1,10 @@
 #include "report_test_support.h"
+#include "report_title.h"
+#include "title_block.h"
 
 #include <QDate>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -87,6 +90,82 @@ TEST_F(ReportLayoutTest, NothingIsCutAndNothingRunsIntoAnotherElement) {
             for (std::size_t j = i + 1; j < inked.size(); ++j)
                 EXPECT_FALSE(InkArea(*inked[i]).intersects(InkArea(*inked[j])))
                     << inked[i]->name.toStdString() << " runs into " << inked[j]->name.toStdString();
+    }
+}
+
+// The first page's lines, by element, apart from the title block's: what a title must never push off.
+std::map<QString, QStringList> PageLines(const TForm2& form) {
+    std::map<QString, QStringList> lines;
+    for (const auto& element : form.QuickRep1.Elements())
+        if (element->kind == ReportElementKind::Label && element.get() != form.QRObject &&
+            element.get() != form.QRAuthor && element.get() != form.QRTitleDate)
+            lines[element->name] = LayOutReportText(*element, element->caption).lines;
+    return lines;
+}
+
+// The longest beginning of `text` that the object's line has room for.
+std::string LongestFittingObject(const std::string& text) {
+    QString fitting = QString::fromStdString(text);
+    while (!fitting.isEmpty() && !TitleFitProblem(TitleObject, fitting.toStdString()).empty())
+        fitting.chop(1);
+    return fitting.toStdString();
+}
+
+TEST_F(ReportLayoutTest, ALongTitleWrapsInItsBoxAndThePageKeepsEveryLine) {
+    const std::string sentence =
+        "Котельная № 2 микрорайона «Северный», тепловая сеть от камеры УТ-14 до ЦТП-3, "
+        "подземная прокладка в непроходном канале; ";
+    std::string threeHundred;
+    while (CharacterCount(threeHundred) < 300)
+        threeHundred += sentence;
+    threeHundred = QString::fromStdString(threeHundred).left(300).toStdString();
+    const struct {
+        const char* name;
+        std::string object;
+    } titles[] = {
+        {"300 characters", threeHundred},
+        {"as much as the box has room for", LongestFittingObject(threeHundred + threeHundred)},
+        {"a word without blanks", std::string(100, 'W')},
+    };
+    for (const auto& title : titles) {
+        ASSERT_TRUE(TitleFitProblem(TitleObject, title.object).empty()) << title.name;
+        for (int regime = 1; regime <= 5; ++regime) {
+            for (const NormSet set : {NormSet::Snip88, NormSet::Sp61}) {
+                if (set == NormSet::Sp61 && !RegimeOffersNormChoice(regime))
+                    continue;
+                SCOPED_TRACE(std::string(title.name) + ", regime " + std::to_string(regime) + ", " +
+                             NormSetCode(set));
+                ResetCalculationState();
+                FillWideRecord(regime);
+                State().Norm[regime].set = set;
+                State().RunNorm[regime].set = set;
+                State().CurrentRegime = regime;
+                ReportExtras extras = WideExtras();
+                FillReport(State(), extras);
+                const std::map<QString, QStringList> before = PageLines(*form);
+                extras.object = title.object;
+                FillReport(State(), extras);
+                EXPECT_EQ(PageLines(*form), before) << "every line of the page is as it was";
+
+                const ReportTextLayout object = LayOutReportText(*form->QRObject, form->QRObject->caption);
+                EXPECT_TRUE(object.fitsBox);
+                EXPECT_GE(object.lines.size(), 2) << "the object wraps";
+                EXPECT_LE(object.extent.right(), form->QRObject->box.right() + 0.1)
+                    << "no line runs past its box";
+                EXPECT_EQ(object.lines.join(QString()).remove(u' '), form->QRObject->caption.remove(u' '))
+                    << "no character is lost";
+
+                std::vector<QRectF> inked;
+                for (const auto& element : form->QuickRep1.Elements()) {
+                    if (!HasInk(*element))
+                        continue;
+                    EXPECT_TRUE(PrintableArea.contains(InkArea(*element))) << element->name.toStdString();
+                    for (const QRectF& other : inked)
+                        EXPECT_FALSE(InkArea(*element).intersects(other)) << element->name.toStdString();
+                    inked.push_back(InkArea(*element));
+                }
+            }
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,13 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     process.write(input.data(), static_cast<qint64>(input.size()));
     process.closeWriteChannel();
     return FinishedRun(process);
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
 }
 
 std::string Joined(const std::vector<std::string>& arguments) {
@@ -373,6 +381,21 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
         {{"--regime", "3", "--report", "-"}, "--report: a PDF is written to a file"},
         {{"--batch", "-", "--output", "-"}, "--output -: leave --output out"},
         {{"--batch", "-", "--trail"}, "--trail belongs to a single case, not to --batch"},
+        // The title block: each text at most as long as its line has room for, counted in characters.
+        {{"--batch", "-", "--object", "x"}, "--object belongs to a single case, not to --batch"},
+        {{"--regime", "3", "--object", Repeated("ж", 301)},
+         "--object: the text has 301 characters; the report's title block takes at most 300"},
+        {{"--regime", "3", "--author", Repeated("ж", 101)},
+         "--author: the text has 101 characters; the report's title block takes at most 100"},
+        {{"--regime", "3", "--date", Repeated("ж", 41)},
+         "--date: the text has 41 characters; the report's title block takes at most 40"},
+        {{"--regime", "3", "--object", Repeated("Ш", 10000), "--report", "x.pdf"},
+         "--object: the text has 10000 characters"},
+        // Few enough characters, but wider than the object's three lines.
+        {{"--regime", "3", "--object", Repeated("Ш", 250), "--report", "x.pdf"},
+         "--object: the text takes more than the 3 lines the report's title block has for it"},
+        {{"--regime", "3", "--author", Repeated("Ш", 100), "--report", "x.pdf"},
+         "--author: the text takes more than the 1 line the report's title block has for it"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);
@@ -381,6 +404,83 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(std::string("kvarset-calc: ") + c.message), std::string::npos) << run.err;
     }
+}
+
+// What a poppler tool prints of a PDF; empty when it does not run.
+std::string PdfText(const QString& path, int page = 0) {
+    QStringList arguments;
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    arguments << path << QStringLiteral("-");
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return process.readAllStandardOutput().toStdString();
+}
+
+std::string WithoutBlanks(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
+    return text;
+}
+
+// The title block given on the command line reaches the answer and the report: a long object wraps
+// whole on the first page, the date of the calculation stands apart from the date of printing, every
+// sheet names the program's version and the norm, and the last sheet is signed by the author.
+TEST(CommandLine, TheTitleBlockReachesTheAnswerAndTheReport) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // 300 characters, the most the object may have.
+    const std::string object =
+        "Котельная № 2 микрорайона «Северный», тепловая сеть от камеры УТ-14 до ЦТП-3, подземная прокладка "
+        "в непроходном канале, участок от неподвижной опоры Н-7 до компенсатора К-2, подающий и обратный "
+        "трубопроводы, отопительный период, проект реконструкции 2027 года, стадия рабочей документации, "
+        "альбом ТС3";
+    const std::string author = "Инженер-теплотехник Константинопольский К. К.";
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const CliRun run = RunCli({"--regime", "5", "--object", object, "--author", author, "--date",
+                               "16.12.2026", "--report", path.toStdString()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(
+        run.out.rfind("Объект: " + object + "\nИсполнитель: " + author + "\nДата расчета: 16.12.2026\n", 0),
+        0u)
+        << run.out;
+
+    const std::string first = PdfText(path, 1);
+    EXPECT_NE(WithoutBlanks(first).find(WithoutBlanks("Объект: " + object)), std::string::npos) << first;
+    EXPECT_NE(first.find("Дата расчета: 16.12.2026"), std::string::npos) << first;
+    EXPECT_NE(first.find("Дата: "), std::string::npos) << "the date of printing stays";
+    const std::string all = PdfText(path);
+    const int sheets = static_cast<int>(std::count(all.begin(), all.end(), '\f'));
+    ASSERT_GT(sheets, 1);
+    const std::string version = RunCli({"--version"}).out.substr(std::string("kvarset-calc ").size());
+    for (int page = 1; page <= sheets; ++page) {
+        const std::string text = PdfText(path, page);
+        EXPECT_NE(text.find("Кварсет " + version.substr(0, version.find('\n'))), std::string::npos)
+            << "sheet " << page;
+        EXPECT_NE(text.find("расчет по СНиП 2.04.14-88"), std::string::npos) << "sheet " << page;
+        EXPECT_EQ(text.find("Разработал") != std::string::npos, page == sheets) << "sheet " << page;
+    }
+    const std::string last = WithoutBlanks(PdfText(path, sheets));
+    EXPECT_NE(last.find(WithoutBlanks("Разработал" + author)), std::string::npos) << last;
+    EXPECT_NE(last.find("Проверил"), std::string::npos) << last;
+
+    // Under SP 61 the sheets say so; the JSON answer carries the title block too.
+    const CliRun sp61 = RunCli(
+        {"--regime", "1", "--norm", "sp61", "--json", "--object", "Т1", "--report", path.toStdString()});
+    ASSERT_EQ(sp61.exitCode, 0) << sp61.err;
+    EXPECT_EQ(nlohmann::json::parse(sp61.out).value("object", ""), "Т1");
+    EXPECT_FALSE(nlohmann::json::parse(sp61.out).contains("author")) << "an empty line is not repeated";
+    EXPECT_NE(PdfText(path, 1).find("расчет по СП 61.13330.2012"), std::string::npos);
+
+    // A title that cannot be printed is refused before anything is calculated or written.
+    const QString refused = dir.filePath(QStringLiteral("refused.pdf"));
+    const CliRun tooLong =
+        RunCli({"--regime", "5", "--object", Repeated("ж", 500), "--report", refused.toStdString()});
+    EXPECT_EQ(tooLong.exitCode, 2);
+    EXPECT_EQ(tooLong.out, "");
+    EXPECT_FALSE(QFile::exists(refused));
 }
 
 TEST(CommandLine, HelpAndVersion) {
