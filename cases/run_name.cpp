@@ -9,6 +9,6 @@ CaseProblem RunNameProblem(const std::string& name) {
     const std::string longest = std::to_string(LongestRunName);
     return {"the run's name has " + std::to_string(count) + " characters; a schedule sheet prints at most " +
                 longest,
-            "в наименовании участка " + std::to_string(count) +
-                " знаков, на листе ведомости помещается не более " + longest};
+            "знаков в наименовании участка: " + std::to_string(count) +
+                ", на листе ведомости помещается не более " + longest};
 }

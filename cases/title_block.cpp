@@ -37,7 +37,7 @@ CaseProblem TitleTextProblem(int field, const std::string& text) {
     if (count > LongestTitleText(field))
         return {"the text has " + std::to_string(count) +
                     " characters; the report's title block takes at most " + longest,
-                "в тексте " + std::to_string(count) + " знаков, в заголовке отчета помещается не более " +
+                "знаков в тексте: " + std::to_string(count) + ", в заголовке отчета помещается не более " +
                     longest};
     return {};
 }

@@ -375,7 +375,7 @@ void ScheduleWindowTest::aNameLongerThanASheetPrintsIsRefused() {
     };
     QTest::mouseClick(form->SchedButton, Qt::LeftButton);
     QVERIFY(!complete);
-    QVERIFY2(told.startsWith(QStringLiteral("в наименовании участка 201 знаков")), qPrintable(told));
+    QVERIFY2(told.startsWith(QStringLiteral("знаков в наименовании участка: 201, ")), qPrintable(told));
     QVERIFY2(Window() == nullptr || Window()->Model()->rowCount() == 0, "the run stays out");
 
     PutIntoSchedule(atLimit, QStringLiteral("10"));
@@ -399,7 +399,7 @@ void ScheduleWindowTest::aNameLongerThanASheetPrintsIsRefused() {
     messages.clear();
     QVERIFY(window.OpenFile(path));
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains(path + QStringLiteral(", строка 2: в наименовании участка 160000 знаков")),
+    QVERIFY2(messages[0].contains(path + QStringLiteral(", строка 2: знаков в наименовании участка: 160000")),
              qPrintable(messages[0].left(400)));
     QCOMPARE(window.Model()->Totals().runs, 1);
 }

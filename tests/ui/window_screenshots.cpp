@@ -196,6 +196,11 @@ int main(int argc, char* argv[]) {
         dialog.ObjectEdit()->setText(QStringLiteral("Котельная № 2, теплотрасса Т1"));
         dialog.show();
         ok = Save(&dialog, folder, "16_report_title.png") && ok;
+        // A title its block has no room for: the reason under the lines, «Печать» off.
+        const QString object = dialog.ObjectEdit()->text();
+        dialog.ObjectEdit()->setText(object.repeated(11));
+        ok = Save(&dialog, folder, "16_report_title_refused.png") && ok;
+        dialog.ObjectEdit()->setText(object);
         return true;
     };
     form.RepButtonClick();
