@@ -1,6 +1,7 @@
 #include "schedule_report.h"
 
 #include "grouped_figure.h"
+#include "program_line.h"
 #include "schedule_io.h"
 #include "schedule_notes.h"
 #include "schedule_text.h"
@@ -217,6 +218,10 @@ ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std:
                    u"трубопроводов»: нормы участка — в графе «Нормы»"_s
                  : u"Расчет по СП 61.13330.2012 «Тепловая изоляция оборудования и трубопроводов»"_s;
     sheet.notes = ScheduleNotes(lines, totals);
+    const QString norms = sp61 && snip
+                              ? u"СНиП 2.04.14-88 и СП 61.13330.2012"_s
+                              : QString::fromUtf8(NormSetName(sp61 ? NormSet::Sp61 : NormSet::Snip88));
+    sheet.programLine = u"Кварсет %1, расчет по %2"_s.arg(QString::fromUtf8(ProgramVersion()), norms);
     return sheet;
 }
 
@@ -336,6 +341,7 @@ void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const Sch
     painter.setFont(text);
     const QRectF foot(Left, FootTop, Right - Left, SheetHeight - FootTop);
     painter.drawText(ToUnits(foot), Qt::AlignLeft | Qt::AlignTop, printDate.toString(u"dd.MM.yyyy"_s));
+    painter.drawText(ToUnits(foot), Qt::AlignHCenter | Qt::AlignTop, sheet.programLine);
     painter.drawText(ToUnits(foot), Qt::AlignRight | Qt::AlignTop,
                      u"Лист %1 из %2"_s.arg(index + 1).arg(plan.sheets.size()));
     painter.restore();

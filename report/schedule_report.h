@@ -14,9 +14,10 @@
 class QPainter;
 class QPrinter;
 
-// The printed schedule: A4 landscape sheets with the table's headings on every sheet, "Лист N из M"
-// and the date at the foot, and the totals by cylinder size after the last run. A row is never cut
-// across sheets. One routine paints a sheet on any device: printer, PDF file or image.
+// The printed schedule: A4 landscape sheets with the table's headings on every sheet, "Лист N из M",
+// the date and the program's version with the norms at the foot, and the totals by cylinder size after the
+// last run. A row is never cut across sheets. One routine paints a sheet on any device: printer, PDF file or
+// image.
 
 /// The texts the schedule prints.
 struct ScheduleSheet {
@@ -26,6 +27,9 @@ struct ScheduleSheet {
     /// The norms the runs were calculated after, under the title of the first sheet.
     QString normLine =
         QStringLiteral("Расчет по СНиП 2.04.14-88 «Тепловая изоляция оборудования и трубопроводов»");
+    /// The foot of every sheet, between the date and the sheet's number: the program, its version and
+    /// the norms.
+    QString programLine;
 };
 
 /// The texts of a calculated schedule; lines that are not runs are left out of the rows and named in

@@ -2,6 +2,7 @@
 // right-aligned with their thousands apart; a refused run without a thickness; the lines of the file
 // that could not be read named and counted.
 #include "schedule_report.h"
+#include "program_line.h"
 #include "run_name.h"
 #include "schedule_text.h"
 
@@ -155,6 +156,9 @@ TEST(ScheduleSheetText, ANameAtItsLimitPrintsWholeAndALongerOneIsNotRead) {
     text.remove(QRegularExpression(u"\\s"_s));
     EXPECT_TRUE(text.contains(QString::fromStdString(wide))) << "every letter of the name is on the sheet";
     EXPECT_TRUE(sheet.notes.last().contains(u"строки 2, 3"_s)) << sheet.notes.last().toStdString();
+    // The sheet's foot names the program's version and the norm its runs follow.
+    EXPECT_TRUE(text.contains(u"Кварсет%1,расчетпоСНиП2.04.14-88"_s.arg(QString::fromUtf8(ProgramVersion()))))
+        << text.toStdString();
 }
 
 } // namespace
