@@ -54,8 +54,8 @@ double PlaceRow(ReportElement* caption, ReportElement* value, double top, double
 }
 
 // Puts a line of the title block at `top` in the room its box has: a text of more lines than that is
-// set smaller, and one that needs more room even so (which the report refuses to print) takes what it
-// needs, over the rows below rather than past them.
+// set smaller. One that needs more room even so, which the report refuses to print, takes the height it
+// needs, so that its lines never stand over the rows below.
 double PlaceTitle(ReportElement* line, int field, double top) {
     line->box = QRectF(line->box.left(), top, line->box.width(), TitleRoomHeight(*line, field));
     const ReportTextLayout layout = LayOutReportText(*line, line->caption);

@@ -11,6 +11,10 @@ constexpr int RoomLines[TitleFieldCount] = {3, 1, 1};
 // A line to write on by hand where the engineer gave no text.
 constexpr int HandLine = 30;
 
+int RoomLinesOf(int field) {
+    return RoomLines[field >= 0 && field < TitleFieldCount ? field : TitleDate];
+}
+
 } // namespace
 
 TitleTexts TitleTextsOf(const ReportExtras& extras) {
@@ -35,7 +39,7 @@ QString TitleLineText(int field, const std::string& text) {
 }
 
 double TitleRoomHeight(const ReportElement& element, int field) {
-    return ReportTextHeight(element, RoomLines[field >= 0 && field < TitleFieldCount ? field : 0]);
+    return ReportTextHeight(element, RoomLinesOf(field));
 }
 
 CaseProblem TitleFitProblem(int field, const std::string& text) {
@@ -45,7 +49,7 @@ CaseProblem TitleFitProblem(int field, const std::string& text) {
     element.box.setHeight(TitleRoomHeight(element, field));
     if (LayOutReportText(element, TitleLineText(field, text)).fitsBox)
         return {};
-    const int lines = RoomLines[field];
+    const int lines = RoomLinesOf(field);
     const std::string count = std::to_string(lines);
     return {"the text takes more than the " + count + (lines == 1 ? " line" : " lines") +
                 " the report's title block has for it",
