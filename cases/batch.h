@@ -14,12 +14,15 @@ struct BatchSummary {
 };
 
 /// JSON Lines: one case a line, {"regime": 5, "fields": {"SupplyTemp": "90"}, "flags": {"LongService": 1}};
-/// answers one object a line as the single-case JSON gives it, with "line" first. Blank lines are skipped.
+/// answers one object a line as the single-case JSON gives it, with "line" first. A case may also carry
+/// the report's title block, "object", "author" and "date" (texts), which its answer repeats. Blank lines
+/// are skipped.
 /// `source` names the input in the messages.
 BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
                                const std::string& source);
 
-/// CSV with a header row of "regime", field names, flag names and, optionally, "check_thickness_mm" and
+/// CSV with a header row of "regime", field names, flag names, optionally the title block's "object",
+/// "author" and "date", and, optionally, "check_thickness_mm" and
 /// "trail" (1 for a row whose answer ends with the column "trail_text"),
 /// separated by commas or semicolons;
 /// answers the input columns followed by the result columns (the cylinder's figures, and the check's

@@ -8,7 +8,7 @@
 struct ReportExtras {
     std::string object; // «Объект»
     std::string author; // «Исполнитель»
-    std::string date;   // «Дата», as the engineer writes it
+    std::string date;   // «Дата расчета», as the engineer writes it; not the date of printing
     /// The thickness to check, mm, when the page asks for one.
     std::optional<double> checkThicknessMm;
 };
