@@ -329,6 +329,9 @@ TEST(CommandLine, JsonKeepsFullPrecisionUnderACommaLocale) {
 }
 
 TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
+    // Where a report would go, were a refused title let through.
+    const QTemporaryDir dir;
+    const std::string pdf = dir.filePath(QStringLiteral("x.pdf")).toStdString();
     const struct {
         std::vector<std::string> arguments;
         const char* message;
@@ -389,12 +392,12 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
          "--author: the text has 101 characters; the report's title block takes at most 100"},
         {{"--regime", "3", "--date", Repeated("ж", 41)},
          "--date: the text has 41 characters; the report's title block takes at most 40"},
-        {{"--regime", "3", "--object", Repeated("Ш", 10000), "--report", "x.pdf"},
+        {{"--regime", "3", "--object", Repeated("Ш", 10000), "--report", pdf},
          "--object: the text has 10000 characters"},
         // Few enough characters, but wider than the object's three lines.
-        {{"--regime", "3", "--object", Repeated("Ш", 250), "--report", "x.pdf"},
+        {{"--regime", "3", "--object", Repeated("Ш", 250), "--report", pdf},
          "--object: the text takes more than the 3 lines the report's title block has for it"},
-        {{"--regime", "3", "--author", Repeated("Ш", 100), "--report", "x.pdf"},
+        {{"--regime", "3", "--author", Repeated("Ш", 100), "--report", pdf},
          "--author: the text takes more than the 1 line the report's title block has for it"},
     };
     for (const auto& c : cases) {
@@ -404,6 +407,7 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(std::string("kvarset-calc: ") + c.message), std::string::npos) << run.err;
     }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf))) << "no report of a refused title";
 }
 
 // What a poppler tool prints of a PDF; empty when it does not run.
