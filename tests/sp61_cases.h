@@ -61,6 +61,23 @@ inline const std::vector<Sp61Case>& Sp61Cases() {
          {{"CoolantTemp", "20"}, {"AirTemp", "5"}}, "0,0", {indoorRange}, 0, 0, 0, 0, 0, 0},
         {"just above the indoor tables", 1, 1, 0, 0, nullptr, nullptr, 0,
          {{"CoolantTemp", "600,01"}, {"AirTemp", "5"}}, "0,0", {indoorRange}, 0, 0, 0, 0, 0, 0},
+        // Any pipe up to the largest row takes the row nearest to it: the large pipes of a heat network
+        // above ground, a pipe between rows, one midway (the smaller row), one below the first row.
+        {"530 mm outdoors, Ду 500", 1, 0, 0, 0, nullptr, nullptr, 0,
+         {{"PipeDiameter", "530"}, {"CoolantTemp", "150"}, {"AirTemp", "-20"}}, "99,9", {}, 3, 500, 162, 162, 1.15, 26},
+        {"323,9 mm on the Ду 300 row, Урал", 1, 0, 0, 1, "ural", nullptr, 0,
+         {{"PipeDiameter", "323,9"}, {"CoolantTemp", "300"}, {"AirTemp", "-10"}}, "152,2", {}, 2, 300, 191, 187.18, 1.15, 26},
+        {"1020 mm, wind 15, Крайний Север", 1, 0, 0, 0, "far-north", nullptr, 15,
+         {{"PipeDiameter", "1020"}, {"CoolantTemp", "400"}, {"AirTemp", "-30"}}, "202,2", {}, 3, 1000, 626, 626 * 0.96, 1.15, 35},
+        {"1420 mm, the largest row, indoors on hangers", 1, 1, 1, 1, nullptr, "hangers", 0,
+         {{"PipeDiameter", "1420"}, {"CoolantTemp", "200"}, {"AirTemp", "20"}}, "128,2", {}, 4, 1400, 337, 337, 1.05, 7},
+        {"17 mm, below the first row", 1, 0, 0, 0, nullptr, nullptr, 5,
+         {{"PipeDiameter", "17"}, {"CoolantTemp", "100"}, {"AirTemp", "0"}}, "36,1", {}, 3, 15, 18, 18, 1.2, 20},
+        {"21,5 mm, midway between the first rows", 1, 0, 0, 0, nullptr, nullptr, 5,
+         {{"PipeDiameter", "21,5"}, {"CoolantTemp", "100"}, {"AirTemp", "0"}}, "46,2", {}, 3, 15, 18, 18, 1.2, 20},
+        {"1520 mm, above the largest row", 1, 0, 0, 0, nullptr, nullptr, 0,
+         {{"PipeDiameter", "1520"}, {"CoolantTemp", "150"}, {"AirTemp", "-20"}}, "0,0",
+         {"Диаметр трубы 1520 мм больше наибольшего в таблицах СП 61.13330.2012 (1420 мм)"}, 0, 0, 0, 0, 0, 0},
         // Regime 3: α of table В.2, the cover indoors, the wind outdoors.
         {"regime 3 indoors, non-metal", 3, 1, 0, 0, nullptr, nullptr, 0,
          {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "20,0", {},

@@ -1,11 +1,14 @@
 #include "sp61_method.h"
 
+#include "figure_text.h"
 #include "norm_set.h"
 #include "sp61_trail.h"
 #include "table_lookup.h"
 #include "trail_writer.h"
+#include "units.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -15,11 +18,36 @@ namespace {
 // diameter is settled far below a tenth of a millimetre already.
 constexpr int MaxMeanTempRounds = 100;
 
-const Sp61FluxRow* RowOfDiameter(const Sp61FluxTable& table, double rowKey) {
-    for (const Sp61FluxRow& row : table.rows)
-        if (row.outerDiameter == rowKey)
-            return &row;
-    return nullptr;
+// Diameters within this of each other, m, are the same: a diameter typed in millimetres and divided by
+// a thousand may land a step of the last digit away from the row's literal or from a midpoint.
+constexpr double SameDiameter = 1e-9;
+
+// The row whose outer diameter is nearest to the pipe's. Midway between two rows the smaller is taken,
+// its norm being the stricter; below the first row the first. The caller keeps the pipe within the last.
+const Sp61FluxRow& NearestRow(const Sp61FluxTable& table, double pipeDiameter, Sp61RowChoice& why) {
+    const Sp61FluxRow* rows = table.rows;
+    if (pipeDiameter < rows[0].outerDiameter - SameDiameter) {
+        why = Sp61RowChoice::BelowFirst;
+        return rows[0];
+    }
+    for (int k = 0; k < Sp61FluxRowCount; ++k) {
+        if (std::fabs(pipeDiameter - rows[k].outerDiameter) < SameDiameter) {
+            why = Sp61RowChoice::OwnDiameter;
+            return rows[k];
+        }
+        if (k + 1 < Sp61FluxRowCount && pipeDiameter < rows[k + 1].outerDiameter) {
+            const double toLower = pipeDiameter - rows[k].outerDiameter;
+            const double toUpper = rows[k + 1].outerDiameter - pipeDiameter;
+            if (std::fabs(toLower - toUpper) < SameDiameter) {
+                why = Sp61RowChoice::Midway;
+                return rows[k];
+            }
+            why = Sp61RowChoice::Nearest;
+            return toLower < toUpper ? rows[k] : rows[k + 1];
+        }
+    }
+    why = Sp61RowChoice::OwnDiameter;
+    return rows[Sp61FluxRowCount - 1];
 }
 
 // Linear in the coolant temperature between the two columns around it; a column's own temperature
@@ -59,16 +87,26 @@ Sp61TableFlux Sp61LookUpTableFlux(const Sp61FluxTable& table, double pipeDiamete
         result.refusal = TemperatureRangeMessage(firstTemp, lastTemp);
         return result;
     }
-    const Sp61FluxRow* row = RowOfDiameter(table, NormTableRowKey(pipeDiameter));
-    if (row == nullptr) {
-        result.refusal =
-            DiameterRangeMessage(table.rows[0].outerDiameter, table.rows[Sp61FluxRowCount - 1].outerDiameter);
+    const double largest = table.rows[Sp61FluxRowCount - 1].outerDiameter;
+    if (!(pipeDiameter <= largest + SameDiameter)) {
+        result.refusal = Sp61DiameterAboveTablesMessage(pipeDiameter, largest);
         return result;
     }
+    const Sp61FluxRow* row = &NearestRow(table, pipeDiameter, result.rowChoice);
     result.found = true;
     result.nominalBore = row->nominalBore;
     result.heatFlux = FluxAlongRow(table, *row, coolantTemp, result.cells);
     return result;
+}
+
+std::string Sp61DiameterAboveTablesMessage(double pipeDiameter, double largest) {
+    // As many decimals as it takes for the pipe not to read as the largest row itself (1420,04 mm).
+    std::string pipe = MillimetreText(pipeDiameter * MillimetresPerMetre);
+    const std::string row = MillimetreText(largest * MillimetresPerMetre);
+    for (int decimals = 2; pipe == row && decimals <= 6; ++decimals)
+        pipe = FigureText(pipeDiameter * MillimetresPerMetre, decimals);
+    return "Диаметр трубы " + pipe + " мм больше наибольшего в таблицах " + NormSetName(NormSet::Sp61) +
+           " (" + row + " мм)";
 }
 
 double Sp61RegionalFactor(Sp61Region region, bool indoor) {
@@ -164,7 +202,7 @@ Sp61NormFluxSizing Sp61SizeByNormFlux(const Sp61NormFluxInputs& in, TrailWriter*
     }
     figures.nominalBore = tableFlux.nominalBore;
     figures.tableHeatFlux = tableFlux.heatFlux;
-    TrailSp61TableFlux(steps, table, tableFlux, in.coolantTemp);
+    TrailSp61TableFlux(steps, table, tableFlux, in.pipeDiameter, in.coolantTemp);
     figures.regionalFactor = Sp61RegionalFactor(in.choice.region, in.indoor);
     figures.normHeatFlux = figures.tableHeatFlux * figures.regionalFactor;
     TrailSp61Norm(steps, in.choice.region, in.indoor, figures);

@@ -16,6 +16,10 @@ class TrailWriter;
 /// The table of the norm for a pipe indoors or outdoors, over 5000 hours a year or not (tables 2 to 5).
 const Sp61FluxTable& Sp61FluxTableFor(bool indoor, bool longService);
 
+/// Why a pipe takes the row it takes: the row's own diameter, the row nearest to it, the smaller of two
+/// rows it lies midway between, or the first row for a pipe smaller than the first row's.
+enum class Sp61RowChoice { OwnDiameter, Nearest, Midway, BelowFirst };
+
 /// The norm heat flux a table gives a pipe, or why it gives none.
 struct Sp61TableFlux {
     bool found = false;
@@ -23,12 +27,18 @@ struct Sp61TableFlux {
     int nominalBore = 0; ///< Ду of the row, mm
     std::string refusal; ///< the range message when nothing was found
     TableCells cells;    ///< the row's two cells the flux lies between, when found
+    Sp61RowChoice rowChoice = Sp61RowChoice::OwnDiameter;
 };
 
-/// q from `table` at the row of the pick-list diameter `pipeDiameter`, m, linear in the coolant
-/// temperature `coolantTemp`, °C, between the table's columns. A temperature outside the table's
-/// columns (checked first) or a diameter on no pick-list entry give the range messages of SNiP's lookup.
+/// q from `table` at the row nearest to the pipe's diameter `pipeDiameter`, m (midway between two rows
+/// the smaller, below the first row the first), linear in the coolant temperature `coolantTemp`, °C,
+/// between the table's columns. A temperature outside the table's columns (checked first) gives the
+/// range message of SNiP's lookup; a pipe above the largest row, Sp61DiameterAboveTablesMessage.
 Sp61TableFlux Sp61LookUpTableFlux(const Sp61FluxTable& table, double pipeDiameter, double coolantTemp);
+
+/// The refusal of a pipe of `pipeDiameter`, m, above the largest row of the tables, `largest`, m:
+/// «Диаметр трубы 1520 мм больше наибольшего в таблицах СП 61.13330.2012 (1420 мм)».
+std::string Sp61DiameterAboveTablesMessage(double pipeDiameter, double largest);
 
 /// Table 13: the regional factor of the norm, in the column of the pipe's placement.
 double Sp61RegionalFactor(Sp61Region region, bool indoor);
@@ -87,7 +97,7 @@ Sp61LayerFlux Sp61FluxOfLayer(double pipeDiameter, double outerDiameter, double 
 /// The inputs of regime 1 under SP 61.
 struct Sp61NormFluxInputs {
     double airTemp = 0;      ///< t_e, °C
-    double pipeDiameter = 0; ///< d, m, a pick-list diameter
+    double pipeDiameter = 0; ///< d, m
     double coolantTemp = 0;  ///< t_w, °C
     bool indoor = false;
     bool metalCover = false;

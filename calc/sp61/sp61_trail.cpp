@@ -3,6 +3,7 @@
 #include "figure_text.h"
 #include "norm_set.h"
 #include "trail_writer.h"
+#include "units.h"
 
 #include <cmath>
 
@@ -21,6 +22,19 @@ std::string TableConditions(int number) {
     const bool indoor = number >= 4;
     const bool longService = number == 2 || number == 4;
     return PlacementText(indoor) + (longService ? ", свыше 5000 ч в год" : ", 5000 ч в год и менее");
+}
+
+// Why a pipe whose diameter is no row's own takes the row it takes.
+std::string RowChoiceText(Sp61RowChoice choice, double pipeDiameter) {
+    const std::string pipe = "d = " + TrailNumber(pipeDiameter * MillimetresPerMetre) + " мм";
+    switch (choice) {
+    case Sp61RowChoice::BelowFirst:
+        return "первая: " + pipe + " меньше наружного диаметра первой строки";
+    case Sp61RowChoice::Midway:
+        return "меньшая из двух ближайших к " + pipe + ", лежащему посередине между ними (норма строже)";
+    default:
+        return "ближайшая к " + pipe;
+    }
 }
 
 // How the layer's mean temperature was settled: from where, in how many rounds, to what.
@@ -71,10 +85,15 @@ void TrailSp61Alpha(TrailWriter& trail, bool indoor, bool metalCover, Sp61Wind w
 }
 
 void TrailSp61TableFlux(TrailWriter& trail, const Sp61FluxTable& table, const Sp61TableFlux& flux,
-                        double coolantTemp) {
-    const std::string row = std::string(Norm) + "табл. " + std::to_string(table.number) + " (" +
-                            TableConditions(table.number) + "), Ду " + std::to_string(flux.nominalBore) +
-                            " (d = " + TrailNumber(flux.cells.rowKey) + " м)";
+                        double pipeDiameter, double coolantTemp) {
+    std::string row = std::string(Norm) + "табл. " + std::to_string(table.number) + " (" +
+                      TableConditions(table.number) + "), ";
+    if (flux.rowChoice == Sp61RowChoice::OwnDiameter)
+        row += "Ду " + std::to_string(flux.nominalBore) + " (d = " + TrailNumber(flux.cells.rowKey) + " м)";
+    else
+        row += "строка Ду " + std::to_string(flux.nominalBore) + " (наружный диаметр " +
+               MillimetreText(flux.cells.rowKey * MillimetresPerMetre) + " мм), " +
+               RowChoiceText(flux.rowChoice, pipeDiameter);
     trail.Lookup({"Норма плотности теплового потока по таблице", "qтабл", FluxUnit, "tт", TempUnit, row},
                  flux.cells, coolantTemp, flux.heatFlux);
 }

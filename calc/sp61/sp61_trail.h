@@ -28,9 +28,10 @@ struct Sp61LayerConditions {
 /// α of table В.2.
 void TrailSp61Alpha(TrailWriter& trail, bool indoor, bool metalCover, Sp61Wind wind, double alpha);
 
-/// The table's two cells in the pipe's row and qтабл between them.
+/// The table's two cells in the pipe's row and qтабл between them; a row that is not the pipe's own
+/// diameter `pipeDiameter`, m, is named with why the pipe takes it.
 void TrailSp61TableFlux(TrailWriter& trail, const Sp61FluxTable& table, const Sp61TableFlux& flux,
-                        double coolantTemp);
+                        double pipeDiameter, double coolantTemp);
 
 /// The regional factor of table 13 and the norm qн = qтабл·Kр.
 void TrailSp61Norm(TrailWriter& trail, Sp61Region region, bool indoor, const Sp61Figures& figures);

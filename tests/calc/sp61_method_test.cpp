@@ -1,16 +1,20 @@
 #include "sp61_method.h"
 #include "sp61_text.h"
+#include "pick_lists.h"
+#include "table_lookup.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
 
 const std::string OutdoorRange = "Температура теплоносителя\nдолжна быть от 20C до 600C";
 const std::string IndoorRange = "Температура теплоносителя\nдолжна быть от 50C до 600C";
-const std::string DiameterRange = "Диаметр трубы должен быть от 0.018м до 1.420м";
+const std::string AboveTables =
+    "Диаметр трубы 1420,5 мм больше наибольшего в таблицах СП 61.13330.2012 (1420 мм)";
 
 struct LookupCase {
     const char* what;
@@ -41,8 +45,9 @@ TEST(Sp61LookUpTableFlux, TakesThePipesRowLinearInTheTemperatureAndRefusesOutsid
         {"indoors just below 50 °C", true, false, 0.108, 49.99, 0, 0, &IndoorRange},
         {"indoors at 20 °C, where SNiP has a norm", true, true, 0.108, 20, 0, 0, &IndoorRange},
         {"indoors just above 600 °C", true, true, 0.108, 600.01, 0, 0, &IndoorRange},
-        {"diameter on no pick-list entry", false, false, 0.1, 350, 0, 0, &DiameterRange},
-        {"both out: only the temperature", true, false, 0.1, 700, 0, 0, &IndoorRange},
+        {"100 mm takes the nearest row, 108 mm", false, false, 0.1, 350, 139, 100, nullptr},
+        {"above the largest row", false, false, 1.4205, 350, 0, 0, &AboveTables},
+        {"both out: only the temperature", true, false, 1.4205, 700, 0, 0, &IndoorRange},
         {"not a number: the temperature", false, false, 0.108, std::nan(""), 0, 0, &OutdoorRange},
     };
     for (const LookupCase& c : cases) {
@@ -53,6 +58,70 @@ TEST(Sp61LookUpTableFlux, TakesThePipesRowLinearInTheTemperatureAndRefusesOutsid
         EXPECT_NEAR(flux.heatFlux, c.heatFlux, 1e-12);
         EXPECT_EQ(flux.nominalBore, c.nominalBore);
         EXPECT_EQ(flux.refusal, c.refusal ? *c.refusal : std::string());
+    }
+}
+
+// The rows of tables 2 to 5 (outer diameter, mm; Ду) as the norm prints them.
+struct NormRow {
+    double mm;
+    int bore;
+};
+constexpr NormRow NormRows[] = {
+    {18, 15},   {25, 20},   {32, 25},   {45, 40},   {57, 50},   {76, 65},     {89, 80},     {108, 100},
+    {133, 125}, {159, 150}, {219, 200}, {273, 250}, {325, 300}, {377, 350},   {426, 400},   {476, 450},
+    {530, 500}, {630, 600}, {720, 700}, {820, 800}, {920, 900}, {1020, 1000}, {1420, 1400},
+};
+
+int BoreOf(double mm, std::string* refusal = nullptr) {
+    const Sp61TableFlux flux = Sp61LookUpTableFlux(Sp61FluxTableFor(false, true), mm / 1000.0, 100);
+    if (refusal != nullptr)
+        *refusal = flux.refusal;
+    return flux.found ? flux.nominalBore : 0;
+}
+
+// A pipe takes the row whose outer diameter is nearest to its own: each row's own diameter, a hair
+// below and above each midpoint, the midpoint itself (the smaller row, whose norm is the stricter),
+// below the first row the first, up to the last row's diameter and not beyond it.
+TEST(Sp61LookUpTableFlux, APipeTakesTheNearestRowMidwayTheSmaller) {
+    for (std::size_t k = 0; k < std::size(NormRows); ++k) {
+        const NormRow& row = NormRows[k];
+        EXPECT_EQ(BoreOf(row.mm), row.bore) << row.mm << " mm";
+        if (k + 1 == std::size(NormRows))
+            continue;
+        const NormRow& next = NormRows[k + 1];
+        const double midpoint = (row.mm + next.mm) / 2;
+        EXPECT_EQ(BoreOf(midpoint - 0.01), row.bore) << midpoint - 0.01 << " mm";
+        EXPECT_EQ(BoreOf(midpoint), row.bore) << midpoint << " mm, midway";
+        EXPECT_EQ(BoreOf(midpoint + 0.01), next.bore) << midpoint + 0.01 << " mm";
+    }
+    const struct {
+        double mm;
+        int bore;
+        const char* refusal;
+    } ends[] = {
+        {17, 15, ""},
+        {0.5, 15, ""},
+        {18, 15, ""},
+        {1420, 1400, ""},
+        {1420.5, 0, "Диаметр трубы 1420,5 мм больше наибольшего в таблицах СП 61.13330.2012 (1420 мм)"},
+        {1420.04, 0, "Диаметр трубы 1420,04 мм больше наибольшего в таблицах СП 61.13330.2012 (1420 мм)"},
+        {1520, 0, "Диаметр трубы 1520 мм больше наибольшего в таблицах СП 61.13330.2012 (1420 мм)"},
+    };
+    for (const auto& end : ends) {
+        std::string refusal;
+        EXPECT_EQ(BoreOf(end.mm, &refusal), end.bore) << end.mm << " mm";
+        EXPECT_EQ(refusal, end.refusal) << end.mm << " mm";
+    }
+}
+
+// Every pick-list diameter keeps the row it took when only the pick list reached the tables: the row
+// SNiP's tables look it up under.
+TEST(Sp61LookUpTableFlux, EveryPickListDiameterKeepsItsRow) {
+    for (const PickDiameter& pick : PickDiameters) {
+        SCOPED_TRACE(pick.metres);
+        const Sp61TableFlux flux = Sp61LookUpTableFlux(Sp61FluxTableFor(true, false), pick.metres, 300);
+        ASSERT_TRUE(flux.found);
+        EXPECT_EQ(flux.cells.rowKey, NormTableRowKey(pick.metres));
     }
 }
 

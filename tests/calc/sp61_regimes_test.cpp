@@ -1,3 +1,4 @@
+#include "calc_fault.h"
 #include "calc_test_support.h"
 #include "sp61_case_calculation.h"
 #include "sp61_cases.h"
@@ -55,15 +56,50 @@ TEST_F(Sp61Regimes, CasesTakeTheTableTheFactorsAndSizeTheLayer) {
     }
 }
 
-TEST_F(Sp61Regimes, Regime1RefusesWhatSnipRefuses) {
+// A pipe above the tables' largest row is refused naming that row; one of no diameter has no layer.
+TEST_F(Sp61Regimes, Regime1RefusesWhatSnipRefusesAndPipesAboveTheTables) {
     Choose(1, false, false, false, {});
-    Calculate(1, {{PipeDiameter, "100"}, {CoolantTemp, "350"}, {NormHeatFlux, "20,0"}});
-    EXPECT_EQ(page.Messages(), std::vector<std::string>{"Диаметр трубы должен быть от 0.018м до 1.420м"});
+    Calculate(1, {{PipeDiameter, "1520"}, {CoolantTemp, "350"}, {NormHeatFlux, "20,0"}});
+    EXPECT_EQ(page.Messages(),
+              std::vector<std::string>{
+                  "Диаметр трубы 1520 мм больше наибольшего в таблицах СП 61.13330.2012 (1420 мм)"});
+    EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
+    EXPECT_EQ(Record(NormHeatFlux), 0.0);
+    Calculate(1, {{PipeDiameter, "0"}, {CoolantTemp, "350"}});
+    EXPECT_EQ(page.Messages(), std::vector<std::string>{CalcFaultMessage});
+    EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
     Calculate(1, {{PipeDiameter, "108"}, {AirTemp, "350"}, {CoolantTemp, "350"}});
     EXPECT_EQ(page.Messages(), std::vector<std::string>{"При заданных условиях тепловые потери исключены"});
     Calculate(1, {{AirTemp, "-273,16"}});
     EXPECT_EQ(page.Messages(),
               std::vector<std::string>{"Температура ниже абсолютного нуля\n Проверьте исходные данные"});
+}
+
+// The trail names the row a pipe took and, where it is not the pipe's own diameter, why.
+TEST_F(Sp61Regimes, TheTrailNamesTheRowAndWhyThePipeTookIt) {
+    const struct {
+        const char* diameter;
+        const char* row;
+    } cases[] = {
+        {"108", "табл. 3 (на открытом воздухе, 5000 ч в год и менее), Ду 100 (d = 0,108 м)"},
+        {"323,9",
+         "табл. 3 (на открытом воздухе, 5000 ч в год и менее), строка Ду 300 (наружный диаметр 325 мм), "
+         "ближайшая к d = 323,9 мм"},
+        {"17",
+         "строка Ду 15 (наружный диаметр 18 мм), первая: d = 17 мм меньше наружного диаметра первой строки"},
+        {"21,5", "строка Ду 15 (наружный диаметр 18 мм), меньшая из двух ближайших к d = 21,5 мм, лежащему "
+                 "посередине между ними (норма строже)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        Choose(1, false, false, false, {});
+        Calculate(1, {{PipeDiameter, c.diameter}, {CoolantTemp, "350"}, {AirTemp, "5"}});
+        int named = 0;
+        for (const TrailStep& step : State().Trail[1])
+            if (step.formula.rfind("qтабл", 0) == 0)
+                named += step.source.find(c.row) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(named, 2) << "both cells of the row";
+    }
 }
 
 // Choosing SNiP again gives SNiP's figures, whatever SP 61 choices the regime keeps.
