@@ -28,10 +28,20 @@ constexpr const char* ResultColumns[] = {"line",           "result_line",      "
                                          "norm_heat_flux", "supply_heat_loss", "return_heat_loss",
                                          "messages"};
 
-// What an SP 61 case took from the norm, after "sp61_"; regime 3 has the last three only.
-constexpr const char* Sp61Columns[] = {
-    "table",          "dn",          "table_heat_flux", "regional_factor", "norm_heat_flux",
-    "support_factor", "outer_alpha", "conductivity",    "layer_mean_temp"};
+// What an SP 61 case took from the norm, after "sp61_"; the last three are regime 3's, which has the
+// first six only where the norm applies to the pipe.
+constexpr const char* Sp61Columns[] = {"table",
+                                       "dn",
+                                       "table_heat_flux",
+                                       "regional_factor",
+                                       "norm_heat_flux",
+                                       "support_factor",
+                                       "outer_alpha",
+                                       "conductivity",
+                                       "layer_mean_temp",
+                                       "surface_temp_thickness_mm",
+                                       "norm_heat_flux_thickness_mm",
+                                       "governed_by"};
 
 void AppendSp61Cells(std::vector<std::string>& cells, const std::optional<Sp61Figures>& sp61,
                      char decimalMark) {
@@ -52,6 +62,10 @@ void AppendSp61Cells(std::vector<std::string>& cells, const std::optional<Sp61Fi
     figure(true, sp61->outerAlpha);
     figure(true, sp61->conductivity);
     figure(true, sp61->layerMeanTemp);
+    const bool governs = sp61->governedBy != Sp61Governs::None;
+    figure(governs, sp61->surfaceTempThickness * MillimetresPerMetre);
+    figure(governs && flux, sp61->normFluxThickness * MillimetresPerMetre);
+    cells.push_back(GovernsCode(sp61->governedBy));
 }
 
 // What the header says beyond the case's own columns: whether a thickness is checked, where the norm

@@ -92,6 +92,16 @@ void AppendNorm(std::string& out, const CaseResult& result) {
     AppendJsonNumber(out, f.outerAlpha);
     AppendMember(out, "conductivity", f.conductivity);
     AppendMember(out, "layer_mean_temp", f.layerMeanTemp);
+    if (f.governedBy != Sp61Governs::None) { // regime 3: both sizings and which sets the layer
+        AppendMember(out, "surface_temp_thickness_mm", f.surfaceTempThickness * MillimetresPerMetre);
+        out += ",\"norm_heat_flux_thickness_mm\":";
+        if (f.table != 0)
+            AppendJsonNumber(out, f.normFluxThickness * MillimetresPerMetre);
+        else
+            out += "null"; // the norm does not apply to the pipe
+        out += ",\"governed_by\":";
+        AppendJsonString(out, GovernsCode(f.governedBy));
+    }
     out += '}';
 }
 

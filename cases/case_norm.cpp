@@ -115,9 +115,15 @@ CaseProblem CheckCaseNorm(const CaseInput& input) {
         return {"supports belong to the norm sp61 only", "опоры задают только для норм sp61"};
     if (!sp61 && input.wind)
         return {"a wind speed belongs to the norm sp61 only", "скорость ветра задают только для норм sp61"};
-    if (input.supports && input.regime != 1)
-        return {"regime " + regime + " has no choice of supports (supports are regime 1's)",
-                "на странице режима " + regime + " опоры не выбирают (опоры — в режиме 1)"};
+    if (input.supports && !OffersSupports(input.regime, NormSet::Sp61))
+        return {"regime " + regime + " has no choice of supports (supports are those of regimes 1 and 3)",
+                "на странице режима " + regime + " опоры не выбирают (опоры — в режимах 1 и 3)"};
+    if (input.flags[FlagLongService] >= 0 &&
+        !OffersServiceHours(input.regime, input.norm.value_or(NormSet::Snip88)))
+        return {"regime " + regime +
+                    " has the hours-of-service toggle under the norm sp61 only (flag \"LongService\")",
+                "переключатель «Число часов работы» режима " + regime +
+                    " — только для норм sp61 (LongService)"};
     if (input.wind && IndoorOf(input))
         return {"a wind speed belongs to a pipe outdoors only",
                 "скорость ветра задают только для трубы на открытом воздухе"};

@@ -39,14 +39,14 @@ const char* RussianToggleName(int flag) {
 
 } // namespace
 
-bool RegimeOffersFlag(int regime, int flag) {
+bool RegimeOffersFlag(int regime, int flag, NormSet set) {
     const RegimeTraits& traits = TraitsOf(regime);
     switch (flag) {
     case FlagIndoor:
     case FlagMetalCover:
         return traits.locationAndCover;
     case FlagLongService:
-        return traits.serviceHours;
+        return OffersServiceHours(regime, set);
     default:
         return false;
     }
@@ -129,7 +129,9 @@ CaseProblem SetCaseFlag(CaseInput& input, const std::string& name, int value) {
     if (value != 0 && value != 1)
         return {"flag \"" + name + "\" must be 0 or 1", "переключатель «" + name + "» — 0 или 1"};
     const std::string regime = std::to_string(input.regime);
-    if (!RegimeOffersFlag(input.regime, flag))
+    // The norm may be given after the flag: whether the flag belongs to it is the norm's check.
+    if (!RegimeOffersFlag(input.regime, flag, NormSet::Snip88) &&
+        !RegimeOffersFlag(input.regime, flag, NormSet::Sp61))
         return {"regime " + regime + " has no " + ToggleName(flag) + " toggle (flag \"" + name + "\")",
                 "на странице режима " + regime + " нет переключателя " + RussianToggleName(flag) + " (" +
                     name + ")"};
@@ -218,7 +220,7 @@ CaseResult RunCase(const CaseInput& input, CalcState& state) {
 
     const RegimeTraits& traits = TraitsOf(input.regime);
     for (int flag = 0; flag < CaseFlagCount; ++flag)
-        if (RegimeOffersFlag(input.regime, flag))
+        if (RegimeOffersFlag(input.regime, flag, result.norm.set))
             result.flags[flag] =
                 flag == FlagIndoor && traits.alwaysIndoors ? 1 : CaseFlagValues(state, flag)[input.regime];
     if (result.norm.set == NormSet::Sp61 && state.Refused[input.regime] == 0)

@@ -25,8 +25,9 @@ const char* CaseFlagName(int flag);
 /// The flag of a name, or -1 when there is none.
 int CaseFlagByName(const std::string& name);
 
-/// Whether the page of regime `regime` offers the toggle of `flag`.
-bool RegimeOffersFlag(int regime, int flag);
+/// Whether the page of regime `regime` under the norm set `set` offers the toggle of `flag` (regime 3
+/// has the hours of service under SP 61 only, where its norm heat flux depends on them).
+bool RegimeOffersFlag(int regime, int flag, NormSet set);
 
 /// The per-regime array of `state` that holds `flag` (Indoor, MetalCover or LongService).
 int* CaseFlagValues(CalcState& state, int flag);

@@ -14,8 +14,11 @@ std::string PlainText(const CaseResult& result) {
     for (const std::string& message : result.messages)
         text += message + '\n';
     text += result.resultLine + '\n';
-    if (result.sp61) // the line under the result line, as the page shows it
+    if (result.sp61) { // the lines under the result line: what the norm gave and, regime 3, what governs
         text += Sp61TakenLine(*result.sp61) + '\n';
+        if (const std::string governing = Sp61GoverningLine(*result.sp61); !governing.empty())
+            text += governing + '\n';
+    }
     if (result.regime == 1) // the norm, in its read-only field as the page shows it
         text += "Норма тепловых потерь (Вт/м) = " + result.fields[NormHeatFlux] + '\n';
     if (result.regime == 5) {

@@ -19,9 +19,13 @@ struct Sp61Case {
     std::vector<std::pair<const char*, const char*>> texts; // field name, text
     const char* millimetres;                                // the thickness of the result line
     std::vector<std::string> messages;                      // the information boxes
-    // What the calculation took (regime 3: only alpha); table 0 after a refusal.
+    // What the calculation took; table 0 after a refusal, and in regime 3 where the norm does not apply
+    // to the pipe (the surface alone governs, with a message, and only α is taken).
     int table, bore;
     double tableFlux, normFlux, supportFactor, alpha;
+
+    // A refused case shows 0; regime 3 tells where the norm does not apply and still gives a layer.
+    bool Refused() const { return !messages.empty() && std::string(millimetres) == "0,0"; }
 };
 
 inline const std::vector<Sp61Case>& Sp61Cases() {
@@ -78,22 +82,50 @@ inline const std::vector<Sp61Case>& Sp61Cases() {
         {"1520 mm, above the largest row", 1, 0, 0, 0, nullptr, nullptr, 0,
          {{"PipeDiameter", "1520"}, {"CoolantTemp", "150"}, {"AirTemp", "-20"}}, "0,0",
          {"Диаметр трубы 1520 мм больше наибольшего в таблицах СП 61.13330.2012 (1420 мм)"}, 0, 0, 0, 0, 0, 0},
-        // Regime 3: α of table В.2, the cover indoors, the wind outdoors.
-        {"regime 3 indoors, non-metal", 3, 1, 0, 0, nullptr, nullptr, 0,
-         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "20,0", {},
-         0, 0, 0, 0, 0, 10},
-        {"regime 3 indoors, metal", 3, 1, 1, 0, "ural", nullptr, 0,
-         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "26,9", {},
-         0, 0, 0, 0, 0, 7},
+        // Regime 3: α of table В.2, the cover indoors, the wind outdoors; the layer meets the norm heat
+        // flux of regime 1 as well as the surface asked for, the thicker governing.
+        {"regime 3 indoors, non-metal: the norm governs", 3, 1, 0, 0, nullptr, nullptr, 0,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "54,4", {},
+         5, 50, 40, 40, 1.2, 10},
+        {"regime 3 indoors, metal, Урал", 3, 1, 1, 0, "ural", nullptr, 0,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "54,7", {},
+         5, 50, 40, 39.2, 1.2, 7},
         {"regime 3 outdoors, wind 5", 3, 0, 0, 0, nullptr, nullptr, 5,
-         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "11,0", {},
-         0, 0, 0, 0, 0, 20},
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "49,9", {},
+         3, 50, 43, 43, 1.2, 20},
         {"regime 3 outdoors, wind 10, metal alike", 3, 0, 1, 0, nullptr, nullptr, 0,
-         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "8,7", {},
-         0, 0, 0, 0, 0, 26},
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "50,3", {},
+         3, 50, 43, 43, 1.2, 26},
         {"regime 3 outdoors, wind 15", 3, 0, 0, 0, nullptr, nullptr, 15,
-         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "6,6", {},
-         0, 0, 0, 0, 0, 35},
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "40"}}, "50,7", {},
+         3, 50, 43, 43, 1.2, 35},
+        {"regime 3, 219 mm outdoors over 5000 h: the norm governs", 3, 0, 0, 1, nullptr, nullptr, 0,
+         {{"PipeDiameter", "219"}, {"CoolantTemp", "250"}, {"AirTemp", "20"}, {"SurfaceTemp", "45"}}, "119,9", {},
+         2, 200, 119, 119, 1.15, 26},
+        {"regime 3, 530 mm on hangers, Дальний Восток", 3, 0, 0, 1, "far-east", "hangers", 0,
+         {{"PipeDiameter", "530"}, {"CoolantTemp", "300"}, {"AirTemp", "-20"}, {"SurfaceTemp", "40"}}, "157,3", {},
+         2, 500, 256, 256 * 0.96, 1.05, 26},
+        {"regime 3 indoors at 25 °C: the surface governs", 3, 1, 0, 0, nullptr, nullptr, 0,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "25"}}, "66,5", {},
+         5, 50, 40, 40, 1.2, 10},
+        {"regime 3 indoors, metal, over 5000 h: the surface governs", 3, 1, 1, 1, nullptr, nullptr, 0,
+         {{"PipeDiameter", "108"}, {"CoolantTemp", "300"}, {"AirTemp", "20"}, {"SurfaceTemp", "30"}}, "132,9", {},
+         4, 100, 103, 103, 1.2, 7},
+        {"regime 3 above the outdoor tables: the surface alone", 3, 0, 0, 0, nullptr, nullptr, 0,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "650"}, {"AirTemp", "20"}, {"SurfaceTemp", "45"}}, "57,4",
+         {"Норма плотности теплового потока не применяется:\n таблица 3 СП 61.13330.2012 дана для температуры "
+          "теплоносителя от 20 до 600 °С.\n Толщина определена по заданной температуре поверхности"},
+         0, 0, 0, 0, 0, 26},
+        {"regime 3 indoors below the tables: the surface alone", 3, 1, 0, 0, nullptr, nullptr, 0,
+         {{"PipeDiameter", "108"}, {"CoolantTemp", "20"}, {"AirTemp", "10"}, {"SurfaceTemp", "15"}}, "3,6",
+         {"Норма плотности теплового потока не применяется:\n таблица 5 СП 61.13330.2012 дана для температуры "
+          "теплоносителя от 50 до 600 °С.\n Толщина определена по заданной температуре поверхности"},
+         0, 0, 0, 0, 0, 10},
+        {"regime 3, 1520 mm above the tables' rows: the surface alone", 3, 0, 0, 0, nullptr, nullptr, 0,
+         {{"PipeDiameter", "1520"}, {"CoolantTemp", "150"}, {"AirTemp", "20"}, {"SurfaceTemp", "45"}}, "7,6",
+         {"Норма плотности теплового потока не применяется:\n таблицы СП 61.13330.2012 даны для труб диаметром "
+          "до 1420 мм.\n Толщина определена по заданной температуре поверхности"},
+         0, 0, 0, 0, 0, 26},
     };
     // clang-format on
     return cases;

@@ -6,6 +6,7 @@
 #include "calculate_command.h"
 #include "case_norm.h"
 #include "case_runner.h"
+#include "regime_traits.h"
 #include "run_dialog.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
@@ -21,7 +22,8 @@ CaseInput TForm1::PageCase() const {
         input.texts.emplace_back(field, FieldText(field));
     }
     for (int flag = 0; flag < CaseFlagCount; ++flag)
-        if (RegimeOffersFlag(regime, flag))
+        if (RegimeOffersFlag(regime, flag,
+                             RegimeOffersNormChoice(regime) ? state_.Norm[regime].set : NormSet::Snip88))
             input.flags[flag] = CaseFlagValues(state_, flag)[regime];
     // The thickness the engineer checked goes with the run, to be checked again in the schedule.
     input.checkThicknessMm = Cyl_Pan->CheckedThicknessMm();
@@ -30,7 +32,7 @@ CaseInput TForm1::PageCase() const {
     if (RegimeOffersNormChoice(regime) && norm.set == NormSet::Sp61) {
         input.norm = norm.set;
         input.region = norm.region;
-        if (regime == 1)
+        if (OffersSupports(regime, norm.set))
             input.supports = norm.supports;
         if (state_.Indoor[regime] == 0)
             input.wind = norm.wind;

@@ -29,7 +29,9 @@ bool SameFigures(const Sp61Figures& a, const Sp61Figures& b) {
            SameNumber(a.tableHeatFlux, b.tableHeatFlux) && SameNumber(a.regionalFactor, b.regionalFactor) &&
            SameNumber(a.normHeatFlux, b.normHeatFlux) && SameNumber(a.supportFactor, b.supportFactor) &&
            SameNumber(a.outerAlpha, b.outerAlpha) && SameNumber(a.conductivity, b.conductivity) &&
-           SameNumber(a.layerMeanTemp, b.layerMeanTemp);
+           SameNumber(a.layerMeanTemp, b.layerMeanTemp) &&
+           SameNumber(a.surfaceTempThickness, b.surfaceTempThickness) &&
+           SameNumber(a.normFluxThickness, b.normFluxThickness) && a.governedBy == b.governedBy;
 }
 
 bool SameStep(const TrailStep& a, const TrailStep& b) {

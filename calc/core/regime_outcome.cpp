@@ -23,16 +23,14 @@ void RefuseWithBoxFirst(std::string message, const TrailCondition& why) {
     ShowThickness(0.0);
 }
 
-namespace {
-
-// Whether a solved layer can be shown: a root, a thickness the result line can show, and a sign the
-// balance allows. A layer below zero where the balance forbids one comes of rounding at magnitudes
-// beyond any pipe.
-bool LayerShowable(const OuterDiameterSolution& solution, double pipeDiameter, LayerSign sign) {
+// A layer below zero where the balance forbids one comes of rounding at magnitudes beyond any pipe.
+bool ShowableLayer(const OuterDiameterSolution& solution, double pipeDiameter, LayerSign sign) {
     const double thickness = (solution.diameter - pipeDiameter) * 0.5;
     const bool signFits = sign == LayerSign::Any || solution.diameter > pipeDiameter;
     return solution.foundRoot && ShowableThickness(thickness) && signFits;
 }
+
+namespace {
 
 void ShowLayer(const OuterDiameterSolution& solution) {
     double* record = CurrentRecord();
@@ -52,7 +50,7 @@ void ShowThicknessOfBalance(double a, double b, LayerSign sign) {
     }
     const double pipeDiameter = CurrentRecord()[PipeDiameter];
     const OuterDiameterSolution solution = SolveLayer(a, b, pipeDiameter);
-    if (!LayerShowable(solution, pipeDiameter, sign)) {
+    if (!ShowableLayer(solution, pipeDiameter, sign)) {
         ShowCalcFault(NoRootCondition(a, b));
         return;
     }
@@ -62,7 +60,7 @@ void ShowThicknessOfBalance(double a, double b, LayerSign sign) {
 
 void ShowThicknessOfSolution(const OuterDiameterSolution& solution, LayerSign sign,
                              const TrailCondition& noRoot) {
-    if (!LayerShowable(solution, CurrentRecord()[PipeDiameter], sign)) {
+    if (!ShowableLayer(solution, CurrentRecord()[PipeDiameter], sign)) {
         ShowCalcFault(noRoot);
         return;
     }

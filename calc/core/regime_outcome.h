@@ -20,6 +20,10 @@ enum class LayerSign { Any, Positive };
 
 struct OuterDiameterSolution;
 
+/// Whether a solved layer on a pipe of `pipeDiameter`, m, can be shown: a root, a thickness the result
+/// line can show, and a sign the balance allows.
+bool ShowableLayer(const OuterDiameterSolution& solution, double pipeDiameter, LayerSign sign);
+
 /// Shows the thickness (D − d) / 2 of a solved outer diameter on the current record's PipeDiameter,
 /// kept with its sign; a solution without a root or not showable ends through ShowCalcFault, `noRoot`
 /// telling the trail what failed.

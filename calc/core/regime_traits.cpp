@@ -25,3 +25,11 @@ constexpr RegimeTraits Traits[RegimeCount] = {
 const RegimeTraits& TraitsOf(int regime) {
     return regime >= 1 && regime < RegimeCount ? Traits[regime] : Traits[0];
 }
+
+bool OffersServiceHours(int regime, NormSet set) {
+    return TraitsOf(regime).serviceHours || (regime == 3 && set == NormSet::Sp61);
+}
+
+bool OffersSupports(int regime, NormSet set) {
+    return set == NormSet::Sp61 && RegimeOffersNormChoice(regime);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "norm_set.h"
+
 #include <array>
 
 // What each regime's page offers: the toggles it shows and the fields it reads, from the top of the
@@ -15,3 +17,11 @@ struct RegimeTraits {
 
 /// The traits of regime `regime` (1 to 5); any other number gives a page that offers nothing.
 const RegimeTraits& TraitsOf(int regime);
+
+/// Whether `regime` under the norm set `set` asks for the hours of service: where its traits say so,
+/// and regime 3 under SP 61, whose norm heat flux depends on them.
+bool OffersServiceHours(int regime, NormSet set);
+
+/// Whether `regime` under `set` asks for the supports: regimes 1 and 3 under SP 61, whose norm
+/// heat flux counts their share.
+bool OffersSupports(int regime, NormSet set);

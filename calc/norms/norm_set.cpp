@@ -37,6 +37,17 @@ bool FindByCode(const Row (&rows)[N], Value Row::*member, const std::string& cod
 
 } // namespace
 
+const char* GovernsCode(Sp61Governs governs) {
+    switch (governs) {
+    case Sp61Governs::SurfaceTemp:
+        return "surface_temp";
+    case Sp61Governs::NormHeatFlux:
+        return "norm_heat_flux";
+    default:
+        return "";
+    }
+}
+
 bool RegimeOffersNormChoice(int regime) {
     return regime == 1 || regime == 3;
 }

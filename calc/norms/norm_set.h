@@ -20,8 +20,15 @@ struct NormChoice {
     bool operator==(const NormChoice&) const = default;
 };
 
-/// What an SP 61 calculation took from the norm. Regime 3 takes no norm flux: its table is 0 and only
-/// α, the conductivity and the layer's mean temperature are set.
+/// Which requirement sets regime 3's thickness under SP 61: the surface temperature asked for or the
+/// norm heat flux, whichever needs the thicker layer.
+enum class Sp61Governs { None, SurfaceTemp, NormHeatFlux };
+
+/// "surface_temp" or "norm_heat_flux", as files and the command line name it; empty for None.
+const char* GovernsCode(Sp61Governs governs);
+
+/// What an SP 61 calculation took from the norm. Regime 3 takes the norm flux where the table has one
+/// for the pipe (its table is 0 where it has none) and sizes for it as well as for the surface.
 struct Sp61Figures {
     int table = 0;             ///< 2 to 5
     int nominalBore = 0;       ///< Ду, mm
@@ -31,7 +38,12 @@ struct Sp61Figures {
     double supportFactor = 0;  ///< K, table В.1
     double outerAlpha = 0;     ///< W/(m²·°C), table В.2
     double conductivity = 0;   ///< W/(m·°C), at the layer's mean temperature
-    double layerMeanTemp = 0;  ///< °C
+    double layerMeanTemp = 0;  ///< °C, of the layer the result is
+    /// Regime 3: the thickness for the surface temperature asked for and that for the norm heat flux, m
+    /// (0 where the norm does not apply), and which of them the result is.
+    double surfaceTempThickness = 0;
+    double normFluxThickness = 0;
+    Sp61Governs governedBy = Sp61Governs::None;
 
     bool operator==(const Sp61Figures&) const = default;
 };

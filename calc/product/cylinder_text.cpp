@@ -22,8 +22,10 @@ std::string CheckFigures(int regime, const ThicknessCheck& check) {
             if (!text.empty())
                 text += ", ";
             text += std::string(figure.label) + " = " + value;
-            if (regime == 1 && figure.id == CheckFigureId::HeatFlux)
+            if (figure.id == CheckFigureId::HeatFlux && (regime == 1 || check.normHeatFlux > 0))
                 text += " (норма " + FigureText(check.normHeatFlux) + ")";
+            if (figure.id == CheckFigureId::SurfaceTemp && check.askedSurfaceTemp)
+                text += " (задана " + FigureText(*check.askedSurfaceTemp) + ")";
             break;
         }
     }

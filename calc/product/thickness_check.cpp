@@ -109,7 +109,16 @@ void CheckCondensation(const double* record, const Layer& layer, ThicknessCheck&
                 "по таблице давления пара, как в расчете режима");
 }
 
-void CheckSurfaceTemp(const double* record, const Layer& layer, ThicknessCheck& check, TrailWriter& trail) {
+// Under SP 61 the layer is shown against the surface temperature asked for and, where the norm applies,
+// the pipe's loss with the supports' share against the norm, as regime 1 holds it.
+void CheckSurfaceTemp(const CalcState& state, const double* record, const Layer& layer, ThicknessCheck& check,
+                      TrailWriter& trail) {
+    const int regime = state.CurrentRegime;
+    const bool sp61 = state.RunNorm[regime].set == NormSet::Sp61;
+    const Sp61Figures& taken = state.Sp61Taken[regime];
+    const bool norm = sp61 && taken.table != 0;
+    if (sp61)
+        check.askedSurfaceTemp = record[SurfaceTemp];
     const double alpha = record[OuterAlpha];
     const double airTemp = record[AirTemp];
     const double coolantTemp = record[CoolantTemp];
@@ -138,8 +147,17 @@ void CheckSurfaceTemp(const double* record, const Layer& layer, ThicknessCheck& 
                        {lambda, coolantTemp, surface, layer.outerDiameter, layer.pipeDiameter, alpha,
                         layer.outerDiameter, surface, airTemp},
                        surface, TempUnit, "корень уравнения — tп");
-    trail.Value("Тепловой поток с поверхности изоляции", "q = απD(tп − tв)", "#·π·#·(# − #)",
-                {alpha, layer.outerDiameter, surface, airTemp}, check.heatFlux, FluxUnit);
+    trail.Value("Тепловой поток с поверхности изоляции", norm ? "qиз = απD(tп − tв)" : "q = απD(tп − tв)",
+                "#·π·#·(# − #)", {alpha, layer.outerDiameter, surface, airTemp}, check.heatFlux, FluxUnit);
+    if (!norm)
+        return;
+    const double layerFlux = check.heatFlux;
+    check.heatFlux = taken.supportFactor * layerFlux;
+    check.normHeatFlux = taken.normHeatFlux;
+    trail.Taken("Коэффициент дополнительных потерь теплоты через опоры", "K", taken.supportFactor, "",
+                "как в расчете режима");
+    trail.Value("Тепловые потери трубопровода с учетом опор", "q = K·qиз", "#·#",
+                {taken.supportFactor, layerFlux}, check.heatFlux, FluxUnit);
 }
 
 void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& check, TrailWriter& trail) {
@@ -253,7 +271,7 @@ ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm, CalcTr
         CheckCondensation(record, layer, check, trail);
         break;
     case 3:
-        CheckSurfaceTemp(record, layer, check, trail);
+        CheckSurfaceTemp(state, record, layer, check, trail);
         break;
     case 4:
         check.standstillHours =

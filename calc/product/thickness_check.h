@@ -2,6 +2,7 @@
 
 #include "calc_trail.h"
 
+#include <optional>
 #include <string>
 
 struct CalcState;
@@ -16,10 +17,12 @@ struct ThicknessCheck {
     /// Not below the computed thickness as the result line shows it, to a tenth of a millimetre (for a
     /// catalogue choice: the largest offered was thick enough).
     bool sufficient = false;
-    double volumeM3PerM = 0;    ///< π/4·(D² − d²)
-    double coverM2PerM = 0;     ///< π·D
-    double heatFlux = 0;        ///< W/m, regimes 1, 2 (into the pipe) and 3
-    double normHeatFlux = 0;    ///< W/m, regime 1: the norm the calculation held the layer to
+    double volumeM3PerM = 0; ///< π/4·(D² − d²)
+    double coverM2PerM = 0;  ///< π·D
+    double heatFlux = 0;     ///< W/m, regimes 1, 2 (into the pipe) and 3
+    double normHeatFlux = 0; ///< W/m, regime 1, and 3 under SP 61: the norm the layer was held to
+    /// °C, regime 3 under SP 61: the surface temperature asked for, which the layer's is shown against.
+    std::optional<double> askedSurfaceTemp;
     double surfaceTemp = 0;     ///< °C, regimes 1, 2 and 3
     double dewPoint = 0;        ///< °C, regime 2
     double standstillHours = 0; ///< h, regime 4

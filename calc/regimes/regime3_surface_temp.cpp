@@ -2,6 +2,7 @@
 #include "calc_state.h"
 #include "calc_trail.h"
 #include "field_exchange.h"
+#include "regime3_sp61.h"
 #include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
@@ -58,16 +59,15 @@ void CalcSurfaceTemp() {
                 {coolantTemp, surfaceTemp}, meanTemp, "°С");
     const double lambda = InsulationConductivity(meanTemp);
     trail.Conductivity("tm", meanTemp, lambda);
-    if (sp61) {
-        state.Sp61Taken[r].outerAlpha = alpha;
-        state.Sp61Taken[r].conductivity = lambda;
-        state.Sp61Taken[r].layerMeanTemp = meanTemp;
-    }
     const double a = std::log(pipeDiameter);
     const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
     trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d", "ln(#)", {pipeDiameter}, a, "");
     trail.Value("Коэффициент b уравнения теплового баланса", "b = −2λ(tт − tп)/((tп − tв)α)",
                 "−2·#·(# − #)/((# − #)·#)", {lambda, coolantTemp, surfaceTemp, surfaceTemp, airTemp, alpha},
                 b, "м");
+    if (sp61) {
+        CalcSurfaceTempSp61(a, b, meanTemp, lambda);
+        return;
+    }
     ShowThicknessOfBalance(a, b, LayerSign::Positive);
 }

@@ -85,6 +85,7 @@ Sp61TableFlux Sp61LookUpTableFlux(const Sp61FluxTable& table, double pipeDiamete
     const double lastTemp = table.temperatures[table.temperatureCount - 1];
     if (!(coolantTemp >= firstTemp && coolantTemp <= lastTemp)) {
         result.refusal = TemperatureRangeMessage(firstTemp, lastTemp);
+        result.temperatureOutside = true;
         return result;
     }
     const double largest = table.rows[Sp61FluxRowCount - 1].outerDiameter;
@@ -198,6 +199,7 @@ Sp61NormFluxSizing Sp61SizeByNormFlux(const Sp61NormFluxInputs& in, TrailWriter*
     TrailSp61Alpha(steps, in.indoor, in.metalCover, in.choice.wind, figures.outerAlpha);
     if (!tableFlux.found) {
         sizing.refusal = tableFlux.refusal;
+        sizing.temperatureOutside = tableFlux.temperatureOutside;
         return sizing;
     }
     figures.nominalBore = tableFlux.nominalBore;

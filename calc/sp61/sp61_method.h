@@ -28,6 +28,7 @@ struct Sp61TableFlux {
     std::string refusal; ///< the range message when nothing was found
     TableCells cells;    ///< the row's two cells the flux lies between, when found
     Sp61RowChoice rowChoice = Sp61RowChoice::OwnDiameter;
+    bool temperatureOutside = false; ///< nothing found: the coolant temperature is outside the columns
 };
 
 /// q from `table` at the row nearest to the pipe's diameter `pipeDiameter`, m (midway between two rows
@@ -107,7 +108,8 @@ struct Sp61NormFluxInputs {
 
 /// The layer that meets the norm, with what was taken from the norm; or why there is none.
 struct Sp61NormFluxSizing {
-    std::string refusal; ///< the range message of the table, empty when the table gave a norm
+    std::string refusal;             ///< the range message of the table, empty when the table gave a norm
+    bool temperatureOutside = false; ///< the table gave none for the coolant temperature
     Sp61Figures figures;
     Sp61Layer layer; ///< the outer diameter and how it was found, when the table gave a norm
 };

@@ -1,6 +1,7 @@
 #include "sp61_text.h"
 
 #include "figure_text.h"
+#include "units.h"
 
 std::string NormFactorText(double value) {
     // The norm's factors have at most two decimals and its coefficients none.
@@ -19,6 +20,35 @@ std::string Sp61TakenLine(const Sp61Figures& figures) {
                 ", qн = " + FigureText(figures.normHeatFlux) +
                 " Вт/м, K = " + NormFactorText(figures.supportFactor) + ", ";
     return line + "α = " + NormFactorText(figures.outerAlpha);
+}
+
+std::string Sp61GoverningLine(const Sp61Figures& figures) {
+    if (figures.governedBy == Sp61Governs::None)
+        return {};
+    const auto thickness = [](double metres) { return FigureText(metres * MillimetresPerMetre) + " мм"; };
+    std::string line = std::string(NormSetName(NormSet::Sp61)) + ": ";
+    if (figures.table == 0)
+        return line + "по tп — " + thickness(figures.surfaceTempThickness) +
+               "; норма qн к трубе не применяется";
+    const bool norm = figures.governedBy == Sp61Governs::NormHeatFlux;
+    const std::string bySurface = "по tп — " + thickness(figures.surfaceTempThickness);
+    const std::string byNorm = "по qн — " + thickness(figures.normFluxThickness);
+    return line + (norm ? byNorm + ", " + bySurface : bySurface + ", " + byNorm) + "; определяет " +
+           (norm ? "qн" : "tп");
+}
+
+std::string Sp61NormNotAppliedMessage(const Sp61FluxTable& table, bool temperatureOutside) {
+    const std::string norm = NormSetName(NormSet::Sp61);
+    std::string why;
+    if (temperatureOutside)
+        why = " таблица " + std::to_string(table.number) + " " + norm +
+              " дана для температуры теплоносителя от " + FigureText(table.temperatures[0], 0) + " до " +
+              FigureText(table.temperatures[table.temperatureCount - 1], 0) + " °С.";
+    else
+        why = " таблицы " + norm + " даны для труб диаметром до " +
+              MillimetreText(table.rows[Sp61FluxRowCount - 1].outerDiameter * MillimetresPerMetre) + " мм.";
+    return "Норма плотности теплового потока не применяется:\n" + why +
+           "\n Толщина определена по заданной температуре поверхности";
 }
 
 std::string SupportsCaption(Sp61Supports supports) {

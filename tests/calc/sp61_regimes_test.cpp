@@ -3,6 +3,7 @@
 #include "sp61_case_calculation.h"
 #include "sp61_cases.h"
 #include "sp61_method.h"
+#include "cylinder_text.h"
 #include "thickness_check.h"
 
 #include <string>
@@ -36,7 +37,7 @@ TEST_F(Sp61Regimes, CasesTakeTheTableTheFactorsAndSizeTheLayer) {
         CalculateCurrentRegime();
         EXPECT_EQ(page.ResultLine(), std::string("Толщина тепловой изоляции = ") + c.millimetres + " мм");
         EXPECT_EQ(page.Messages(), c.messages);
-        EXPECT_EQ(State().Refused[c.regime], c.messages.empty() ? 0 : 1);
+        EXPECT_EQ(State().Refused[c.regime], c.Refused() ? 1 : 0);
         const Sp61Figures& f = State().Sp61Taken[c.regime];
         EXPECT_EQ(f.table, c.table);
         EXPECT_EQ(f.nominalBore, c.bore);
@@ -47,10 +48,12 @@ TEST_F(Sp61Regimes, CasesTakeTheTableTheFactorsAndSizeTheLayer) {
         if (c.regime == 1) {
             EXPECT_EQ(Record(NormHeatFlux), c.normFlux) << "the norm field holds q_n, 0 after a refusal";
         } else {
-            EXPECT_EQ(f.layerMeanTemp, 95.0);
-            EXPECT_DOUBLE_EQ(f.conductivity, 0.0468);
+            EXPECT_EQ(f.governedBy == Sp61Governs::NormHeatFlux ? f.normFluxThickness
+                                                                : f.surfaceTempThickness,
+                      Record(Thickness));
+            EXPECT_DOUBLE_EQ(f.conductivity, InsulationConductivity(f.layerMeanTemp));
         }
-        if (c.messages.empty()) {
+        if (!c.Refused()) {
             EXPECT_EQ(Record(OuterAlpha), c.alpha);
         }
     }
@@ -132,10 +135,30 @@ TEST_F(Sp61Regimes, CheckAndCylinderFollowTheNorm) {
     EXPECT_DOUBLE_EQ(cylinder.check.heatFlux, flux.heatFlux);
     EXPECT_DOUBLE_EQ(cylinder.check.surfaceTemp, flux.surfaceTemp);
 
+    // Regime 3 indoors: the norm governs. The layer for the surface alone meets the surface asked for
+    // and lets through more than the norm; the result meets the norm, its surface cooler than asked.
     Choose(3, true, false, false, {});
     Calculate(3, {{PipeDiameter, "57"}, {CoolantTemp, "150"}, {AirTemp, "20"}, {SurfaceTemp, "40"}});
-    const ThicknessCheck surface = CheckThickness(State(), Record(Thickness) * 1000.0);
-    EXPECT_NEAR(surface.surfaceTemp, 40.0, 0.01) << "regime 3's check with α 10 meets the surface asked for";
+    const Sp61Figures& taken = State().Sp61Taken[3];
+    ASSERT_EQ(taken.governedBy, Sp61Governs::NormHeatFlux);
+    const ThicknessCheck bySurface = CheckThickness(State(), taken.surfaceTempThickness * 1000.0);
+    EXPECT_NEAR(bySurface.surfaceTemp, 40.0, 0.01)
+        << "regime 3's check with α 10 meets the surface asked for";
+    EXPECT_GT(bySurface.heatFlux, 40.0 * 1.2);
+    const ThicknessCheck result = CheckThickness(State(), Record(Thickness) * 1000.0);
+    EXPECT_NEAR(result.heatFlux, 40.0, 0.01) << "supports included";
+    EXPECT_LT(result.surfaceTemp, 40.0);
+    EXPECT_EQ(result.normHeatFlux, 40.0);
+    EXPECT_EQ(result.askedSurfaceTemp, 40.0);
+    EXPECT_EQ(CylinderLines(3, ChooseCylinder(State())),
+              std::vector<std::string>{"Цилиндр 57 × 60\u00A0мм: t пов = 25,7\u00A0°C (задана 40,0), q = "
+                                       "37,9\u00A0Вт/м (норма 40,0)"});
+    // Under SNiP the same pipe's figures stay as they were: no norm, no surface asked for beside them.
+    State().Norm[3].set = NormSet::Snip88;
+    Calculate(3, {{PipeDiameter, "57"}, {CoolantTemp, "150"}, {AirTemp, "20"}, {SurfaceTemp, "40"}});
+    const ThicknessCheck snip = CheckThickness(State(), 30.0);
+    EXPECT_EQ(snip.normHeatFlux, 0.0);
+    EXPECT_FALSE(snip.askedSurfaceTemp);
 }
 
 } // namespace

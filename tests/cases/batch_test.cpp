@@ -255,7 +255,10 @@ TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
                                                  "sp61_support_factor",
                                                  "sp61_outer_alpha",
                                                  "sp61_conductivity",
-                                                 "sp61_layer_mean_temp"}));
+                                                 "sp61_layer_mean_temp",
+                                                 "sp61_surface_temp_thickness_mm",
+                                                 "sp61_norm_heat_flux_thickness_mm",
+                                                 "sp61_governed_by"}));
     const std::vector<std::string> first(rows[1].begin(), rows[1].begin() + 17);
     EXPECT_EQ(first, (std::vector<std::string>{"3", "20", "108", "350,0", "45,0", "1", "", "2",
                                                "Толщина тепловой изоляции = 88,1 мм", "88,05478834014436", "",
@@ -274,7 +277,7 @@ TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
         "cylinder_return_heat_loss;cylinder_channel_temp;cylinder_message;norm;sp61_table;sp61_dn;sp61_table_"
         "heat_flux;sp61_regional_factor;"
         "sp61_norm_heat_flux;sp61_support_factor;sp61_outer_alpha;sp61_conductivity;sp61_layer_mean_"
-        "temp\r\n");
+        "temp;sp61_surface_temp_thickness_mm;sp61_norm_heat_flux_thickness_mm;sp61_governed_by\r\n");
 }
 
 TEST(CsvBatch, ReadsCommasWithQuotedDecimalCommasAndWritesPoints) {
@@ -328,7 +331,8 @@ TEST(CsvBatch, NamesTheRowsItCannotReadAndCalculatesTheOthers) {
         "cases.csv, line 5: regime \"three\" is not a whole number from 1 to 5",
         "cases.csv, line 6: the row has no regime",
         "cases.csv, line 7: field \"GroundTemp\" is not shown by regime 3",
-        "cases.csv, line 8: regime 3 has no hours-of-service toggle (flag \"LongService\")",
+        "cases.csv, line 8: regime 3 has the hours-of-service toggle under the norm sp61 only (flag "
+        "\"LongService\")",
         "cases.csv, line 9: flag \"LongService\" must be 0 or 1, not \"x\"",
         "cases.csv, line 10: malformed CSV: text follows the closing quote of cell 2",
     };
@@ -507,7 +511,8 @@ TEST(CsvBatch, GivesTheCylinderAndTheAskedCheckInColumns) {
         header.push_back("check_" + layer[k]);
     header.push_back("norm");
     for (const char* name : {"table", "dn", "table_heat_flux", "regional_factor", "norm_heat_flux",
-                             "support_factor", "outer_alpha", "conductivity", "layer_mean_temp"})
+                             "support_factor", "outer_alpha", "conductivity", "layer_mean_temp",
+                             "surface_temp_thickness_mm", "norm_heat_flux_thickness_mm", "governed_by"})
         header.push_back(std::string("sp61_") + name);
     EXPECT_EQ(rows[0], header);
     auto cell = [&](std::size_t row, const std::string& name) {

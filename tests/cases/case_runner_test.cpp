@@ -1,4 +1,5 @@
 #include "calc_page.h"
+#include "case_norm.h"
 #include "case_runner.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,6 @@ TEST(CaseRunner, RefusesWhatTheRegimesPageDoesNotOffer) {
         {1, "Thickness", -1, "field \"Thickness\" is not shown by regime 1"},
         {4, "Indoor", 1, "regime 4 has no location toggle (flag \"Indoor\")"},
         {5, "MetalCover", 0, "regime 5 has no cover toggle (flag \"MetalCover\")"},
-        {3, "LongService", 1, "regime 3 has no hours-of-service toggle (flag \"LongService\")"},
         {2, "LongService", 0, "regime 2 has no hours-of-service toggle (flag \"LongService\")"},
         {2, "Indoor", 0, "regime 2 always works indoors; its location cannot be set to outdoors"},
         {1, "Outdoor", 1, "unknown flag \"Outdoor\" (flags are Indoor, MetalCover, LongService)"},
@@ -48,6 +48,21 @@ TEST(CaseRunner, RefusesWhatTheRegimesPageDoesNotOffer) {
         EXPECT_TRUE(input.texts.empty());
         EXPECT_EQ(input.flags, (std::array<int, CaseFlagCount>{-1, -1, -1}));
     }
+
+    // Regime 3 has the hours of service under SP 61 only; the norm may come after the flag, so the norm's
+    // check judges it, as it judges the supports.
+    CaseInput hours;
+    hours.regime = 3;
+    EXPECT_EQ(SetCaseFlag(hours, "LongService", 1), "");
+    EXPECT_EQ(CheckCaseNorm(hours), "regime 3 has the hours-of-service toggle under the norm sp61 only (flag "
+                                    "\"LongService\")");
+    hours.norm = NormSet::Sp61;
+    hours.supports = Sp61Supports::Hangers;
+    EXPECT_EQ(CheckCaseNorm(hours), "");
+    hours.regime = 5;
+    hours.norm.reset();
+    hours.supports.reset();
+    EXPECT_EQ(CheckCaseNorm(hours), "") << "regime 5's hours stay whatever the norm";
 
     CaseInput twice = Case(3, {{"AirTemp", "20"}});
     EXPECT_EQ(SetCaseField(twice, "AirTemp", "25"), "field \"AirTemp\" is given twice");

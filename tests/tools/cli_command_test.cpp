@@ -91,8 +91,7 @@ std::vector<std::string> Arguments(const Sp61Case& c) {
     std::vector<std::string> arguments = {"--regime", std::to_string(c.regime), "--norm", "sp61"};
     AddFlag(arguments, c.indoor, "--indoor", "--outdoor");
     AddFlag(arguments, c.metal, "--metal", "--nonmetal");
-    if (c.regime == 1)
-        AddFlag(arguments, c.longService, "--long", "--short");
+    AddFlag(arguments, c.longService, "--long", "--short");
     if (c.region != nullptr)
         arguments.insert(arguments.end(), {"--region", c.region});
     if (c.supports != nullptr)
@@ -116,7 +115,7 @@ TEST(CommandLine, Sp61CasesGiveTheirFiguresAndWhatTheyTook) {
         EXPECT_EQ(answer["messages"].get<std::vector<std::string>>(), c.messages);
         EXPECT_EQ(answer["norm"], "sp61");
         const auto& sp61 = answer["sp61"];
-        if (!c.messages.empty()) {
+        if (c.Refused()) {
             EXPECT_TRUE(sp61.is_null()) << "a refused calculation took nothing";
             continue;
         }
@@ -124,8 +123,19 @@ TEST(CommandLine, Sp61CasesGiveTheirFiguresAndWhatTheyTook) {
         EXPECT_GT(sp61["conductivity"].get<double>(), 0.0);
         EXPECT_GT(sp61["layer_mean_temp"].get<double>(), 0.0);
         if (c.regime == 3) {
-            EXPECT_EQ(sp61.size(), 3u) << sp61.dump();
-            continue;
+            // Both thicknesses and which of them the answer is; the norm's figures where it applies.
+            const std::string governs = sp61["governed_by"];
+            EXPECT_EQ(sp61[governs == "norm_heat_flux" ? "norm_heat_flux_thickness_mm"
+                                                       : "surface_temp_thickness_mm"]
+                          .get<double>(),
+                      answer["thickness_mm"].get<double>());
+            if (c.table == 0) {
+                EXPECT_EQ(sp61.size(), 6u) << sp61.dump();
+                EXPECT_TRUE(sp61["norm_heat_flux_thickness_mm"].is_null());
+                EXPECT_EQ(governs, "surface_temp");
+                continue;
+            }
+            EXPECT_EQ(sp61.size(), 12u) << sp61.dump();
         }
         EXPECT_EQ(sp61["table"], c.table);
         EXPECT_EQ(sp61["dn"], c.bore);
@@ -133,7 +143,9 @@ TEST(CommandLine, Sp61CasesGiveTheirFiguresAndWhatTheyTook) {
         EXPECT_NEAR(sp61["regional_factor"].get<double>(), c.normFlux / c.tableFlux, 1e-12);
         EXPECT_NEAR(sp61["norm_heat_flux"].get<double>(), c.normFlux, 1e-12);
         EXPECT_EQ(sp61["support_factor"].get<double>(), c.supportFactor);
-        EXPECT_NEAR(answer["record"]["NormHeatFlux"].get<double>(), c.normFlux, 1e-12);
+        if (c.regime == 1) {
+            EXPECT_NEAR(answer["record"]["NormHeatFlux"].get<double>(), c.normFlux, 1e-12);
+        }
     }
 }
 
@@ -169,7 +181,9 @@ TEST(CommandLine, NormChoicesThatDoNotFitAreUsageErrors) {
         {{"--regime", "3", "--wind", "5"}, "a wind speed belongs to the norm sp61 only"},
         {{"--regime", "1", "--norm", "sp61", "--indoor", "--wind", "10"},
          "a wind speed belongs to a pipe outdoors"},
-        {{"--regime", "3", "--norm", "sp61", "--supports", "movable"}, "regime 3 has no choice of supports"},
+        {{"--regime", "3", "--supports", "movable"}, "supports belong to the norm sp61 only"},
+        {{"--regime", "3", "--norm", "snip88", "--long"},
+         "regime 3 has the hours-of-service toggle under the norm sp61"},
         {{"--regime", "1", "--norm", "sp62"}, "--norm: norm \"sp62\" is unknown"},
         {{"--regime", "1", "--norm", "sp61", "--region", "siberia"},
          "--region: region \"siberia\" is unknown"},
@@ -197,14 +211,17 @@ TEST(CommandLine, BatchLinesWithNormKeysAndColumns) {
                "{\"regime\": 3, \"norm\": \"sp61\", \"wind_m_s\": 5, \"flags\": {\"Indoor\": 1}}\n"
                "{\"regime\": 3, \"region\": \"ural\"}\n"
                "{\"regime\": 1, \"norm\": \"sp61\", \"wind_m_s\": \"10\"}\n"
-               "{\"regime\": 1}\n");
+               "{\"regime\": 1}\n"
+               "{\"regime\": 3, \"flags\": {\"LongService\": 1}}\n");
     EXPECT_EQ(jsonl.exitCode, 2);
     EXPECT_EQ(jsonl.err,
               "kvarset-calc: standard input, line 2: regime 2 follows SNiP 2.04.14-88 only (norm "
               "sp61 is for regimes 1 and 3)\n"
               "kvarset-calc: standard input, line 3: a wind speed belongs to a pipe outdoors only\n"
               "kvarset-calc: standard input, line 4: a region belongs to the norm sp61 only\n"
-              "kvarset-calc: 3 calculated, 3 could not be read\n");
+              "kvarset-calc: standard input, line 7: regime 3 has the hours-of-service toggle under the "
+              "norm sp61 only (flag \"LongService\")\n"
+              "kvarset-calc: 3 calculated, 4 could not be read\n");
     std::vector<nlohmann::json> answers;
     std::istringstream lines(jsonl.out);
     for (std::string line; std::getline(lines, line);)
@@ -221,20 +238,21 @@ TEST(CommandLine, BatchLinesWithNormKeysAndColumns) {
         RunCli({"--batch", "-", "--format", "csv"}, "regime,norm,region,supports,wind_m_s,AirTemp\n"
                                                     "1,sp61,far-north,,,5\n"
                                                     "1,,,,,5\n"
-                                                    "3,sp61,,hangers,,\n");
+                                                    "3,,,hangers,,\n");
     EXPECT_EQ(csv.exitCode, 2);
-    EXPECT_EQ(csv.err,
-              "kvarset-calc: standard input, line 4: regime 3 has no choice of supports (supports are "
-              "regime 1's)\nkvarset-calc: 2 calculated, 1 could not be read\n");
+    EXPECT_EQ(csv.err, "kvarset-calc: standard input, line 4: supports belong to the norm sp61 only\n"
+                       "kvarset-calc: 2 calculated, 1 could not be read\n");
     std::istringstream rows(csv.out);
     std::string header, sp61Row, snipRow;
     std::getline(rows, header);
     std::getline(rows, sp61Row);
     std::getline(rows, snipRow);
-    EXPECT_NE(header.find(",cylinder_message,sp61_table,sp61_dn,sp61_table_heat_flux,sp61_regional_factor,"
-                          "sp61_norm_heat_flux,sp61_support_factor,sp61_outer_alpha,sp61_conductivity,"
-                          "sp61_layer_mean_temp\r"),
-              std::string::npos)
+    EXPECT_NE(
+        header.find(",cylinder_message,sp61_table,sp61_dn,sp61_table_heat_flux,sp61_regional_factor,"
+                    "sp61_norm_heat_flux,sp61_support_factor,sp61_outer_alpha,sp61_conductivity,"
+                    "sp61_layer_mean_temp,sp61_surface_temp_thickness_mm,sp61_norm_heat_flux_thickness_mm,"
+                    "sp61_governed_by\r"),
+        std::string::npos)
         << header;
     EXPECT_EQ(sp61Row.rfind("1,sp61,far-north,,,5,", 0), 0u) << sp61Row;
     EXPECT_NE(sp61Row.find(",3,100,139,0.96,133.44,1.2,26,"), std::string::npos) << sp61Row;
@@ -349,7 +367,7 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
         {{"--regime", "4", "--indoor"}, "--indoor: regime 4 has no location toggle (flag \"Indoor\")"},
         {{"--regime", "5", "--metal"}, "--metal: regime 5 has no cover toggle (flag \"MetalCover\")"},
         {{"--regime", "3", "--long"},
-         "--long: regime 3 has no hours-of-service toggle (flag \"LongService\")"},
+         "regime 3 has the hours-of-service toggle under the norm sp61 only (flag \"LongService\")"},
         {{"--regime", "2", "--outdoor"}, "--outdoor: regime 2 always works indoors"},
         {{"--regime", "1", "--indoor", "--outdoor"}, "--indoor and --outdoor exclude each other"},
         {{"--regime", "3", "--bogus"}, "Unknown option 'bogus'."},

@@ -1,0 +1,9 @@
+#pragma once
+
+// Regime 3 under SP 61.13330.2012: the layer must keep its surface at the temperature asked for and
+// meet the norm heat flux as well; the thicker of the two layers is the answer.
+
+/// The balance of the surface temperature asked for, ln D = a − b/D with `a` and `b` as regime 3 forms
+/// them, whose layer's conductivity `conductivity` was taken at `meanTemp`; α is the record's
+/// OuterAlpha. Sizes the layer for it and for the norm, shows the thicker and keeps both in Sp61Taken.
+void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivity);
