@@ -457,6 +457,9 @@ TEST(Help, ExplainsEveryMessage) {
         CalcFaultMessage,
         "Поле «…»: «…» — не число",
         "Температура ниже абсолютного нуля\n Проверьте исходные данные",
+        "Диаметр трубы … мм больше наибольшего в таблицах СП 61.13330.2012 (1420 мм)",
+        "Норма плотности теплового потока не применяется:\n таблица … СП 61.13330.2012 дана для температуры "
+        "теплоносителя от … до … °С.\n Толщина определена по заданной температуре поверхности",
         // What the cylinder plate and the report's cylinder block say instead of a cylinder or a check.
         "Цилиндр не нужен: расчетная толщина не больше 0",
         "Толщина для проверки — число миллиметров",
@@ -896,17 +899,25 @@ TEST(Help, StatementsOfWhatTheProgramDoesCarryItsFigures) {
     {
         const std::vector<std::pair<const char*, const char*>> example = {
             {"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "40"}};
-        const CaseResult indoors = RunSp61HelpCase(3, example, {{"Indoor", 1}, {"MetalCover", 0}}, {});
-        std::vector<double> outdoors;
+        std::vector<CaseResult> runs = {RunSp61HelpCase(3, example, {{"Indoor", 1}, {"MetalCover", 0}}, {})};
         for (const char* wind : {"5", "10", "15"})
-            outdoors.push_back(
-                RunSp61HelpCase(3, example, {{"Indoor", 0}, {"MetalCover", 0}}, {{"wind_m_s", wind}})
-                    .record[Thickness] *
-                1000);
+            runs.push_back(
+                RunSp61HelpCase(3, example, {{"Indoor", 0}, {"MetalCover", 0}}, {{"wind_m_s", wind}}));
+        for (const CaseResult& run : runs) {
+            ASSERT_TRUE(run.sp61);
+            EXPECT_EQ(run.sp61->governedBy, Sp61Governs::NormHeatFlux) << "the help says the norm governs";
+        }
+        const auto mm = [](double metres) { return std::pair{metres * 1000, 1}; };
         statements.push_back(
-            {"по СП 61.13330.2012 требуется %1 мм в помещении, а на открытом воздухе при "
-             "ветре 5, 10 и 15 м/с — %2, %3 и %4 мм",
-             {{indoors.record[Thickness] * 1000, 1}, {outdoors[0], 1}, {outdoors[1], 1}, {outdoors[2], 1}}});
+            {"по СП 61.13330.2012 требуется %1 мм в помещении, а на открытом воздухе при ветре 5, 10 и 15 "
+             "м/с — "
+             "%2, %3 и %4 мм: во всех четырех случаях толщину определяет норма (по одной заданной "
+             "температуре "
+             "поверхности было бы %5, %6, %7 и %8 мм)",
+             {mm(runs[0].record[Thickness]), mm(runs[1].record[Thickness]), mm(runs[2].record[Thickness]),
+              mm(runs[3].record[Thickness]), mm(runs[0].sp61->surfaceTempThickness),
+              mm(runs[1].sp61->surfaceTempThickness), mm(runs[2].sp61->surfaceTempThickness),
+              mm(runs[3].sp61->surfaceTempThickness)}});
     }
 
     const QString help = HelpReadingText();
@@ -934,7 +945,23 @@ TEST(Help, Sp61ExamplesAreWhatTheProgramGives) {
         {"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "40"}};
     const CaseResult regime3 = RunSp61HelpCase(3, surface, {{"Indoor", 1}, {"MetalCover", 0}}, {});
     const CaseResult snip3 = RunHelpCase(3, surface, {{"Indoor", 1}, {"MetalCover", 0}});
-    ASSERT_TRUE(outdoors.sp61 && indoors.sp61 && regime3.sp61);
+    // A pipe of a heat network above ground, beyond the pick list; regime 3 where the norm governs
+    // outdoors and where the surface asked for governs.
+    const CaseResult large =
+        RunSp61HelpCase(1, {{"AirTemp", "-20"}, {"PipeDiameter", "530"}, {"CoolantTemp", "150"}},
+                        {{"Indoor", 0}, {"MetalCover", 0}, {"LongService", 0}}, {});
+    const CaseResult outdoors3 = RunSp61HelpCase(
+        3, {{"AirTemp", "20"}, {"PipeDiameter", "219"}, {"CoolantTemp", "250"}, {"SurfaceTemp", "45"}},
+        {{"Indoor", 0}, {"MetalCover", 0}, {"LongService", 1}}, {});
+    const CaseResult cooler = RunSp61HelpCase(
+        3, {{"AirTemp", "20"}, {"PipeDiameter", "57"}, {"CoolantTemp", "150"}, {"SurfaceTemp", "25"}},
+        {{"Indoor", 1}, {"MetalCover", 0}}, {});
+    ASSERT_TRUE(outdoors.sp61 && indoors.sp61 && regime3.sp61 && large.sp61 && outdoors3.sp61 && cooler.sp61);
+    EXPECT_EQ(regime3.sp61->governedBy, Sp61Governs::NormHeatFlux);
+    EXPECT_EQ(outdoors3.sp61->governedBy, Sp61Governs::NormHeatFlux);
+    EXPECT_EQ(cooler.sp61->governedBy, Sp61Governs::SurfaceTemp);
+    EXPECT_FALSE(large.cylinder.found);
+    const Sp61Figures& c = *large.sp61;
     EXPECT_FALSE(outdoors.cylinder.check.sufficient);
     EXPECT_EQ(outdoors.cylinder.check.thicknessMm, 80.0);
     const Sp61Figures& a = *outdoors.sp61;
@@ -957,10 +984,41 @@ TEST(Help, Sp61ExamplesAreWhatTheProgramGives) {
             .arg(HelpSignedFigure(b.tableHeatFlux, 0), HelpSignedFigure(b.normHeatFlux, 2),
                  HelpSignedFigure(b.supportFactor, 2), HelpSignedFigure(b.outerAlpha, 0),
                  HelpSignedFigure(indoors.record[Thickness] * 1000, 1)),
-        QString::fromUtf8("α = %1, толщина изоляции %2 мм (по СНиП 2.04.14-88 — %3 мм)")
+        QString::fromUtf8("α = %1, толщина изоляции %2 мм (по СНиП 2.04.14-88 — %3 мм); по температуре "
+                          "поверхности достаточно %4 мм, но норма (таблица %5, Ду %6, qн = %7 Вт/м, K = %8) "
+                          "требует %9 мм — определяет норма.")
             .arg(HelpSignedFigure(regime3.sp61->outerAlpha, 0),
                  HelpSignedFigure(regime3.record[Thickness] * 1000, 1),
-                 HelpSignedFigure(snip3.record[Thickness] * 1000, 1)),
+                 HelpSignedFigure(snip3.record[Thickness] * 1000, 1),
+                 HelpSignedFigure(regime3.sp61->surfaceTempThickness * 1000, 1))
+            .arg(regime3.sp61->table)
+            .arg(regime3.sp61->nominalBore)
+            .arg(HelpSignedFigure(regime3.sp61->normHeatFlux, 0),
+                 HelpSignedFigure(regime3.sp61->supportFactor, 1),
+                 HelpSignedFigure(regime3.sp61->normFluxThickness * 1000, 1)),
+        QString::fromUtf8(
+            "таблица %1, Ду %2, qтабл = %3 Вт/м, qн = %4 Вт/м, K = %5, α = %6, толщина изоляции %7 мм; "
+            "цилиндры на диаметр 530 мм не выпускаются.")
+            .arg(c.table)
+            .arg(c.nominalBore)
+            .arg(HelpSignedFigure(c.tableHeatFlux, 0), HelpSignedFigure(c.normHeatFlux, 0),
+                 HelpSignedFigure(c.supportFactor, 2), HelpSignedFigure(c.outerAlpha, 0),
+                 HelpSignedFigure(large.record[Thickness] * 1000, 1)),
+        QString::fromUtf8(
+            "по температуре поверхности %1 мм, по норме (таблица %2, Ду %3, qн = %4 Вт/м) %5 мм — "
+            "определяет норма, толщина изоляции %6 мм.")
+            .arg(HelpSignedFigure(outdoors3.sp61->surfaceTempThickness * 1000, 1))
+            .arg(outdoors3.sp61->table)
+            .arg(outdoors3.sp61->nominalBore)
+            .arg(HelpSignedFigure(outdoors3.sp61->normHeatFlux, 0),
+                 HelpSignedFigure(outdoors3.sp61->normFluxThickness * 1000, 1),
+                 HelpSignedFigure(outdoors3.record[Thickness] * 1000, 1)),
+        QString::fromUtf8(
+            "по температуре поверхности %1 мм, по норме %2 мм — определяет температура поверхности, "
+            "толщина изоляции %3 мм.")
+            .arg(HelpSignedFigure(cooler.sp61->surfaceTempThickness * 1000, 1),
+                 HelpSignedFigure(cooler.sp61->normFluxThickness * 1000, 1),
+                 HelpSignedFigure(cooler.record[Thickness] * 1000, 1)),
     };
     const QString help = HelpReadingText();
     for (const QString& phrase : phrases)

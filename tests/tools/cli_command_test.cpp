@@ -149,6 +149,32 @@ TEST(CommandLine, Sp61CasesGiveTheirFiguresAndWhatTheyTook) {
     }
 }
 
+// The README's examples of SP 61 beyond the pick list and of regime 3 where the norm governs are what
+// the program answers: the lines after the command, up to the end of its block.
+TEST(CommandLine, ReadmeSp61ExamplesAreWhatTheProgramAnswers) {
+    QFile file(QStringLiteral(KVARSET_README_PATH));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string readme = file.readAll().toStdString();
+    const std::vector<std::vector<std::string>> commands = {
+        {"--regime", "1", "--norm", "sp61", "PipeDiameter=530", "AirTemp=-20", "CoolantTemp=150"},
+        {"--regime", "3", "--norm", "sp61", "--long", "PipeDiameter=219", "AirTemp=20", "CoolantTemp=250",
+         "SurfaceTemp=45"},
+    };
+    for (const std::vector<std::string>& arguments : commands) {
+        std::string command = Joined(arguments);
+        command.pop_back();
+        SCOPED_TRACE(command);
+        const std::string line = "$ $calc " + command + "\n";
+        const std::size_t at = readme.find(line);
+        ASSERT_NE(at, std::string::npos) << "the README has no such example";
+        const std::size_t from = at + line.size();
+        const std::string shown = readme.substr(from, readme.find("```", from) - from);
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, shown);
+    }
+}
+
 TEST(CommandLine, EveryAnswerNamesItsNormAndSnipsFiguresStay) {
     const CliRun snip = RunCli({"--regime", "1", "AirTemp=5", "--json"});
     const auto answer = nlohmann::json::parse(snip.out);
