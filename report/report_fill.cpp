@@ -170,7 +170,8 @@ const NormChoice& NormOf(const RegimeOf& s) {
 }
 
 // Under SP 61 the rows the pipe layout leaves free take the norm's choices and what it gave: regime 1
-// rows 6 to 9, regime 3 rows 5 to 7. A coefficient is printed once a calculation has found it.
+// rows 6 to 9, regime 3 rows 5 to 9 (its hours of service with the norm, and both thicknesses with the
+// requirement that set the result). A coefficient is printed once a calculation has found it.
 void FillSp61Rows(TForm2& form, const RegimeOf& s) {
     const CalcState& state = s.state;
     const int r = s.regime;
@@ -187,10 +188,10 @@ void FillSp61Rows(TForm2& form, const RegimeOf& s) {
         ++row;
     };
     add("Район строительства (табл. 13)", RegionRowOf(choice.region).name);
-    if (r == 1)
-        add("Опоры трубопровода; коэффициент K (табл. В.1)",
-            "опоры " + SupportsCaption(choice.supports) +
-                (taken ? "; " + NormFactorText(f.supportFactor) : ""));
+    // K is known once a calculation has taken a norm for the pipe.
+    const bool normTaken = taken && f.table != 0;
+    add("Опоры трубопровода; коэффициент K (табл. В.1)",
+        "опоры " + SupportsCaption(choice.supports) + (normTaken ? "; " + NormFactorText(f.supportFactor) : ""));
     const std::string alpha = taken ? NormFactorText(f.outerAlpha) : std::string();
     if (outdoors)
         add("Скорость ветра (м/с); коэффициент теплоотдачи α (табл. В.2)",
@@ -201,6 +202,25 @@ void FillSp61Rows(TForm2& form, const RegimeOf& s) {
         add("Норма по табл. " + std::to_string(f.table) + ", Ду " + std::to_string(f.nominalBore) +
                 " (Вт/м); региональный коэффициент",
             FigureText(f.tableHeatFlux) + "; " + NormFactorText(f.regionalFactor));
+    if (r != 3)
+        return;
+    // Regime 3's hours of service choose the norm's table; regime 1 prints them among its inputs.
+    if (normTaken)
+        add("Норма по табл. " + std::to_string(f.table) + ", Ду " + std::to_string(f.nominalBore) +
+                " (Вт/м); число часов работы в год; региональный коэффициент",
+            FigureText(f.tableHeatFlux) + "; " + HoursText(s) + "; " + NormFactorText(f.regionalFactor));
+    else
+        add("Число часов работы в год", HoursText(s));
+    if (!taken)
+        return;
+    if (normTaken)
+        add("Толщина по температуре поверхности; по норме qн (мм)",
+            FigureText(f.surfaceTempThickness * MillimetresPerMetre) + "; " +
+                FigureText(f.normFluxThickness * MillimetresPerMetre) + " — определяет " +
+                (f.governedBy == Sp61Governs::NormHeatFlux ? "норма" : "температура поверхности"));
+    else
+        add("Толщина по температуре поверхности (мм)",
+            FigureText(f.surfaceTempThickness * MillimetresPerMetre) + "; норма qн не применяется");
 }
 
 // The catalogue cylinder for the computed thickness and what it gives, per metre of pipe.

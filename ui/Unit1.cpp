@@ -81,6 +81,11 @@ void TForm1::ConnectHandlers() {
     connect(Regim4, &TImage::Click, this, &TForm1::Regim4Click);
     connect(Regim5, &TImage::Click, this, &TForm1::Regim5Click);
     connect(FieldEdit(PipeDiameter), &TEdit::Click, this, &TForm1::Edit3Click);
+    // Under SP 61 the diameter may be typed: the list a click laid over the field gives way to the typing.
+    connect(FieldEdit(PipeDiameter), &QLineEdit::textEdited, this, [this] {
+        if (DiameterTarget == PipeDiameter)
+            DiaList->hide();
+    });
     connect(FieldEdit(NetworkDiameter), &TEdit::Click, this, &TForm1::Edit23Click);
     connect(FieldEdit(SupplyTemp), &TEdit::Click, this, &TForm1::Edit24Click);
     connect(FieldEdit(CoolantTemp), &TEdit::KeyUp, this, &TForm1::Edit4KeyUp);
@@ -371,14 +376,6 @@ void TForm1::ShowCalculationPage() {
         Stat_Lab->setText(Utf8(LocationCaption(state_.Indoor[r])));
         Type_Lab->setText(Utf8(CoverCaption(state_.MetalCover[r])));
     }
-    if (traits.serviceHours) {
-        TimePan->show();
-        TimeLab->setText(Utf8(ServiceHoursCaption(state_.LongService[r])));
-        TimeLab->Tag = state_.LongService[r];
-    } else {
-        TimePan->hide();
-    }
-
     ShowNormControls();
 
     DiaList->clear();
@@ -556,13 +553,35 @@ void TForm1::ShowResultState() {
     const int r = state_.CurrentRegime;
     const bool sp61Result = r >= 1 && r < RegimeCount && state_.Calculated[r] == 1 &&
                             state_.Refused[r] == 0 && state_.RunNorm[r].set == NormSet::Sp61;
-    Norm_Controls->ShowTakenLine(sp61Result ? Sp61TakenLine(state_.Sp61Taken[r]) : std::string(), outOfDate);
+    // Regime 3 says which requirement set its thickness; regime 1 what it took from the norm.
+    std::string takenLine;
+    if (sp61Result) {
+        takenLine = Sp61GoverningLine(state_.Sp61Taken[r]);
+        if (takenLine.empty())
+            takenLine = Sp61TakenLine(state_.Sp61Taken[r]);
+    }
+    Norm_Controls->ShowTakenLine(takenLine, outOfDate);
 }
 
 void TForm1::ShowNormControls() {
     const int r = state_.CurrentRegime;
-    if (r >= 1 && r < RegimeCount)
-        Norm_Controls->Show(r, state_.Indoor[r] == 1, state_.Norm[r]);
+    if (r < 1 || r >= RegimeCount)
+        return;
+    Norm_Controls->Show(r, state_.Indoor[r] == 1, state_.Norm[r]);
+    // Regime 3 asks for the hours of service under SP 61 only, whose norm heat flux depends on them.
+    const NormSet set = RegimeOffersNormChoice(r) ? state_.Norm[r].set : NormSet::Snip88;
+    if (OffersServiceHours(r, set)) {
+        TimePan->show();
+        TimeLab->setText(Utf8(ServiceHoursCaption(state_.LongService[r])));
+        TimeLab->Tag = state_.LongService[r];
+    } else {
+        TimePan->hide();
+    }
+    // SP 61's tables have a row for any pipe up to 1420 mm: the diameter may be typed as well as picked.
+    TEdit* diameter = FieldEdit(PipeDiameter);
+    const bool typed = set == NormSet::Sp61;
+    diameter->setReadOnly(!typed);
+    diameter->setCursor(typed ? Qt::IBeamCursor : Qt::PointingHandCursor);
 }
 
 void TForm1::NormChanged(const NormChoice& choice) {

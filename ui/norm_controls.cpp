@@ -1,6 +1,7 @@
 #include "norm_controls.h"
 
 #include "pick_list_box.h"
+#include "regime_traits.h"
 #include "sp61_text.h"
 #include "vcl_layer.h"
 #include "window_fonts.h"
@@ -148,7 +149,7 @@ void NormControls::Show(int regime, bool indoor, const NormChoice& choice) {
     windEdit_->setText(QString::fromStdString(WindCaption(choice.wind)));
     regionPanel_->setVisible(sp61);
 
-    const bool supports = sp61 && regime == 1;
+    const bool supports = OffersSupports(regime, choice.set);
     const bool wind = sp61 && !indoor;
     int top = ColumnTop;
     for (auto [panel, shown] : {std::pair{supportsPanel_, supports}, std::pair{windPanel_, wind}}) {

@@ -13,7 +13,7 @@ class TLabel;
 class TPanel;
 
 // The norm set of regimes 1 and 3 on the calculation page: a toggle between SNiP 2.04.14-88 and
-// SP 61.13330.2012 and, with SP 61, the pick lists of its region, the supports (regime 1) and,
+// SP 61.13330.2012 and, with SP 61, the pick lists of its region, the supports and,
 // outdoors, the wind; under the result line, what the last calculation took from SP 61. They take
 // room that no regime uses: the row between the third and the fourth field, the column right of the
 // first three fields and the strip under the result line.
