@@ -26,15 +26,14 @@ std::string Sp61GoverningLine(const Sp61Figures& figures) {
     if (figures.governedBy == Sp61Governs::None)
         return {};
     const auto thickness = [](double metres) { return FigureText(metres * MillimetresPerMetre) + " мм"; };
-    std::string line = std::string(NormSetName(NormSet::Sp61)) + ": ";
+    const std::string line = std::string(NormSetName(NormSet::Sp61)) + ": ";
     if (figures.table == 0)
-        return line + "по tп — " + thickness(figures.surfaceTempThickness) +
-               "; норма qн к трубе не применяется";
-    const bool norm = figures.governedBy == Sp61Governs::NormHeatFlux;
-    const std::string bySurface = "по tп — " + thickness(figures.surfaceTempThickness);
-    const std::string byNorm = "по qн — " + thickness(figures.normFluxThickness);
-    return line + (norm ? byNorm + ", " + bySurface : bySurface + ", " + byNorm) + "; определяет " +
-           (norm ? "qн" : "tп");
+        return line + "по tп — " + thickness(figures.surfaceTempThickness) + ", норма qн не применяется";
+    if (figures.governedBy == Sp61Governs::NormHeatFlux)
+        return line + "определяет qн — " + thickness(figures.normFluxThickness) + " (по tп — " +
+               thickness(figures.surfaceTempThickness) + ")";
+    return line + "определяет tп — " + thickness(figures.surfaceTempThickness) + " (по qн — " +
+           thickness(figures.normFluxThickness) + ")";
 }
 
 std::string Sp61NormNotAppliedMessage(const Sp61FluxTable& table, bool temperatureOutside) {

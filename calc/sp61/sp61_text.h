@@ -15,9 +15,9 @@ std::string NormFactorText(double value);
 /// Ду 100, qн = 139,0 Вт/м, K = 1,2, α = 26»; regime 3, which takes no norm flux: «СП 61.13330.2012: α = 10».
 std::string Sp61TakenLine(const Sp61Figures& figures);
 
-/// Regime 3: which requirement set the thickness, with both thicknesses: «СП 61.13330.2012: по qн —
-/// 119,9 мм, по tп — 16,5 мм; определяет qн»; where the norm does not apply, «… по tп — 20,0 мм; норма
-/// qн к трубе не применяется». Empty for a calculation that sized for one requirement only.
+/// Regime 3: which requirement set the thickness, with both thicknesses: «СП 61.13330.2012: определяет
+/// qн — 119,9 мм (по tп — 16,5 мм)»; where the norm does not apply, «СП 61.13330.2012: по tп — 57,4 мм,
+/// норма qн не применяется». Empty for a calculation that sized for one requirement only.
 std::string Sp61GoverningLine(const Sp61Figures& figures);
 
 /// Why regime 3 under SP 61 sized for the surface alone: `table` has no norm for the pipe, its coolant

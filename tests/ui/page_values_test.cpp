@@ -44,6 +44,7 @@ class PageValuesTest : public QObject {
     void normFieldGreysWithTheResult();
     void enterInTheCheckCalculates();
     void longNumberShowsWholeInANarrowField();
+    void sp61TakesATypedDiameterAndAsksRegime3ForItsNorm();
 
   private:
     std::unique_ptr<TForm1> form;
@@ -307,5 +308,55 @@ void PageValuesTest::longNumberShowsWholeInANarrowField() {
     QCOMPARE(shown.size() <= 7, true);
 }
 
+// Under SP 61 the diameter is typed as well as picked (a heat network's 530 mm pipe); under SNiP it is
+// picked only. Regime 3 under SP 61 asks for the hours and the supports its norm needs, and its line
+// under the result says which requirement set the thickness.
+void PageValuesTest::sp61TakesATypedDiameterAndAsksRegime3ForItsNorm() {
+    OpenRegime(1);
+    TEdit* diameter = form->FieldEdit(PipeDiameter);
+    QVERIFY(diameter->isReadOnly());
+    emit form->Norm_Controls->Toggle()->Click();
+    QVERIFY(!diameter->isReadOnly());
+    form->FieldEdit(AirTemp)->setText(QStringLiteral("-20"));
+    form->FieldEdit(CoolantTemp)->setText(QStringLiteral("150"));
+    QTest::mouseClick(diameter, Qt::LeftButton);
+    QVERIFY(form->DiaList->isVisible());
+    diameter->selectAll();
+    QTest::keyClicks(diameter, QStringLiteral("530"));
+    QVERIFY2(!form->DiaList->isVisible(), "the list gives way to the typing");
+    QCOMPARE(diameter->text(), QStringLiteral("530"));
+    Calculate();
+    QCOMPARE(form->Res_Pan->text(), QStringLiteral("Толщина тепловой изоляции = 99,9 мм"));
+    QVERIFY(boxes.isEmpty());
+    emit form->Norm_Controls->Toggle()->Click();
+    QVERIFY(diameter->isReadOnly());
+
+    OpenRegime(3);
+    QVERIFY(!form->TimePan->isVisible());
+    QVERIFY(!form->findChild<TPanel*>(QStringLiteral("Supports_Pan"))->isVisible());
+    emit form->Norm_Controls->Toggle()->Click();
+    QVERIFY(form->TimePan->isVisible());
+    QVERIFY(form->findChild<TPanel*>(QStringLiteral("Supports_Pan"))->isVisible());
+    if (form->Stat_Lab->Tag == 1)
+        form->Stat_LabClick();
+    if (form->TimeLab->Tag == 0)
+        form->TimeLabClick();
+    QCOMPARE(State().LongService[3], 1);
+    form->FieldEdit(AirTemp)->setText(QStringLiteral("20"));
+    diameter->setText(QStringLiteral("219"));
+    form->FieldEdit(CoolantTemp)->setText(QStringLiteral("250"));
+    form->FieldEdit(SurfaceTemp)->setText(QStringLiteral("45"));
+    Calculate();
+    QCOMPARE(form->Res_Pan->text(), QStringLiteral("Толщина тепловой изоляции = 119,9 мм"));
+    QCOMPARE(form->Norm_Controls->TakenLine()->text(),
+             QStringLiteral("СП 61.13330.2012: определяет qн — 119,9 мм (по tп — 16,5 мм)"));
+    form->TimeLabClick();
+    QVERIFY(form->ResultOutOfDate());
+    // Back to SNiP: the page of the Parts, without the hours.
+    emit form->Norm_Controls->Toggle()->Click();
+    QVERIFY(!form->TimePan->isVisible());
+}
+
 QTEST_MAIN(PageValuesTest)
+
 #include "page_values_test.moc"

@@ -270,6 +270,28 @@ int main(int argc, char* argv[]) {
     form.Stat_LabClick();
     form.Button2Click();
     ok = Save(&form, folder, "19_regime3_sp61_indoors.png") && ok;
+    // Under SP 61 any pipe up to 1420 mm: a heat network's 530 mm pipe outdoors, typed into the field.
+    form.Regim1Click();
+    if (form.Stat_Lab->Tag == 1)
+        form.Stat_LabClick();
+    Type(form, 1, "-20");
+    Type(form, 3, "530");
+    Type(form, 4, "150");
+    form.Button2Click();
+    ok = Save(&form, folder, "21_regime1_sp61_530.png") && ok;
+    // Regime 3 under SP 61 where the norm governs: the hours toggle and the supports, and the line
+    // under the result naming both thicknesses.
+    form.Regim3Click();
+    if (form.Stat_Lab->Tag == 1)
+        form.Stat_LabClick();
+    if (form.TimeLab->Tag == 0)
+        form.TimeLabClick();
+    Type(form, 1, "20");
+    Type(form, 3, "219");
+    Type(form, 4, "250");
+    Type(form, 7, "45");
+    form.Button2Click();
+    ok = Save(&form, folder, "21_regime3_sp61_norm_governs.png") && ok;
 
     for (const QString& message : messages)
         std::printf("information box: %s\n", qPrintable(message));
