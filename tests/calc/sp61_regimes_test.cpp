@@ -105,6 +105,45 @@ TEST_F(Sp61Regimes, TheTrailNamesTheRowAndWhyThePipeTookIt) {
     }
 }
 
+// Regime 3's region, hours and supports enter through the norm alone: they change the thickness where
+// the norm governs and leave it where the surface asked for does.
+TEST_F(Sp61Regimes, Regime3sNormChoicesMatterOnlyWhereTheNormGoverns) {
+    const struct {
+        const char* surfaceTemp;
+        Sp61Governs governs;
+    } pages[] = {{"40", Sp61Governs::NormHeatFlux}, {"25", Sp61Governs::SurfaceTemp}};
+    const struct {
+        const char* what;
+        bool longService;
+        NormChoice choice;
+    } variants[] = {
+        {"Крайний Север", false, {NormSet::Sp61, Sp61Region::FarNorth, Movable, Wind10}},
+        {"over 5000 h", true, {NormSet::Sp61, Europe, Movable, Wind10}},
+        {"hangers", false, {NormSet::Sp61, Europe, Hangers, Wind10}},
+    };
+    for (const auto& p : pages) {
+        const auto texts = {std::pair<int, const char*>{PipeDiameter, "57"},
+                            {CoolantTemp, "150"},
+                            {AirTemp, "20"},
+                            {SurfaceTemp, p.surfaceTemp}};
+        Choose(3, true, false, false, {NormSet::Sp61, Europe, Movable, Wind10});
+        Calculate(3, texts);
+        ASSERT_EQ(State().Sp61Taken[3].governedBy, p.governs);
+        const double base = Record(Thickness);
+        for (const auto& v : variants) {
+            SCOPED_TRACE(std::string("tп ") + p.surfaceTemp + ", " + v.what);
+            Choose(3, true, false, v.longService, v.choice);
+            Calculate(3, texts);
+            if (p.governs == Sp61Governs::NormHeatFlux) {
+                EXPECT_NE(Record(Thickness), base);
+            } else {
+                EXPECT_EQ(Record(Thickness), base);
+                EXPECT_NE(State().Sp61Taken[3].normFluxThickness, 0.0);
+            }
+        }
+    }
+}
+
 // Choosing SNiP again gives SNiP's figures, whatever SP 61 choices the regime keeps.
 TEST_F(Sp61Regimes, SnipStaysAsItWasWithSp61ChoicesKept) {
     Choose(3, true, false, false, {});

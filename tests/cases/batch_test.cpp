@@ -280,6 +280,35 @@ TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {
         "temp;sp61_surface_temp_thickness_mm;sp61_norm_heat_flux_thickness_mm;sp61_governed_by\r\n");
 }
 
+// Regime 3 under SP 61 in a spreadsheet: the hours flag and the norm's keys it asks for, both thicknesses
+// and which governs; where the norm does not apply, the surface alone with its message.
+TEST(CsvBatch, Regime3UnderSp61GivesBothThicknessesAndWhatGoverns) {
+    const BatchRun run =
+        RunCsv("regime;norm;LongService;supports;region;PipeDiameter;CoolantTemp;AirTemp;SurfaceTemp\n"
+               "3;sp61;1;movable;europe;219;250;20;45\n"
+               "3;sp61;0;hangers;ural;57;650;20;45\n");
+    EXPECT_EQ(run.summary.cases, 2);
+    EXPECT_EQ(run.summary.unreadable, 0);
+    const auto rows = CsvRows(run.output);
+    ASSERT_EQ(rows.size(), 3u) << run.output;
+    const auto cell = [&](std::size_t row, const std::string& column) {
+        const auto at = std::find(rows[0].begin(), rows[0].end(), column);
+        return at == rows[0].end() ? std::string("(no column)") : rows[row][at - rows[0].begin()];
+    };
+    EXPECT_EQ(cell(1, "result_line"), "Толщина тепловой изоляции = 119,9 мм");
+    EXPECT_EQ(cell(1, "sp61_table"), "2");
+    EXPECT_EQ(cell(1, "sp61_governed_by"), "norm_heat_flux");
+    EXPECT_EQ(cell(1, "sp61_norm_heat_flux_thickness_mm").substr(0, 6), cell(1, "thickness_mm").substr(0, 6));
+    EXPECT_EQ(cell(1, "sp61_surface_temp_thickness_mm").substr(0, 4), "16,5");
+    EXPECT_EQ(cell(1, "messages"), "");
+    EXPECT_EQ(cell(2, "result_line"), "Толщина тепловой изоляции = 57,4 мм");
+    EXPECT_EQ(cell(2, "sp61_table"), "");
+    EXPECT_EQ(cell(2, "sp61_norm_heat_flux_thickness_mm"), "");
+    EXPECT_EQ(cell(2, "sp61_governed_by"), "surface_temp");
+    EXPECT_EQ(cell(2, "messages").rfind("Норма плотности теплового потока не применяется:\n таблица 3", 0),
+              0u);
+}
+
 TEST(CsvBatch, ReadsCommasWithQuotedDecimalCommasAndWritesPoints) {
     const BatchRun run = RunCsv("regime,SurfaceTemp,CoolantTemp,MetalCover\n"
                                 "3,\"45,0\",\"350,0\",1\n"
