@@ -191,7 +191,8 @@ void FillSp61Rows(TForm2& form, const RegimeOf& s) {
     // K is known once a calculation has taken a norm for the pipe.
     const bool normTaken = taken && f.table != 0;
     add("Опоры трубопровода; коэффициент K (табл. В.1)",
-        "опоры " + SupportsCaption(choice.supports) + (normTaken ? "; " + NormFactorText(f.supportFactor) : ""));
+        "опоры " + SupportsCaption(choice.supports) +
+            (normTaken ? "; " + NormFactorText(f.supportFactor) : ""));
     const std::string alpha = taken ? NormFactorText(f.outerAlpha) : std::string();
     if (outdoors)
         add("Скорость ветра (м/с); коэффициент теплоотдачи α (табл. В.2)",
