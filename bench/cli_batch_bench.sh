@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Throughput and memory of kvarset-calc on a generated pipe schedule: cases of all five regimes as
-# JSON Lines in, JSON Lines out, one core. Not run by the tests.
+# JSON Lines in, JSON Lines out, one core; then SP 61's regime 3 against its regime 1 over the same
+# pipes. Not run by the tests.
 #
 #   bash bench/cli_batch_bench.sh [path/to/kvarset-calc] [number of cases, default 100000]
 set -euo pipefail
@@ -117,3 +118,28 @@ answered=$(grep -c '^[1-5];' "$work/answers.csv" || true) # a message may span l
 awk -v n="$answered" -v wall="$wall" -v cpu="$cpu" -v kb="$rss_csv" 'BEGIN {
   printf "CSV: %d answers with their cylinders (a check in every tenth) in %.2f s wall, %.2f s of processor time, %s kB peak\n", n, wall, cpu, kb
   printf "CSV cases per second: %.0f by the wall clock, %.0f per second of processor time\n", n / wall, (cpu > 0 ? n / cpu : 0) }'
+
+# SP 61: regime 3 sizes each pipe twice (the surface asked for and the norm, as regime 1 sizes it), so a
+# batch of its cases is weighed against one of regime 1's over the same pipes, beyond the pick list too.
+generate_sp61() {
+  awk -v n="$1" -v regime="$2" 'BEGIN {
+    split("25;57;108;159;219;273;323,9;426;530;720;1020;1420", d, ";");
+    split("europe,ural,far-east,far-north", region, ",");
+    for (i = 0; i < n; i++) {
+      surface = regime == 3 ? sprintf(", \"SurfaceTemp\": \"%d\"", 30 + i % 30) : "";
+      printf "{\"regime\": %d, \"norm\": \"sp61\", \"region\": \"%s\", \"supports\": \"%s\", \"fields\": {\"AirTemp\": \"%d\", \"PipeDiameter\": \"%s\", \"CoolantTemp\": \"%d\"%s}, \"flags\": {\"Indoor\": %d, \"MetalCover\": %d, \"LongService\": %d}}\n",
+        regime, region[i % 4 + 1], (int(i / 4) % 2 ? "hangers" : "movable"), 10 + i % 15, d[i % 12 + 1],
+        100 + (i * 7) % 500, surface, int(i / 8) % 2, int(i / 16) % 2, int(i / 32) % 2;
+    }
+  }'
+}
+sp61_count=$((count / 5))
+generate_sp61 "$sp61_count" 1 > "$work/sp61_regime1.jsonl"
+generate_sp61 "$sp61_count" 3 > "$work/sp61_regime3.jsonl"
+read -r wall1 cpu1 _ < <(run_measured "$work/sp61_regime1.jsonl" "$work/sp61_answers1.jsonl")
+read -r wall3 cpu3 _ < <(run_measured "$work/sp61_regime3.jsonl" "$work/sp61_answers3.jsonl")
+governed=$(grep -c '"governed_by":"norm_heat_flux"' "$work/sp61_answers3.jsonl" || true)
+awk -v n="$sp61_count" -v w1="$wall1" -v c1="$cpu1" -v w3="$wall3" -v c3="$cpu3" -v g="$governed" 'BEGIN {
+  printf "SP 61, regime 1: %d cases in %.2f s wall, %.2f s of processor time (%.0f cases/s)\n", n, w1, c1, n / w1
+  printf "SP 61, regime 3: %d cases in %.2f s wall, %.2f s of processor time (%.0f cases/s), the norm governing %d\n", n, w3, c3, n / w3, g
+  printf "SP 61, regime 3 against regime 1: %.2f times the processor time (the goal: at most 2)\n", (c1 > 0 ? c3 / c1 : 0) }'

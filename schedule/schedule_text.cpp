@@ -158,7 +158,7 @@ std::string NormsText(const CaseInput& input) {
     if (choice.set != NormSet::Sp61)
         return out;
     AppendPart(out, RegionRowOf(choice.region).name);
-    if (input.regime == 1)
+    if (OffersSupports(input.regime, choice.set))
         AppendPart(out, "опоры " + SupportsCaption(choice.supports));
     const int indoor =
         input.flags[FlagIndoor] >= 0 ? input.flags[FlagIndoor] : TraitsOf(input.regime).alwaysIndoors;

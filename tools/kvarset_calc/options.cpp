@@ -53,7 +53,7 @@ void DefineOptions(QCommandLineParser& parser) {
          QStringLiteral(
              "SP 61 region: europe (default), ural, west-siberia, east-siberia, far-east, far-north."),
          QStringLiteral("REGION")},
-        {SupportsOption, QStringLiteral("SP 61 supports, regime 1: movable (default) or hangers."),
+        {SupportsOption, QStringLiteral("SP 61 supports, regimes 1 and 3: movable (default) or hangers."),
          QStringLiteral("movable|hangers")},
         {WindOption, QStringLiteral("SP 61 wind outdoors, m/s: 5, 10 (default) or 15."),
          QStringLiteral("5|10|15")},
@@ -295,14 +295,17 @@ std::string HelpText() {
            "Regimes and their fields:\n"
            "  1 norm heat flux:   AirTemp PipeDiameter CoolantTemp NormHeatFlux; location, cover, hours\n"
            "  2 condensation:     AirTemp PipeDiameter CoolantTemp RelHumidity; cover (always indoors)\n"
-           "  3 surface temp.:    AirTemp PipeDiameter CoolantTemp SurfaceTemp; location, cover\n"
+           "  3 surface temp.:    AirTemp PipeDiameter CoolantTemp SurfaceTemp; location, cover (and\n"
+           "                      hours under sp61)\n"
            "  4 freezing:         AirTemp PipeDiameter WallThickness WaterStartTemp StandstillHours\n"
            "  5 heat network:     GroundTemp GroundConductivity ChannelDepth ChannelHeight ChannelWidth\n"
            "                      NetworkDiameter SupplyTemp ReturnTemp; hours\n"
            "\n"
            "Regimes 1 and 3 follow SNiP 2.04.14-88 unless --norm sp61 chooses SP 61.13330.2012, with its\n"
-           "region (regime 1's norm), supports (regime 1) and, outdoors, wind; the answer then also says\n"
-           "what it took from SP 61 (JSON: \"sp61\").\n"
+           "region, supports and, outdoors, wind (regime 3 also the hours: it meets the norm heat flux as\n"
+           "well as the surface temperature, the thicker governing); under it a pipe of any diameter up\n"
+           "to 1420 mm takes the nearest row of the norm's tables. The answer then also says what it took\n"
+           "from SP 61 (JSON: \"sp61\").\n"
            "\n"
            "Every answer names the catalogue cylinder for the computed thickness and what it gives;\n"
            "--check-thickness (batch: key or column check_thickness_mm) adds the same for a thickness\n"
