@@ -22,6 +22,9 @@ TEST(CalcStateComparison, NamesTheNormMemberThatDiffers) {
         {"Sp61Taken[1]", [](CalcState& s) { s.Sp61Taken[1].supportFactor = 1.2; }},
         {"Sp61Taken[3]", [](CalcState& s) { s.Sp61Taken[3].layerMeanTemp = 95.0; }},
         {"Sp61Taken[1]", [](CalcState& s) { s.Sp61Taken[1].nominalBore = 100; }},
+        {"Sp61Taken[3]", [](CalcState& s) { s.Sp61Taken[3].surfaceTempThickness = 0.02; }},
+        {"Sp61Taken[3]", [](CalcState& s) { s.Sp61Taken[3].normFluxThickness = 0.05; }},
+        {"Sp61Taken[3]", [](CalcState& s) { s.Sp61Taken[3].governedBy = Sp61Governs::SurfaceTemp; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,12 @@
 // The calculate command of one regime (FUZZ_REGIME) from arbitrary field texts and toggles, run as
 // the window runs it. Input: a first line of up to three characters for the location, cover and
-// hours-of-service toggles ('0' or '1', anything else leaves the toggle alone), then one line for each
-// field the regime's page shows, in field order; fields without a line keep their default text.
+// hours-of-service toggles ('0' or '1', anything else leaves the toggle alone) and a fourth for the
+// norm set of regimes 1 and 3 ('1' SP 61.13330.2012), then one line for each field the regime's page
+// shows, in field order; fields without a line keep their default text.
 #include "calc_fault.h"
 #include "calc_record.h"
 #include "calc_state.h"
+#include "case_norm.h"
 #include "case_runner.h"
 #include "field_exchange.h"
 #include "fuzz_checks.h"
@@ -54,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (c == '0' || c == '1')
                 SetCaseFlag(input, CaseFlagName(flag), c - '0'); // a toggle the page lacks stays alone
         }
+        if (lines[0].size() > CaseFlagCount && lines[0][CaseFlagCount] == '1' &&
+            RegimeOffersNormChoice(Regime))
+            SetCaseNorm(input, "norm", "sp61");
     }
     std::size_t next = 1;
     for (int field = 1; field <= LastField && next < lines.size(); ++field)
