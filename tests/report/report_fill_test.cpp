@@ -376,6 +376,39 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     EXPECT_EQ(Caption(u"QRCylNote"_s), u" "_s) << "a refusal has said why already";
 }
 
+// Regime 3 under SP 61 prints what its norm needs and gave (region, supports with K, α, the table's
+// norm with the hours and the regional factor) and both thicknesses with the requirement that set the
+// result; where the norm does not apply, the hours and the surface's thickness alone.
+TEST_F(FillReportTest, Regime3UnderSp61PrintsItsNormAndBothThicknesses) {
+    State().Norm[3].set = NormSet::Sp61;
+    State().Indoor[3] = 0;
+    State().LongService[3] = 1;
+    Calculate(3, {{PipeDiameter, "219"}, {CoolantTemp, "250"}, {AirTemp, "20"}, {SurfaceTemp, "45"}});
+    FillReport(State());
+    const std::pair<const char*, const char*> rows[] = {
+        {"QRN5", "Район строительства (табл. 13)"},
+        {"QRD5", "Европейская часть России"},
+        {"QRN6", "Опоры трубопровода; коэффициент K (табл. В.1)"},
+        {"QRD6", "опоры подвижные; 1,15"},
+        {"QRN7", "Скорость ветра (м/с); коэффициент теплоотдачи α (табл. В.2)"},
+        {"QRD7", "10; 26"},
+        {"QRN8", "Норма по табл. 2, Ду 200 (Вт/м); число часов работы в год; региональный коэффициент"},
+        {"QRD8", "119,0; свыше 5000 часов; 1"},
+        {"QRN9", "Толщина по температуре поверхности; по норме qн (мм)"},
+        {"QRD9", "16,5; 119,9 — определяет норма"},
+        {"QRRes", "119,9"},
+    };
+    for (const auto& [name, text] : rows)
+        EXPECT_EQ(Caption(QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
+
+    Calculate(3, {{PipeDiameter, "57"}, {CoolantTemp, "650"}, {AirTemp, "20"}, {SurfaceTemp, "45"}});
+    FillReport(State());
+    EXPECT_EQ(Caption(u"QRD6"_s), u"опоры подвижные"_s) << "no K without a norm";
+    EXPECT_EQ(Caption(u"QRN8"_s), u"Число часов работы в год"_s);
+    EXPECT_EQ(Caption(u"QRD8"_s), u"свыше 5000 часов"_s);
+    EXPECT_EQ(Caption(u"QRD9"_s), u"57,4; норма qн не применяется"_s);
+}
+
 // What a reader of the sheet needs besides the figures: who and what it is for, regime 1's norm among
 // the results, the channel that is too small and by how much, the engineer's own thickness checked.
 TEST_F(FillReportTest, TitleNormWarningAndCheck) {
