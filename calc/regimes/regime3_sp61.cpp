@@ -20,22 +20,6 @@ double ThicknessMm(const OuterDiameterSolution& layer, double pipeDiameter) {
     return (layer.diameter - pipeDiameter) * 0.5 * MillimetresPerMetre;
 }
 
-// The message of the box, on one line for the trail.
-std::string OneLine(std::string text) {
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() != ' ')
-                line += ' ';
-            continue;
-        }
-        if (c == ' ' && !line.empty() && line.back() == ' ')
-            continue;
-        line += c;
-    }
-    return line;
-}
-
 } // namespace
 
 void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivity) {
@@ -78,9 +62,11 @@ void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivit
     figures.layerMeanTemp = meanTemp;
     if (!byNorm.refusal.empty()) {
         // No norm for this pipe: the surface alone sets the layer, and the user is told so.
-        const std::string note =
-            Sp61NormNotAppliedMessage(Sp61FluxTableFor(in.indoor, in.longService), byNorm.temperatureOutside);
-        trail.Taken("Толщина изоляции — по температуре поверхности", "δ", surfaceMm, "мм", OneLine(note));
+        const Sp61FluxTable& table = Sp61FluxTableFor(in.indoor, in.longService);
+        const std::string note = Sp61NormNotAppliedMessage(table, byNorm.temperatureOutside);
+        trail.Taken("Толщина изоляции — по температуре поверхности", "δ", surfaceMm, "мм",
+                    "норма плотности теплового потока не применяется: " +
+                        Sp61NormNotAppliedReason(table, byNorm.temperatureOutside));
         state.Sp61Taken[r] = figures;
         ShowThicknessOfSolution(bySurface, LayerSign::Positive);
         ShowInfo(note);

@@ -36,18 +36,20 @@ std::string Sp61GoverningLine(const Sp61Figures& figures) {
            thickness(figures.normFluxThickness) + ")";
 }
 
-std::string Sp61NormNotAppliedMessage(const Sp61FluxTable& table, bool temperatureOutside) {
+std::string Sp61NormNotAppliedReason(const Sp61FluxTable& table, bool temperatureOutside) {
     const std::string norm = NormSetName(NormSet::Sp61);
-    std::string why;
     if (temperatureOutside)
-        why = " таблица " + std::to_string(table.number) + " " + norm +
-              " дана для температуры теплоносителя от " + FigureText(table.temperatures[0], 0) + " до " +
-              FigureText(table.temperatures[table.temperatureCount - 1], 0) + " °С.";
-    else
-        why = " таблицы " + norm + " даны для труб диаметром до " +
-              MillimetreText(table.rows[Sp61FluxRowCount - 1].outerDiameter * MillimetresPerMetre) + " мм.";
-    return "Норма плотности теплового потока не применяется:\n" + why +
-           "\n Толщина определена по заданной температуре поверхности";
+        return "таблица " + std::to_string(table.number) + " " + norm +
+               " дана для температуры теплоносителя от " + FigureText(table.temperatures[0], 0) + " до " +
+               FigureText(table.temperatures[table.temperatureCount - 1], 0) + " °С";
+    return "таблицы " + norm + " даны для труб диаметром до " +
+           MillimetreText(table.rows[Sp61FluxRowCount - 1].outerDiameter * MillimetresPerMetre) + " мм";
+}
+
+std::string Sp61NormNotAppliedMessage(const Sp61FluxTable& table, bool temperatureOutside) {
+    return "Норма плотности теплового потока не применяется:\n " +
+           Sp61NormNotAppliedReason(table, temperatureOutside) +
+           ".\n Толщина определена по заданной температуре поверхности";
 }
 
 std::string SupportsCaption(Sp61Supports supports) {

@@ -20,8 +20,13 @@ std::string Sp61TakenLine(const Sp61Figures& figures);
 /// норма qн не применяется». Empty for a calculation that sized for one requirement only.
 std::string Sp61GoverningLine(const Sp61Figures& figures);
 
-/// Why regime 3 under SP 61 sized for the surface alone: `table` has no norm for the pipe, its coolant
-/// temperature being outside the table's columns (`temperatureOutside`) or the pipe above its rows.
+/// Why `table` has no norm for a pipe: its coolant temperature is outside the table's columns
+/// (`temperatureOutside`) or the pipe is above its rows. «таблица 3 СП 61.13330.2012 дана для
+/// температуры теплоносителя от 20 до 600 °С».
+std::string Sp61NormNotAppliedReason(const Sp61FluxTable& table, bool temperatureOutside);
+
+/// The box of regime 3 under SP 61 that sized for the surface alone, the norm giving nothing: the
+/// reason and that the thickness is the surface temperature's.
 std::string Sp61NormNotAppliedMessage(const Sp61FluxTable& table, bool temperatureOutside);
 
 /// The supports as a pick list and a report name them: «подвижные», «подвесные» (опоры).
