@@ -91,9 +91,8 @@ void TForm1::SchedButtonClick() {
         dialog.SetLength(line.input.lengthM.value_or(0.0));
         if (line.input.regime == input.regime) {
             replaceRow = openedRun_.row();
-            dialog.OfferReplacing(QStringLiteral("участок %1 «%2»")
-                                      .arg(replaceRow + 1)
-                                      .arg(QString::fromStdString(line.input.name.value_or(std::string()))));
+            const QString name = QString::fromStdString(line.input.name.value_or(std::string()));
+            dialog.OfferReplacing(QStringLiteral("участок %1 «%2»").arg(replaceRow + 1).arg(name), name);
         }
     }
     const bool accepted = RunDialogHook ? RunDialogHook(dialog) : dialog.exec() == QDialog::Accepted;

@@ -65,10 +65,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(totalsTitle);
     layout->addLayout(totalsRow);
 
-    connect(model_, &ScheduleModel::Changed, this, [this]() {
-        SetModified(true);
-        ShowTotals();
-    });
+    connect(model_, &ScheduleModel::Changed, this, &ScheduleWindow::ShowTotals);
     SetUpKeys();
     ShowTotals();
     UpdateTitle();
@@ -76,17 +73,17 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 QBoxLayout* ScheduleWindow::CreateFileCommands() {
     auto* commands = new QHBoxLayout;
-    connect(AddButton(commands, this, "OpenButton", QStringLiteral("Открыть…")), &QPushButton::clicked, this,
+    connect(AddButton(commands, this, "OpenButton", QStringLiteral("&Открыть…")), &QPushButton::clicked, this,
             &ScheduleWindow::OpenClick);
-    connect(AddButton(commands, this, "SaveButton", QStringLiteral("Сохранить")), &QPushButton::clicked, this,
+    connect(AddButton(commands, this, "SaveButton", QStringLiteral("&Сохранить")), &QPushButton::clicked, this,
             &ScheduleWindow::SaveClick);
-    connect(AddButton(commands, this, "SaveAsButton", QStringLiteral("Сохранить как…")),
+    connect(AddButton(commands, this, "SaveAsButton", QStringLiteral("Сохранить &как…")),
             &QPushButton::clicked, this, &ScheduleWindow::SaveAsClick);
-    connect(AddButton(commands, this, "CsvButton", QStringLiteral("Экспорт CSV…")), &QPushButton::clicked,
+    connect(AddButton(commands, this, "CsvButton", QStringLiteral("&Экспорт CSV…")), &QPushButton::clicked,
             this, &ScheduleWindow::ExportCsvClick);
-    connect(AddButton(commands, this, "PrintButton", QStringLiteral("Печать…")), &QPushButton::clicked, this,
+    connect(AddButton(commands, this, "PrintButton", QStringLiteral("Пе&чать…")), &QPushButton::clicked, this,
             &ScheduleWindow::PrintClick);
-    connect(AddButton(commands, this, "PdfButton", QStringLiteral("Экспорт PDF…")), &QPushButton::clicked,
+    connect(AddButton(commands, this, "PdfButton", QStringLiteral("Экспор&т PDF…")), &QPushButton::clicked,
             this, &ScheduleWindow::ExportPdfClick);
     commands->addStretch();
     return commands;
@@ -119,13 +116,13 @@ void ScheduleWindow::CreateTable() {
 
 QBoxLayout* ScheduleWindow::CreateRowCommands() {
     auto* rowCommands = new QHBoxLayout;
-    connect(AddButton(rowCommands, this, "UpButton", QStringLiteral("Выше")), &QPushButton::clicked, this,
+    connect(AddButton(rowCommands, this, "UpButton", QStringLiteral("&Выше")), &QPushButton::clicked, this,
             &ScheduleWindow::MoveUpClick);
-    connect(AddButton(rowCommands, this, "DownButton", QStringLiteral("Ниже")), &QPushButton::clicked, this,
+    connect(AddButton(rowCommands, this, "DownButton", QStringLiteral("&Ниже")), &QPushButton::clicked, this,
             &ScheduleWindow::MoveDownClick);
-    connect(AddButton(rowCommands, this, "RemoveButton", QStringLiteral("Удалить")), &QPushButton::clicked,
+    connect(AddButton(rowCommands, this, "RemoveButton", QStringLiteral("&Удалить")), &QPushButton::clicked,
             this, &ScheduleWindow::RemoveClick);
-    connect(AddButton(rowCommands, this, "PageButton", QStringLiteral("Открыть на странице расчета")),
+    connect(AddButton(rowCommands, this, "PageButton", QStringLiteral("Открыть на странице &расчета")),
             &QPushButton::clicked, this, &ScheduleWindow::OpenOnPageClick);
     hint_ = new QLabel(UsualRowHint(), this);
     hint_->setObjectName(QStringLiteral("RowHint"));
@@ -169,14 +166,11 @@ QBoxLayout* ScheduleWindow::CreateTotals() {
 }
 
 void ScheduleWindow::PutRun(const CaseInput& input, int replaceRow) {
-    int row = replaceRow;
+    // The run put in comes selected, as the model shows every step.
     if (model_->IsRun(replaceRow))
         model_->ReplaceRun(replaceRow, input);
     else
-        row = model_->AddRun(input);
-    table_->selectRow(row);
-    table_->setCurrentIndex(model_->index(row, 0));
-    table_->scrollTo(model_->index(row, 0));
+        model_->AddRun(input);
 }
 
 bool ScheduleWindow::OpenFile(const QString& path) {
@@ -290,15 +284,11 @@ void ScheduleWindow::ExportPdfClick() {
 }
 
 void ScheduleWindow::MoveUpClick() {
-    const int row = CurrentRow();
-    if (model_->MoveRow(row, -1))
-        table_->selectRow(row - 1);
+    model_->MoveRow(CurrentRow(), -1);
 }
 
 void ScheduleWindow::MoveDownClick() {
-    const int row = CurrentRow();
-    if (model_->MoveRow(row, +1))
-        table_->selectRow(row + 1);
+    model_->MoveRow(CurrentRow(), +1);
 }
 
 QString ScheduleWindow::UsualRowHint() {
@@ -316,15 +306,43 @@ void ScheduleWindow::OpenOnPageClick() {
 }
 
 void ScheduleWindow::closeEvent(QCloseEvent* event) {
-    if (!MaySetAside()) {
+    bool discarded = false;
+    if (!MaySetAside(&discarded)) {
         event->ignore();
         return;
     }
+    // Changes the user chose not to save are gone: the window, opened again, shows the file.
+    if (discarded)
+        ForgetChanges();
     SavePlace();
     event->accept();
 }
 
+void ScheduleWindow::ForgetChanges() {
+    ScheduleOpening opening;
+    if (!path_.isEmpty())
+        opening = OpenScheduleFile(path_);
+    if (!opening.opened) {
+        // A new schedule, or a file gone from the disk since: an empty new schedule.
+        model_->SetLines({});
+        layout_ = ScheduleLayout();
+        path_.clear();
+        doubtfulPath_.clear();
+        stamp_ = FileStamp();
+    } else {
+        model_->SetLines(std::move(opening.lines));
+        layout_ = std::move(opening.layout);
+        RememberFile(path_, opening.stamp);
+    }
+    SetModified(false);
+}
+
 bool ScheduleWindow::MaySetAside() {
+    bool discarded = false;
+    return MaySetAside(&discarded);
+}
+
+bool ScheduleWindow::MaySetAside(bool* discarded) {
     if (!modified_)
         return true;
     const QString question = QStringLiteral("Ведомость изменена. Сохранить изменения?");
@@ -341,7 +359,8 @@ bool ScheduleWindow::MaySetAside() {
     }
     if (answer == QMessageBox::Save)
         return SaveClick();
-    return answer == QMessageBox::Discard;
+    *discarded = answer == QMessageBox::Discard;
+    return *discarded;
 }
 
 void ScheduleWindow::SetModified(bool modified) {

@@ -57,8 +57,9 @@ class ScheduleWindow : public QWidget {
     void MoveDownClick();
     /// Takes the selected lines out (the current one when none is selected).
     void RemoveClick();
-    /// Puts back the lines the last removal took out, while nothing else has changed since.
-    bool UndoRemoval();
+    /// Takes back the last change, or makes again the last one taken back.
+    void Undo();
+    void Redo();
     void OpenOnPageClick();
 
     // Hooks for tests: when set, they take the place of the file dialogs, the question about unsaved
@@ -93,6 +94,11 @@ class ScheduleWindow : public QWidget {
     QBoxLayout* CreateTotals();
     static QString UsualRowHint();
     void SetUpKeys();
+    void ShowRows(const QList<int>& rows);
+    /// Drops the unsaved changes: the schedule is again its file as on the disk, or empty.
+    void ForgetChanges();
+    /// Asks about unsaved changes; `discarded` tells whether the user chose to drop them.
+    bool MaySetAside(bool* discarded);
     void SavePlace();
     void FitTotals();
     bool Ask(const QString& question);
@@ -121,8 +127,7 @@ class ScheduleWindow : public QWidget {
     bool changeTold_ = false;
     bool modified_ = false;
     bool placed_ = false;
-    /// The lines the last removal took out, and the count of changes it left the schedule at.
-    std::vector<ScheduleModel::RemovedLine> removed_;
+    /// The count of changes, and the count the last removal left the schedule at (for the hint).
     long changes_ = 0;
     long changesAtRemoval_ = -1;
     /// A file opened although it did not look like a schedule: saving over it asks first.

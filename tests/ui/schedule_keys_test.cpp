@@ -199,17 +199,27 @@ void ScheduleKeysTest::deleteTakesTheSelectedLinesOutAndCtrlZPutsThemBack() {
     QCOMPARE(SelectedRows(table), QList<int>({1, 3}));
     QCOMPARE(model->Totals().lengthM, totalLength);
     QCOMPARE(hint->text(), usualHint);
-    // Only the last removal comes back, once.
+    // Ctrl+Z goes on back through the history, Ctrl+Shift+Z and Ctrl+Y forward again.
+    Press(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Names(model), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    Press(table, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(SelectedRows(table), QList<int>{3});
+    Press(table, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Names(model), QStringList({QStringLiteral("a"), QStringLiteral("c")}));
     Press(table, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(model->rowCount(), 4);
 
-    // The button takes out the same; once the schedule changes otherwise, Ctrl+Z leaves it alone.
+    // The button takes out the same; a later change is undone first, then the removal.
     select({0});
     window->RemoveClick();
     QCOMPARE(model->rowCount(), 3);
     QVERIFY(model->setData(model->index(0, ColumnName), QStringLiteral("b2")));
     Press(table, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Names(model), QStringList({QStringLiteral("b2"), QStringLiteral("c"), QStringLiteral("d")}));
+    QCOMPARE(Names(model), QStringList({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    Press(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Names(model), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                        QStringLiteral("d")}));
     QVERIFY(window->IsModified());
 }
 
