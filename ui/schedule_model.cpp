@@ -60,8 +60,7 @@ class ScheduleStep : public QUndoCommand {
 
 } // namespace
 
-ScheduleModel::ScheduleModel(QObject* parent)
-    : QAbstractTableModel(parent), history_(new QUndoStack(this)) {}
+ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent), history_(new QUndoStack(this)) {}
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());

@@ -75,8 +75,8 @@ QBoxLayout* ScheduleWindow::CreateFileCommands() {
     auto* commands = new QHBoxLayout;
     connect(AddButton(commands, this, "OpenButton", QStringLiteral("&Открыть…")), &QPushButton::clicked, this,
             &ScheduleWindow::OpenClick);
-    connect(AddButton(commands, this, "SaveButton", QStringLiteral("&Сохранить")), &QPushButton::clicked, this,
-            &ScheduleWindow::SaveClick);
+    connect(AddButton(commands, this, "SaveButton", QStringLiteral("&Сохранить")), &QPushButton::clicked,
+            this, &ScheduleWindow::SaveClick);
     connect(AddButton(commands, this, "SaveAsButton", QStringLiteral("Сохранить &как…")),
             &QPushButton::clicked, this, &ScheduleWindow::SaveAsClick);
     connect(AddButton(commands, this, "CsvButton", QStringLiteral("&Экспорт CSV…")), &QPushButton::clicked,

@@ -86,7 +86,8 @@ void ScheduleWindow::SetUpKeys() {
         [this] { MoveUpClick(); });
     add(edit, "DownAction", QStringLiteral("&Ниже"), {QKeySequence(Qt::CTRL | Qt::Key_Down)},
         [this] { MoveDownClick(); });
-    add(edit, "PageAction", QStringLiteral("Открыть на странице &расчета"), {}, [this] { OpenOnPageClick(); });
+    add(edit, "PageAction", QStringLiteral("Открыть на странице &расчета"), {},
+        [this] { OpenOnPageClick(); });
 
     findChild<QPushButton*>(QStringLiteral("RemoveButton"))
         ->setToolTip(QStringLiteral("Удалить выбранные участки (Delete); Ctrl+Z возвращает их"));
