@@ -157,8 +157,16 @@ class TForm1 : public QWidget, public CalcPage {
     CaseInput PageCase() const;
     /// Shows the page of `input`'s regime with its texts and toggles and calculates it.
     void LoadRun(const CaseInput& input);
-    /// The schedule window, once «В ведомость» has opened it.
+    /// The schedule window, once «В ведомость» or a command has opened it.
     ScheduleWindow* Schedule_Window() const;
+    /// Shows the schedule window in front (Ctrl+L), opening it empty the first time.
+    void ShowScheduleWindow();
+    /// Opens the schedule file `path` in the schedule window, asking first about unsaved changes there.
+    bool OpenScheduleFile(const QString& path);
+    /// Shows the schedule window and asks for a schedule file to open in it (Ctrl+O).
+    void OpenScheduleClick();
+    /// Opens the help at the section of the page in use (F1): the regime's, or the contents page.
+    void HelpForPageClick();
 
     /// The program's calculation state, which the window holds and keeps in force for its lifetime.
     CalcState& WindowState() { return state_; }
@@ -210,6 +218,7 @@ class TForm1 : public QWidget, public CalcPage {
     /// Asks for the report's title block; false when the user cancels. Fills the check of the page too.
     bool AskReportTitle(ReportExtras& extras);
     void ShowWarning(const QString& text);
+    void OpenHelp(const QString& section);
     void FieldEdited();
     void ShowResultState();
     void NormChanged(const NormChoice& choice);
@@ -217,6 +226,7 @@ class TForm1 : public QWidget, public CalcPage {
 
     // The keyboard: the menu's and the page's Tab order, arrows and scrolling keys.
     void SetUpKeyboard();
+    void SetUpCommands();
     void UpdateTabStops();
     void FocusAfterMenuChoice(QWidget* item);
 

@@ -1,11 +1,14 @@
 // The main window from the keyboard: the menu's items and tiles in the Tab order and under the arrows,
-// the page's Tab order as the page reads, and the reference pages' own scrolling keys.
+// the page's Tab order as the page reads, the reference pages' own scrolling keys, and the window's
+// commands (the schedule, a schedule file, the help at the page's section), which its context menu
+// holds too.
 #include "Unit1.h"
 
 #include "arrow_navigation.h"
 #include "page_tables.h"
 #include "regime_traits.h"
 
+#include <QAction>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,6 +67,29 @@ void TForm1::SetUpKeyboard() {
     // Enter presses a focused button, as it does the calculate button.
     for (QPushButton* button : {Button2, RepButton, SchedButton})
         button->setAutoDefault(true);
+}
+
+void TForm1::SetUpCommands() {
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto add = [this](const char* name, const QString& text, QKeySequence keys, auto slot) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    add("ScheduleAction", QStringLiteral("Ведомость трубопроводов"), QKeySequence(Qt::CTRL | Qt::Key_L),
+        [this] { ShowScheduleWindow(); });
+    add("OpenScheduleAction", QStringLiteral("Открыть ведомость…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+        [this] { OpenScheduleClick(); });
+    add("HelpAction", QStringLiteral("Методические указания"), QKeySequence(Qt::Key_F1),
+        [this] { HelpForPageClick(); });
+}
+
+void TForm1::HelpForPageClick() {
+    const bool pageShown = Button2->isVisibleTo(this) && state_.CurrentRegime >= 1;
+    OpenHelp(pageShown ? QStringLiteral("regime%1").arg(state_.CurrentRegime) : QString());
 }
 
 void TForm1::UpdateTabStops() {

@@ -65,8 +65,28 @@ ScheduleWindow* TForm1::EnsureScheduleWindow() {
     if (scheduleWindow_ == nullptr) {
         scheduleWindow_ = new ScheduleWindow(this);
         connect(scheduleWindow_, &ScheduleWindow::OpenRunRequested, this, &TForm1::OpenScheduleRun);
+        connect(scheduleWindow_, &ScheduleWindow::HelpRequested, this,
+                [this] { OpenHelp(QStringLiteral("schedule")); });
     }
     return scheduleWindow_;
+}
+
+void TForm1::ShowScheduleWindow() {
+    EnsureScheduleWindow()->Present();
+}
+
+bool TForm1::OpenScheduleFile(const QString& path) {
+    ScheduleWindow* window = EnsureScheduleWindow();
+    if (!window->OpenFileAsking(path))
+        return false;
+    window->Present();
+    return true;
+}
+
+void TForm1::OpenScheduleClick() {
+    ScheduleWindow* window = EnsureScheduleWindow();
+    window->Present();
+    window->OpenClick();
 }
 
 void TForm1::OpenScheduleRun(int row) {

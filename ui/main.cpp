@@ -2,7 +2,9 @@
 #include "Unit2.h"
 #include "application_setup.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 
@@ -18,6 +20,10 @@ int main(int argc, char* argv[]) {
         TForm2 form2; // the report form, never shown
         Form2 = &form2;
         form1.show();
+        // A schedule file given on the command line (kvarset network.jsonl) opens in the schedule window.
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() > 1)
+            form1.OpenScheduleFile(arguments.at(1));
         const int status = app.exec();
         Form2 = nullptr;
         return status;

@@ -140,6 +140,8 @@ QBoxLayout* ScheduleWindow::CreateTotals() {
     totalsTable_->setObjectName(QStringLiteral("TotalsTable"));
     totalsTable_->setModel(totals_);
     totalsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control; the arrows walk the totals.
+    totalsTable_->setTabKeyNavigation(false);
     totalsTable_->verticalHeader()->hide();
     totalsTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // The columns share the table's width equally; the widest heading sets how narrow it may get, so that
@@ -231,6 +233,10 @@ bool ScheduleWindow::SaveFile(const QString& path) {
     RememberFile(path, StampOfContent(path, text));
     SetModified(false);
     return true;
+}
+
+bool ScheduleWindow::OpenFileAsking(const QString& path) {
+    return MaySetAside() && OpenFile(path);
 }
 
 void ScheduleWindow::OpenClick() {

@@ -43,6 +43,8 @@ class ScheduleWindow : public QWidget {
     /// file cannot be read at all, or does not look like a schedule and the user would rather not open
     /// it; lines that cannot be read are named in a message and kept.
     bool OpenFile(const QString& path);
+    /// Opens `path` as OpenFile does, once the user has been asked about unsaved changes.
+    bool OpenFileAsking(const QString& path);
     /// Saves to `path`; says why when it cannot, and leaves the old file as it was.
     bool SaveFile(const QString& path);
 
@@ -81,6 +83,8 @@ class ScheduleWindow : public QWidget {
   signals:
     /// The user asked to change the run of `row` on its calculation page.
     void OpenRunRequested(int row);
+    /// The user asked for the help's section on the schedule (F1).
+    void HelpRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -89,6 +89,11 @@ void ScheduleWindow::SetUpKeys() {
     add(edit, "PageAction", QStringLiteral("Открыть на странице &расчета"), {},
         [this] { OpenOnPageClick(); });
 
+    // «Справка» keeps its letter clear of «Сохранить»'s.
+    QMenu* help = bar->addMenu(QStringLiteral("Спр&авка"));
+    add(help, "HelpAction", QStringLiteral("&Методические указания"), {QKeySequence(Qt::Key_F1)},
+        [this] { emit HelpRequested(); });
+
     findChild<QPushButton*>(QStringLiteral("RemoveButton"))
         ->setToolTip(QStringLiteral("Удалить выбранные участки (Delete); Ctrl+Z возвращает их"));
     findChild<QPushButton*>(QStringLiteral("SaveButton"))->setToolTip(QStringLiteral("Ctrl+S"));
@@ -142,9 +147,12 @@ void ScheduleWindow::ShowRows(const QList<int>& rows) {
     QItemSelection selection;
     for (int row : rows)
         selection.select(model_->index(row, 0), model_->index(row, ScheduleColumnCount - 1));
-    table_->selectionModel()->setCurrentIndex(model_->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+    // The current column stays: an edit in the table is not taken from under the keyboard.
+    const int column = std::max(table_->currentIndex().column(), 0);
+    table_->selectionModel()->setCurrentIndex(model_->index(rows.front(), column),
+                                              QItemSelectionModel::NoUpdate);
     table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    table_->scrollTo(model_->index(rows.front(), 0));
+    table_->scrollTo(model_->index(rows.front(), column));
 }
 
 void ScheduleWindow::Present() {
