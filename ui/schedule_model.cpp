@@ -60,6 +60,14 @@ class ScheduleStep : public QUndoCommand {
 
 } // namespace
 
+bool CylinderCellWarns(const RunFigures& figures) {
+    if (figures.hasCylinder && !figures.check.sufficient)
+        return true;
+    return std::any_of(
+        figures.result.messages.begin(), figures.result.messages.end(),
+        [&figures](const std::string& message) { return message != figures.noCylinderReason; });
+}
+
 ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent), history_(new QUndoStack(this)) {}
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const {
@@ -99,7 +107,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         if (!line.problem.empty())
             return QBrush(QColor(170, 0, 0));
-        if (index.column() == ColumnCylinder && figures_[row].hasCylinder && !figures_[row].check.sufficient)
+        if (index.column() == ColumnCylinder && CylinderCellWarns(figures_[row]))
             return QBrush(QColor(170, 0, 0));
         return {};
     case Qt::TextAlignmentRole:

@@ -9,6 +9,10 @@
 
 class QUndoStack;
 
+/// Whether a run's cylinder cell says more than its size: a cylinder not enough, or a warning of the
+/// calculation (a channel too small). Such a cell is red, and shown whole.
+bool CylinderCellWarns(const RunFigures& figures);
+
 // The schedule as the window's table shows it: one row a line of the file, in the order of the file,
 // lines that are not runs in red with why. The name and the length are edited in place; every change
 // recalculates the row and the totals. Every change is one step of the schedule's history, which

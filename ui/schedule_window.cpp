@@ -42,11 +42,12 @@ QString WithSuffix(QString path, const QString& suffix) {
     return path;
 }
 
-// The widths of the table's columns, pixels; the inputs and the figures take what is left.
 // Room beside a totals heading for the header's own margins, pixels.
 constexpr int TotalsHeadingPadding = 16;
 
-constexpr int ColumnPixels[ScheduleColumnCount] = {36, 150, 50, 130, 280, 70, 90, 120, 230, 80, 80};
+// The widths of the table's columns, pixels: up to the cylinder with its warning they fit the window on a
+// screen of 1024 pixels; the inputs are cut short there (their tool tip holds them whole).
+constexpr int ColumnPixels[ScheduleColumnCount] = {36, 140, 50, 120, 170, 70, 110, 120, 230, 80, 80};
 
 } // namespace
 
@@ -67,6 +68,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     connect(model_, &ScheduleModel::Changed, this, &ScheduleWindow::ShowTotals);
     SetUpKeys();
+    SetUpWarnings();
     ShowTotals();
     UpdateTitle();
 }
@@ -105,12 +107,18 @@ void ScheduleWindow::CreateTable() {
     // Fixed row heights: a schedule of ten thousand runs scrolls without measuring each row.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    const QFontMetrics headingMetrics(table_->horizontalHeader()->font());
-    for (int column = 0; column < ScheduleColumnCount; ++column)
-        table_->setColumnWidth(
-            column, std::max(ColumnPixels[column], headingMetrics.horizontalAdvance(
-                                                       QString::fromUtf8(ScheduleColumnHeading(column))) +
-                                                       16));
+    // Headings wrap at their blanks, so that a long heading widens its column no more than its longest
+    // word: the runs' names, their figures and the cylinder with its warning fit 1024 pixels.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    const QFontMetrics headingMetrics(header->font());
+    header->setMinimumHeight(2 * headingMetrics.lineSpacing() + 8);
+    for (int column = 0; column < ScheduleColumnCount; ++column) {
+        int longestWord = 0;
+        for (const QString& word : QString::fromUtf8(ScheduleColumnHeading(column)).split(u' '))
+            longestWord = std::max(longestWord, headingMetrics.horizontalAdvance(word));
+        table_->setColumnWidth(column, std::max(ColumnPixels[column], longestWord + 16));
+    }
     table_->horizontalHeader()->setStretchLastSection(true);
 }
 
@@ -394,8 +402,14 @@ void ScheduleWindow::ShowTotals() {
         totals_->appendRow(items);
     }
 
-    notes_->setText(ScheduleNotes(model_->Lines(), totals).join(u'\n'));
+    // The warnings come after the count of runs, before the other notes.
+    QStringList notes = ScheduleNotes(model_->Lines(), totals);
+    const QStringList warnings = WarningNotes();
+    for (qsizetype k = 0; k < warnings.size(); ++k)
+        notes.insert(std::min(notes.size(), k + 1), warnings[k]);
+    notes_->setText(notes.join(u'\n'));
     FitTotals();
+    FitWarningRows();
 }
 
 void ScheduleWindow::UpdateTitle() {

@@ -98,6 +98,10 @@ class ScheduleWindow : public QWidget {
     QBoxLayout* CreateTotals();
     static QString UsualRowHint();
     void SetUpKeys();
+    void SetUpWarnings();
+    void FitWarningRows();
+    /// Marks the totals' sizes with a cylinder not enough; returns the notes that name such runs.
+    QStringList WarningNotes();
     void ShowRows(const QList<int>& rows);
     /// Drops the unsaved changes: the schedule is again its file as on the disk, or empty.
     void ForgetChanges();

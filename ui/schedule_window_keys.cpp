@@ -177,9 +177,11 @@ void ScheduleWindow::SavePlace() {
 void ScheduleWindow::FitTotals() {
     // The totals show «Итого» without scrolling for up to ten sizes; more sizes scroll.
     const int rows = std::min(totals_->rowCount(), TotalsRowsShown);
-    const int frame = 2 * totalsTable_->frameWidth();
-    totalsTable_->setFixedHeight(totalsTable_->horizontalHeader()->sizeHint().height() +
-                                 rows * totalsTable_->verticalHeader()->defaultSectionSize() + frame);
+    int height = totalsTable_->horizontalHeader()->sizeHint().height() + 2 * totalsTable_->frameWidth();
+    // A size marked «недостаточен» may take two lines.
+    for (int row = 0; row < rows; ++row)
+        height += totalsTable_->rowHeight(row);
+    totalsTable_->setFixedHeight(height);
 }
 
 bool ScheduleWindow::Ask(const QString& question) {

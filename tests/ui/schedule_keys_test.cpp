@@ -88,6 +88,7 @@ class ScheduleKeysTest : public QObject {
     void firstPlaceFitsTheScreen();
     void theWindowFitsItsScreenAndFindsItsPlaceAgain();
     void totalsShowTenSizesWithoutScrolling();
+    void warningsAreShownInFull();
     void totalsHeadingsAreWholeAtTheSmallestWidth();
 
   private:
@@ -614,6 +615,52 @@ void ScheduleKeysTest::totalsShowTenSizesWithoutScrolling() {
         QVERIFY2(whole == (k < 10), qPrintable(QStringLiteral("%1 sizes").arg(k + 1)));
     }
     QCOMPARE(totals->model()->index(11, 0).data().toString(), QStringLiteral("Итого"));
+}
+
+// A cylinder not enough and a channel too small are read whole in the window as it first opens on a
+// screen of 1024 × 768: in their rows' cylinder cells, in the totals and in the notes under them.
+void ScheduleKeysTest::warningsAreShownInFull() {
+    CaseInput tooThin = Run("толстый слой"); // the largest cylinder for 108 mm, 80 mm, is not enough
+    tooThin.texts.emplace_back(CoolantTemp, "350");
+    CaseInput narrow;
+    narrow.regime = 5;
+    narrow.name = "узкий канал";
+    narrow.lengthM = 20.0;
+    narrow.texts = {{ChannelWidth, "0,3"}};
+    CaseInput usual = Run("обычный");
+    usual.texts.emplace_back(CoolantTemp, "100");
+    window->PutRun(usual);
+    window->PutRun(tooThin);
+    window->PutRun(narrow);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    QTableView* table = window->Table();
+    QVERIFY(window->frameGeometry().right() < 1024);
+
+    for (int row : {1, 2}) {
+        const QModelIndex cell = window->Model()->index(row, ColumnCylinder);
+        const QString text = cell.data().toString();
+        QVERIFY2(text.contains(row == 1 ? QStringLiteral("(недостаточен)") : QStringLiteral("Ширина канала")),
+                 qPrintable(text));
+        const QRect place = table->visualRect(cell);
+        QVERIFY2(table->viewport()->rect().contains(place), qPrintable(text));
+        const QRect needed = QFontMetrics(table->font())
+                                 .boundingRect(QRect(0, 0, place.width() - 8, 1000), Qt::TextWordWrap, text);
+        QVERIFY2(needed.height() <= place.height() && needed.width() <= place.width(), qPrintable(text));
+    }
+    // The usual run keeps a row of one line.
+    QCOMPARE(table->rowHeight(0), table->verticalHeader()->defaultSectionSize());
+
+    QStringList sizes;
+    for (int row = 0; row < window->TotalsTable()->model()->rowCount(); ++row)
+        sizes << window->TotalsTable()->model()->index(row, 0).data().toString();
+    QVERIFY2(sizes.contains(QStringLiteral("108 × 80 (недостаточен)")), qPrintable(sizes.join(u'|')));
+    QCOMPARE(sizes.filter(QStringLiteral("недостаточен")).size(), 1);
+    const QString notes = window->findChild<QLabel*>(QStringLiteral("TotalsNotes"))->text();
+    QVERIFY2(notes.contains(QStringLiteral("Цилиндр недостаточен: участок 2.")), qPrintable(notes));
+    QVERIFY2(notes.contains(QStringLiteral("Участок 3: Ширина канала недостаточна: нужно не менее")),
+             qPrintable(notes));
 }
 
 void ScheduleKeysTest::totalsHeadingsAreWholeAtTheSmallestWidth() {
