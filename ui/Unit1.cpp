@@ -385,6 +385,7 @@ void TForm1::ShowCalculationPage() {
     }
 
     ShowNormControls();
+    ShowRegimeCheck(r);
 
     DiaList->clear();
     // The channel page offers only the diameters its norm tables hold.

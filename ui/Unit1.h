@@ -223,6 +223,8 @@ class TForm1 : public QWidget, public CalcPage {
     void ShowResultState();
     void NormChanged(const NormChoice& choice);
     void ShowNormControls();
+    /// Keeps the thickness to check of the regime the page leaves and shows that of `regime`.
+    void ShowRegimeCheck(int regime);
 
     // The keyboard: the menu's and the page's Tab order, arrows and scrolling keys.
     void SetUpKeyboard();
@@ -245,6 +247,10 @@ class TForm1 : public QWidget, public CalcPage {
     bool fieldsEdited_[RegimeCount] = {};
     QPointer<ScheduleWindow> scheduleWindow_;
     QPointer<TrailWindow> trailWindow_;
+    /// Per regime: the text of «Проверить толщину», each regime's own; and the regime whose text the
+    /// edit holds now.
+    QString checkTexts_[RegimeCount];
+    int checkRegime_ = 0;
     /// The schedule's run last opened on the page, which «В ведомость» offers to put back.
     QPersistentModelIndex openedRun_;
 };

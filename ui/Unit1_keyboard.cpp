@@ -58,14 +58,28 @@ void TForm1::SetUpKeyboard() {
     for (const FieldControl& control : FieldControls)
         if (FieldTakesNoTabStop(control))
             FieldEdit(control.field)->setFocusPolicy(Qt::ClickFocus);
-    // The check of a thickness stands between the fields and the option plates.
+    // Tab follows the screen: the norm set under the coolant field with its region right of it, then the
+    // column of its choices beside the fields; the check of a thickness between the fields and the
+    // option plates; then the plates and buttons row by row.
+    const QList<QWidget*> page = {FieldEdit(CoolantTemp), Norm_Controls->Toggle(),
+                                  Norm_Controls->RegionEdit(), Norm_Controls->SupportsEdit(),
+                                  Norm_Controls->WindEdit()};
+    for (qsizetype i = 1; i < page.size(); ++i)
+        setTabOrder(page[i - 1], page[i]);
     setTabOrder(FieldEdit(FieldControls[FieldControlCount - 1].field), Cyl_Pan->CheckEdit());
-    setTabOrder(Cyl_Pan->CheckEdit(), Stat_Lab);
+    const QList<QWidget*> below = {Cyl_Pan->CheckEdit(), Stat_Lab, Type_Lab, TrailButton, TimeLab,
+                                   SchedButton,          Button2,  RepButton};
+    for (qsizetype i = 1; i < below.size(); ++i)
+        setTabOrder(below[i - 1], below[i]);
+    // Enter in a norm list calculates, as in every field of the page.
+    for (TEdit* list :
+         {Norm_Controls->RegionEdit(), Norm_Controls->SupportsEdit(), Norm_Controls->WindEdit()})
+        connect(list, &QLineEdit::returnPressed, this, &TForm1::Button2Click);
     // Enter in the check calculates, as in every field of the page: a check of old inputs on a grey page
     // would answer another question than the one on the screen.
     connect(Cyl_Pan->CheckEdit(), &QLineEdit::returnPressed, this, &TForm1::Button2Click);
     // Enter presses a focused button, as it does the calculate button.
-    for (QPushButton* button : {Button2, RepButton, SchedButton})
+    for (QPushButton* button : {Button2, RepButton, SchedButton, TrailButton})
         button->setAutoDefault(true);
 }
 
