@@ -3,6 +3,7 @@
 // and the reference pages scrolled from the keyboard.
 #include "Unit1.h"
 #include "application_setup.h"
+#include "assets_info.h"
 #include "calc_record.h"
 #include "calc_state.h"
 #include "report_printing.h"
@@ -12,7 +13,14 @@
 #include "schedule_window.h"
 #include "vcl_layer.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QKeySequence>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QShortcut>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -63,6 +71,7 @@ class KeyboardTest : public QObject {
     void enterCalculatesFromEveryControl();
     void f1OpensTheHelpAtThePagesSection();
     void altWithAButtonsLetterPressesIt();
+    void theHelpListsEveryShortcutOfTheWindows();
 
   private:
     std::unique_ptr<TForm1> form;
@@ -366,6 +375,63 @@ void KeyboardTest::altWithAButtonsLetterPressesIt() {
         QVERIFY2(!letters.contains(mnemonic.toString()), qPrintable(button->objectName()));
         letters << mnemonic.toString();
     }
+}
+
+// The help's table of keys and the keys the windows answer to are the same, window by window.
+void KeyboardTest::theHelpListsEveryShortcutOfTheWindows() {
+    QFile file(HelpResourcePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    const qsizetype from = help.indexOf(N("<a name=\"keyboard\">"));
+    const qsizetype to = help.indexOf(N("<p class=\"back\">"), from);
+    QVERIFY(from >= 0 && to > from);
+    QMap<QString, QSet<QString>> listed;
+    static const QRegularExpression row(QStringLiteral("<tr><td>([^<]+)</td><td>([^<]+)</td><td>"));
+    for (const QRegularExpressionMatch& match : row.globalMatch(help.mid(from, to - from)))
+        listed[match.captured(1)].insert(match.captured(2));
+
+    form->Regim1Click();
+    form->Button2Click();
+    form->TrailButtonClick();
+    form->Label5Click();
+    form->ShowScheduleWindow();
+    const QList<QPair<QString, QWidget*>> windows = {
+        {QStringLiteral("Главное окно"), form.get()},
+        {QStringLiteral("Ведомость"), form->Schedule_Window()},
+        {QStringLiteral("Ход расчета"), form->Trail_Window()},
+        {QStringLiteral("Методические указания"), form->Help_Window()},
+    };
+    // The keys as the help writes them.
+    const auto written = [](const QKeySequence& keys) {
+        return keys.toString(QKeySequence::PortableText)
+            .replace(N("Up"), QStringLiteral("↑"))
+            .replace(N("Down"), QStringLiteral("↓"))
+            .replace(N("Del"), N("Delete"));
+    };
+    // Each action and shortcut counts with the nearest of the windows it belongs to.
+    const auto ownerName = [&windows](const QObject* object) {
+        for (; object != nullptr; object = object->parent())
+            for (const auto& [name, window] : windows)
+                if (object == window)
+                    return name;
+        return QString();
+    };
+    QMap<QString, QSet<QString>> defined;
+    for (const auto& [name, window] : windows)
+        QVERIFY2(window != nullptr, qPrintable(name));
+    for (const QAction* action : form->findChildren<QAction*>())
+        for (const QKeySequence& sequence : action->shortcuts())
+            defined[ownerName(action)].insert(written(sequence));
+    for (const QShortcut* shortcut : form->findChildren<QShortcut*>())
+        defined[ownerName(shortcut)].insert(written(shortcut->key()));
+    for (const auto& [name, window] : windows) {
+        const QStringList missing = (defined[name] - listed[name]).values();
+        const QStringList extra = (listed[name] - defined[name]).values();
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(name + QStringLiteral(": not in the help: ") + missing.join(u' ')));
+        QVERIFY2(extra.isEmpty(), qPrintable(name + QStringLiteral(": no such key: ") + extra.join(u' ')));
+    }
+    QCOMPARE(listed.size(), windows.size());
 }
 
 QTEST_MAIN(KeyboardTest)

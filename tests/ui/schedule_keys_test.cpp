@@ -254,6 +254,14 @@ void ScheduleKeysTest::theWindowIsWalkedByKeyboardAlone() {
     key(Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(Cell(schedule->Model(), 1, ColumnName), QStringLiteral("b-2"));
+    // Escape in an edit drops the edit, not the window.
+    key(Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+    key(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(schedule->isVisible());
+    QCOMPARE(QApplication::focusWidget(), schedule->Table());
+    QCOMPARE(Cell(schedule->Model(), 1, ColumnName), QStringLiteral("b-2"));
 
     // Undone back to the file as opened, the schedule is no longer changed.
     key(Qt::Key_Z, Qt::ControlModifier);
