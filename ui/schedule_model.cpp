@@ -61,7 +61,7 @@ class ScheduleStep : public QUndoCommand {
 } // namespace
 
 bool CylinderCellWarns(const RunFigures& figures) {
-    if (figures.hasCylinder && !figures.check.sufficient)
+    if (figures.hasCylinder ? !figures.check.sufficient : !figures.noCylinderReason.empty())
         return true;
     return std::any_of(
         figures.result.messages.begin(), figures.result.messages.end(),

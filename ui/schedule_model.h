@@ -9,8 +9,8 @@
 
 class QUndoStack;
 
-/// Whether a run's cylinder cell says more than its size: a cylinder not enough, or a warning of the
-/// calculation (a channel too small). Such a cell is red, and shown whole.
+/// Whether a run's cylinder cell says more than its size: a cylinder not enough, why there is none, or a
+/// warning of the calculation (a channel too small). Such a cell is red, and shown whole.
 bool CylinderCellWarns(const RunFigures& figures);
 
 // The schedule as the window's table shows it: one row a line of the file, in the order of the file,

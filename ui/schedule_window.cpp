@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -169,9 +170,18 @@ QBoxLayout* ScheduleWindow::CreateTotals() {
     notes_->setObjectName(QStringLiteral("TotalsNotes"));
     notes_->setWordWrap(true);
     notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Many notes scroll beside the totals rather than being cut off under the window's edge.
+    auto* notesArea = new QScrollArea(this);
+    notesArea->setObjectName(QStringLiteral("TotalsNotesArea"));
+    notesArea->setFrameShape(QFrame::NoFrame);
+    notesArea->setWidgetResizable(true);
+    notesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notesArea->setWidget(notes_);
+    // Seven lines at least, which the usual notes need.
+    notesArea->setMinimumHeight(7 * notes_->fontMetrics().lineSpacing() + 4);
     auto* totalsRow = new QHBoxLayout;
     totalsRow->addWidget(totalsTable_, 3);
-    totalsRow->addWidget(notes_, 2);
+    totalsRow->addWidget(notesArea, 2);
     return totalsRow;
 }
 

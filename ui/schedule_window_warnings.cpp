@@ -1,6 +1,6 @@
-// The schedule window's warnings in full where they are read: a cylinder that is not enough, or a
-// channel too small, wraps in its row's cylinder cell, which grows to hold it; a size of the totals
-// that holds a cylinder not enough says so, and the notes under the totals name the runs.
+// The schedule window's warnings in full where they are read: a cylinder that is not enough, why a run
+// has none, or a channel too small wraps in its row's cylinder cell, which grows to hold it; a size of
+// the totals that holds a cylinder not enough says so, and the notes under the totals name the runs.
 #include "schedule_window.h"
 
 #include "schedule_model.h"
