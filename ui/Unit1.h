@@ -15,6 +15,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -165,6 +166,8 @@ class TForm1 : public QWidget, public CalcPage {
     bool OpenScheduleFile(const QString& path);
     /// Shows the schedule window and asks for a schedule file to open in it (Ctrl+O).
     void OpenScheduleClick();
+    /// Opens the schedule file the program was started with (`kvarset network.jsonl`), if any.
+    void OpenCommandLine(const QStringList& arguments);
     /// Opens the help at the section of the page in use (F1): the regime's, or the contents page.
     void HelpForPageClick();
 
@@ -185,6 +188,8 @@ class TForm1 : public QWidget, public CalcPage {
     std::function<void(int)> ExitHook;
     /// Takes the place of running the «В ведомость» dialog: fills it and returns whether it was accepted.
     std::function<bool(RunDialog&)> RunDialogHook;
+    /// Called with the schedule window when it is made, for tests to hook its boxes and dialogs.
+    std::function<void(ScheduleWindow&)> ScheduleWindowMade;
     /// Takes the place of running the report's title dialog: fills it and returns whether it was accepted.
     std::function<bool(ReportTitleDialog&)> ReportTitleHook;
 

@@ -67,6 +67,8 @@ ScheduleWindow* TForm1::EnsureScheduleWindow() {
         connect(scheduleWindow_, &ScheduleWindow::OpenRunRequested, this, &TForm1::OpenScheduleRun);
         connect(scheduleWindow_, &ScheduleWindow::HelpRequested, this,
                 [this] { OpenHelp(QStringLiteral("schedule")); });
+        if (ScheduleWindowMade)
+            ScheduleWindowMade(*scheduleWindow_);
     }
     return scheduleWindow_;
 }
@@ -87,6 +89,12 @@ void TForm1::OpenScheduleClick() {
     ScheduleWindow* window = EnsureScheduleWindow();
     window->Present();
     window->OpenClick();
+}
+
+void TForm1::OpenCommandLine(const QStringList& arguments) {
+    // The program's own name comes first; a file given after it opens in the schedule window.
+    if (arguments.size() > 1)
+        OpenScheduleFile(arguments.at(1));
 }
 
 void TForm1::OpenScheduleRun(int row) {

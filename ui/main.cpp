@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
 
 #include <exception>
 
@@ -21,9 +20,7 @@ int main(int argc, char* argv[]) {
         Form2 = &form2;
         form1.show();
         // A schedule file given on the command line (kvarset network.jsonl) opens in the schedule window.
-        const QStringList arguments = QCoreApplication::arguments();
-        if (arguments.size() > 1)
-            form1.OpenScheduleFile(arguments.at(1));
+        form1.OpenCommandLine(QCoreApplication::arguments());
         const int status = app.exec();
         Form2 = nullptr;
         return status;

@@ -55,6 +55,7 @@ class ScheduleWindowTest : public QObject {
     void runsFromThePageAreSavedAndOpenAgain();
     void aRunOpenedOnItsPageGoesBackInItsPlace();
     void aRunWithANewNameNeverReplacesAnother();
+    void aFileOnTheCommandLineOpensInTheScheduleWindow();
     void namesAndLengthsAreEditedInTheTable();
     void unreadableLinesAreNamedShownAndSavedUnchanged();
     void aFileThatCannotBeOpenedOrSavedSaysSo();
@@ -273,6 +274,26 @@ void ScheduleWindowTest::aRunWithANewNameNeverReplacesAnother() {
     QCOMPARE(Names(model), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")}));
     QCOMPARE(Cell(model, 1, ColumnLength), QStringLiteral("100,25"));
     QVERIFY(Cell(model, 1, ColumnInputs).contains(QStringLiteral("tпов 50")));
+}
+
+void ScheduleWindowTest::aFileOnTheCommandLineOpensInTheScheduleWindow() {
+    form->ScheduleWindowMade = [this](ScheduleWindow& window) { Hook(&window); };
+    form->OpenCommandLine({QStringLiteral("kvarset")});
+    QVERIFY(Window() == nullptr);
+    // A file that cannot be read says so and shows no window.
+    form->OpenCommandLine({QStringLiteral("kvarset"), dir.filePath(QStringLiteral("нет.jsonl"))});
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QStringLiteral("нет.jsonl")));
+    QVERIFY(!Window()->isVisible());
+
+    const QString path = dir.filePath(QStringLiteral("network.jsonl"));
+    Write(path, R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})"
+                "\n");
+    form->OpenCommandLine({QStringLiteral("kvarset"), path});
+    QVERIFY(Window()->isVisible());
+    QCOMPARE(Window()->FilePath(), path);
+    QCOMPARE(Names(Window()->Model()), QStringList{QStringLiteral("a")});
+    QCOMPARE(Window()->windowTitle(), QStringLiteral("Ведомость — network.jsonl"));
 }
 
 void ScheduleWindowTest::namesAndLengthsAreEditedInTheTable() {
