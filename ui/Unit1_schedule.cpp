@@ -120,7 +120,10 @@ void TForm1::SchedButtonClick() {
         if (line.input.regime == input.regime) {
             replaceRow = openedRun_.row();
             const QString name = QString::fromStdString(line.input.name.value_or(std::string()));
-            dialog.OfferReplacing(QStringLiteral("участок %1 «%2»").arg(replaceRow + 1).arg(name), name);
+            // An «&» of the name is shown as such, not taken for the box's Alt letter.
+            QString shown = name;
+            shown.replace(u'&', QStringLiteral("&&"));
+            dialog.OfferReplacing(QStringLiteral("участок %1 «%2»").arg(replaceRow + 1).arg(shown), name);
         }
     }
     const bool accepted = RunDialogHook ? RunDialogHook(dialog) : dialog.exec() == QDialog::Accepted;

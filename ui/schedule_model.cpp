@@ -70,6 +70,12 @@ bool CylinderCellWarns(const RunFigures& figures) {
 
 ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent), history_(new QUndoStack(this)) {}
 
+ScheduleModel::~ScheduleModel() {
+    // The history goes with the model without a word: clearing itself, it would tell the window,
+    // which may be half gone already.
+    history_->blockSignals(true);
+}
+
 int ScheduleModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }

@@ -21,6 +21,7 @@ class ScheduleModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     explicit ScheduleModel(QObject* parent = nullptr);
+    ~ScheduleModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
