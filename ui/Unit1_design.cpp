@@ -278,11 +278,12 @@ void TForm1::CreatePage() {
     RepButton = MakeButton(this, "RepButton", 678, 485, 105, "&Печать отчета");
     // Beside the hours-of-service plate, where no regime puts anything.
     SchedButton = MakeButton(this, "SchedButton", 685, 441, 98, "&В ведомость");
-    SetHint(SchedButton, QStringLiteral("Добавить этот расчет в ведомость участков"));
+    SetHint(SchedButton, QStringLiteral("Добавить этот расчет в ведомость участков (Alt+В).\n"
+                                        "Окно ведомости — Ctrl+L, файл ведомости — Ctrl+O"));
     SetShowHint(SchedButton, true);
     // Under the location toggle, left of the hours-of-service plate: room every regime leaves free.
     TrailButton = MakeButton(this, "TrailButton", 416, 441, 98, "&Ход расчета");
-    SetHint(TrailButton, QStringLiteral("Формулы расчета с подставленными числами"));
+    SetHint(TrailButton, QStringLiteral("Формулы расчета с подставленными числами (Alt+Х)"));
     SetShowHint(TrailButton, true);
     Res_Pan = Make<TPanel>(this, "Res_Pan", 416, 517, 365, 22);
     Res_Pan->setFont(ArialFont(16, true));
