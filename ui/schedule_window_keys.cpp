@@ -71,10 +71,10 @@ void ScheduleWindow::SetUpKeys() {
     QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
     QUndoStack* history = model_->History();
     QAction* undo = add(edit, "UndoAction", QStringLiteral("&Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                        [history] { history->undo(); });
+                        [this] { Undo(); });
     QAction* redo = add(edit, "RedoAction", QStringLiteral("&Повторить"),
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                        [history] { history->redo(); });
+                        [this] { Redo(); });
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
