@@ -432,6 +432,20 @@ void KeyboardTest::theHelpListsEveryShortcutOfTheWindows() {
         QVERIFY2(extra.isEmpty(), qPrintable(name + QStringLiteral(": no such key: ") + extra.join(u' ')));
     }
     QCOMPARE(listed.size(), windows.size());
+
+    // The Alt letters the help names («Alt+Р — «Расчет толщины тепловой изоляции»») are the buttons'.
+    QMap<QString, QString> letters; // caption → letter
+    static const QRegularExpression alt(QStringLiteral("Alt\\+(\\S) — «([^»]+)»"));
+    for (const QRegularExpressionMatch& match : alt.globalMatch(help.mid(from, to - from).simplified()))
+        letters[match.captured(2)] = match.captured(1);
+    QList<QPushButton*> buttons = form->Schedule_Window()->findChildren<QPushButton*>();
+    buttons << form->Button2 << form->RepButton << form->SchedButton << form->TrailButton;
+    for (const QPushButton* button : buttons) {
+        const QString caption = QString(button->text()).remove(u'&');
+        QVERIFY2(letters.contains(caption), qPrintable(caption));
+        const qsizetype at = button->text().indexOf(u'&');
+        QCOMPARE(letters[caption], button->text().mid(at + 1, 1).toUpper());
+    }
 }
 
 QTEST_MAIN(KeyboardTest)
