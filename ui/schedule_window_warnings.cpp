@@ -7,6 +7,7 @@
 #include "schedule_text.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -73,14 +74,19 @@ void ScheduleWindow::FitWarningRows() {
     const QFontMetrics metrics(table_->font());
     const std::vector<ScheduleLine>& lines = model_->Lines();
     const std::vector<RunFigures>& figures = model_->Figures();
+    // Many runs say the same («108 × 80 (недостаточен)»): each text is measured once.
+    QHash<QString, int> heights;
     for (int row = 0; row < model_->rowCount(); ++row) {
         const std::size_t at = static_cast<std::size_t>(row);
         int height = usual;
         if (CellWarns(lines[at], figures[at])) {
             const QString text = model_->data(model_->index(row, ColumnCylinder)).toString();
-            height = std::max(
-                usual, metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height() +
-                           CellPadding);
+            auto known = heights.constFind(text);
+            if (known == heights.constEnd()) {
+                const QRect needed = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text);
+                known = heights.insert(text, std::max(usual, needed.height() + CellPadding));
+            }
+            height = *known;
         }
         if (rows->sectionSize(row) != height)
             rows->resizeSection(row, height);
