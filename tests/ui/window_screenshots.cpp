@@ -136,6 +136,11 @@ int main(int argc, char* argv[]) {
         ok = Save(form.Help_Window(), folder, "12_help_sp61_examples.png") && ok;
         form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("sp61-trail"));
         ok = Save(form.Help_Window(), folder, "12_help_sp61_trail.png") && ok;
+        // The table of keys at the end of the section on the keyboard.
+        form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("keyboard"));
+        form.Help_Window()->Browser()->verticalScrollBar()->setValue(
+            form.Help_Window()->Browser()->verticalScrollBar()->value() + 420);
+        ok = Save(form.Help_Window(), folder, "12_help_keys.png") && ok;
         form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("contents"));
     } else
         ok = false;
