@@ -47,6 +47,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateComponents();
     ConnectHandlers();
     SetUpKeyboard();
+    SetUpCommands();
     FormCreate();
     state_.Page = this;
     if (const QScreen* screen = this->screen())
@@ -267,9 +268,13 @@ void TForm1::Label4Click() {
 }
 
 void TForm1::Label5Click() {
+    OpenHelp(QString());
+}
+
+void TForm1::OpenHelp(const QString& section) {
     if (helpWindow_ == nullptr)
         helpWindow_ = std::make_unique<HelpWindow>(this);
-    if (!helpWindow_->OpenContents(HelpSource)) {
+    if (!helpWindow_->OpenContents(HelpSource, section)) {
         // No window is kept that shows nothing; the next click tries again with a new one.
         helpWindow_.reset();
         ShowWarning(QStringLiteral("Не удалось открыть методические указания: файл справки «%1» не найден "
@@ -377,6 +382,7 @@ void TForm1::ShowCalculationPage() {
         Type_Lab->setText(Utf8(CoverCaption(state_.MetalCover[r])));
     }
     ShowNormControls();
+    ShowRegimeCheck(r);
 
     DiaList->clear();
     // The channel page offers only the diameters its norm tables hold.

@@ -15,6 +15,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -157,8 +158,18 @@ class TForm1 : public QWidget, public CalcPage {
     CaseInput PageCase() const;
     /// Shows the page of `input`'s regime with its texts and toggles and calculates it.
     void LoadRun(const CaseInput& input);
-    /// The schedule window, once «В ведомость» has opened it.
+    /// The schedule window, once «В ведомость» or a command has opened it.
     ScheduleWindow* Schedule_Window() const;
+    /// Shows the schedule window in front (Ctrl+L), opening it empty the first time.
+    void ShowScheduleWindow();
+    /// Opens the schedule file `path` in the schedule window, asking first about unsaved changes there.
+    bool OpenScheduleFile(const QString& path);
+    /// Shows the schedule window and asks for a schedule file to open in it (Ctrl+O).
+    void OpenScheduleClick();
+    /// Opens the schedule file the program was started with (`kvarset network.jsonl`), if any.
+    void OpenCommandLine(const QStringList& arguments);
+    /// Opens the help at the section of the page in use (F1): the regime's, or the contents page.
+    void HelpForPageClick();
 
     /// The program's calculation state, which the window holds and keeps in force for its lifetime.
     CalcState& WindowState() { return state_; }
@@ -177,6 +188,8 @@ class TForm1 : public QWidget, public CalcPage {
     std::function<void(int)> ExitHook;
     /// Takes the place of running the «В ведомость» dialog: fills it and returns whether it was accepted.
     std::function<bool(RunDialog&)> RunDialogHook;
+    /// Called with the schedule window when it is made, for tests to hook its boxes and dialogs.
+    std::function<void(ScheduleWindow&)> ScheduleWindowMade;
     /// Takes the place of running the report's title dialog: fills it and returns whether it was accepted.
     std::function<bool(ReportTitleDialog&)> ReportTitleHook;
 
@@ -210,13 +223,17 @@ class TForm1 : public QWidget, public CalcPage {
     /// Asks for the report's title block; false when the user cancels. Fills the check of the page too.
     bool AskReportTitle(ReportExtras& extras);
     void ShowWarning(const QString& text);
+    void OpenHelp(const QString& section);
     void FieldEdited();
     void ShowResultState();
     void NormChanged(const NormChoice& choice);
     void ShowNormControls();
+    /// Keeps the thickness to check of the regime the page leaves and shows that of `regime`.
+    void ShowRegimeCheck(int regime);
 
     // The keyboard: the menu's and the page's Tab order, arrows and scrolling keys.
     void SetUpKeyboard();
+    void SetUpCommands();
     void UpdateTabStops();
     void FocusAfterMenuChoice(QWidget* item);
 
@@ -235,6 +252,10 @@ class TForm1 : public QWidget, public CalcPage {
     bool fieldsEdited_[RegimeCount] = {};
     QPointer<ScheduleWindow> scheduleWindow_;
     QPointer<TrailWindow> trailWindow_;
+    /// Per regime: the text of «Проверить толщину», each regime's own; and the regime whose text the
+    /// edit holds now.
+    QString checkTexts_[RegimeCount];
+    int checkRegime_ = 0;
     /// The schedule's run last opened on the page, which «В ведомость» offers to put back.
     QPersistentModelIndex openedRun_;
 };

@@ -272,17 +272,18 @@ void TForm1::CreatePage() {
         toggle->setFocusPolicy(Qt::TabFocus);
     }
 
-    Button2 = MakeButton(this, "Button2", 416, 485, 257, "Расчет толщины тепловой изоляции");
+    Button2 = MakeButton(this, "Button2", 416, 485, 257, "&Расчет толщины тепловой изоляции");
     // Enter on the focused calculate button calculates, as it does in every field.
     Button2->setAutoDefault(true);
-    RepButton = MakeButton(this, "RepButton", 678, 485, 105, "Печать отчета");
+    RepButton = MakeButton(this, "RepButton", 678, 485, 105, "&Печать отчета");
     // Beside the hours-of-service plate, where no regime puts anything.
-    SchedButton = MakeButton(this, "SchedButton", 685, 441, 98, "В ведомость");
-    SetHint(SchedButton, QStringLiteral("Добавить этот расчет в ведомость участков"));
+    SchedButton = MakeButton(this, "SchedButton", 685, 441, 98, "&В ведомость");
+    SetHint(SchedButton, QStringLiteral("Добавить этот расчет в ведомость участков (Alt+В).\n"
+                                        "Окно ведомости — Ctrl+L, файл ведомости — Ctrl+O"));
     SetShowHint(SchedButton, true);
     // Under the location toggle, left of the hours-of-service plate: room every regime leaves free.
-    TrailButton = MakeButton(this, "TrailButton", 416, 441, 98, "Ход расчета");
-    SetHint(TrailButton, QStringLiteral("Формулы расчета с подставленными числами"));
+    TrailButton = MakeButton(this, "TrailButton", 416, 441, 98, "&Ход расчета");
+    SetHint(TrailButton, QStringLiteral("Формулы расчета с подставленными числами (Alt+Х)"));
     SetShowHint(TrailButton, true);
     Res_Pan = Make<TPanel>(this, "Res_Pan", 416, 517, 365, 22);
     Res_Pan->setFont(ArialFont(16, true));

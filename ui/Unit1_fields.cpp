@@ -6,7 +6,8 @@
 
 // How the page answers for the values its fields hold: a list laid over a field shows the field's
 // value, a field whose text is not a number is marked where the user can mend it, and the report
-// prints the page's check of a thickness under the title the engineer gives it.
+// prints the page's check of a thickness under the title the engineer gives it; each regime keeps a
+// thickness to check of its own.
 
 void TForm1::MarkFieldNotNumber(int field) {
     TEdit* edit = FieldEdit(field);
@@ -37,4 +38,13 @@ bool TForm1::AskReportTitle(ReportExtras& extras) {
     extras = dialog.Title();
     extras.checkThicknessMm = Cyl_Pan->CheckedThicknessMm();
     return true;
+}
+
+void TForm1::ShowRegimeCheck(int regime) {
+    // A thickness typed to check one regime's pipe is no question about another regime's.
+    if (checkRegime_ == regime)
+        return;
+    checkTexts_[checkRegime_] = Cyl_Pan->CheckEdit()->text();
+    Cyl_Pan->CheckEdit()->setText(checkTexts_[regime]);
+    checkRegime_ = regime;
 }

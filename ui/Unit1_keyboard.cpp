@@ -1,11 +1,14 @@
 // The main window from the keyboard: the menu's items and tiles in the Tab order and under the arrows,
-// the page's Tab order as the page reads, and the reference pages' own scrolling keys.
+// the page's Tab order as the page reads, the reference pages' own scrolling keys, and the window's
+// commands (the schedule, a schedule file, the help at the page's section), which its context menu
+// holds too.
 #include "Unit1.h"
 
 #include "arrow_navigation.h"
 #include "page_tables.h"
 #include "regime_traits.h"
 
+#include <QAction>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -55,15 +58,52 @@ void TForm1::SetUpKeyboard() {
     for (const FieldControl& control : FieldControls)
         if (FieldTakesNoTabStop(control))
             FieldEdit(control.field)->setFocusPolicy(Qt::ClickFocus);
-    // The check of a thickness stands between the fields and the option plates.
+    // Tab follows the screen: the norm set under the coolant field with its region right of it, then the
+    // column of its choices beside the fields; the check of a thickness between the fields and the
+    // option plates; then the plates and buttons row by row.
+    const QList<QWidget*> page = {FieldEdit(CoolantTemp), Norm_Controls->Toggle(),
+                                  Norm_Controls->RegionEdit(), Norm_Controls->SupportsEdit(),
+                                  Norm_Controls->WindEdit()};
+    for (qsizetype i = 1; i < page.size(); ++i)
+        setTabOrder(page[i - 1], page[i]);
     setTabOrder(FieldEdit(FieldControls[FieldControlCount - 1].field), Cyl_Pan->CheckEdit());
-    setTabOrder(Cyl_Pan->CheckEdit(), Stat_Lab);
+    const QList<QWidget*> below = {Cyl_Pan->CheckEdit(), Stat_Lab, Type_Lab, TrailButton, TimeLab,
+                                   SchedButton,          Button2,  RepButton};
+    for (qsizetype i = 1; i < below.size(); ++i)
+        setTabOrder(below[i - 1], below[i]);
+    // Enter in a norm list calculates, as in every field of the page.
+    for (TEdit* list :
+         {Norm_Controls->RegionEdit(), Norm_Controls->SupportsEdit(), Norm_Controls->WindEdit()})
+        connect(list, &QLineEdit::returnPressed, this, &TForm1::Button2Click);
     // Enter in the check calculates, as in every field of the page: a check of old inputs on a grey page
     // would answer another question than the one on the screen.
     connect(Cyl_Pan->CheckEdit(), &QLineEdit::returnPressed, this, &TForm1::Button2Click);
     // Enter presses a focused button, as it does the calculate button.
-    for (QPushButton* button : {Button2, RepButton, SchedButton})
+    for (QPushButton* button : {Button2, RepButton, SchedButton, TrailButton})
         button->setAutoDefault(true);
+}
+
+void TForm1::SetUpCommands() {
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto add = [this](const char* name, const QString& text, QKeySequence keys, auto slot) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    add("ScheduleAction", QStringLiteral("Ведомость трубопроводов"), QKeySequence(Qt::CTRL | Qt::Key_L),
+        [this] { ShowScheduleWindow(); });
+    add("OpenScheduleAction", QStringLiteral("Открыть ведомость…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+        [this] { OpenScheduleClick(); });
+    add("HelpAction", QStringLiteral("Методические указания"), QKeySequence(Qt::Key_F1),
+        [this] { HelpForPageClick(); });
+}
+
+void TForm1::HelpForPageClick() {
+    const bool pageShown = Button2->isVisibleTo(this) && state_.CurrentRegime >= 1;
+    OpenHelp(pageShown ? QStringLiteral("regime%1").arg(state_.CurrentRegime) : QString());
 }
 
 void TForm1::UpdateTabStops() {

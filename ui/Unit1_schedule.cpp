@@ -67,8 +67,36 @@ ScheduleWindow* TForm1::EnsureScheduleWindow() {
     if (scheduleWindow_ == nullptr) {
         scheduleWindow_ = new ScheduleWindow(this);
         connect(scheduleWindow_, &ScheduleWindow::OpenRunRequested, this, &TForm1::OpenScheduleRun);
+        connect(scheduleWindow_, &ScheduleWindow::HelpRequested, this,
+                [this] { OpenHelp(QStringLiteral("schedule")); });
+        if (ScheduleWindowMade)
+            ScheduleWindowMade(*scheduleWindow_);
     }
     return scheduleWindow_;
+}
+
+void TForm1::ShowScheduleWindow() {
+    EnsureScheduleWindow()->Present();
+}
+
+bool TForm1::OpenScheduleFile(const QString& path) {
+    ScheduleWindow* window = EnsureScheduleWindow();
+    if (!window->OpenFileAsking(path))
+        return false;
+    window->Present();
+    return true;
+}
+
+void TForm1::OpenScheduleClick() {
+    ScheduleWindow* window = EnsureScheduleWindow();
+    window->Present();
+    window->OpenClick();
+}
+
+void TForm1::OpenCommandLine(const QStringList& arguments) {
+    // The program's own name comes first; a file given after it opens in the schedule window.
+    if (arguments.size() > 1)
+        OpenScheduleFile(arguments.at(1));
 }
 
 void TForm1::OpenScheduleRun(int row) {
@@ -93,9 +121,11 @@ void TForm1::SchedButtonClick() {
         dialog.SetLength(line.input.lengthM.value_or(0.0));
         if (line.input.regime == input.regime) {
             replaceRow = openedRun_.row();
-            dialog.OfferReplacing(QStringLiteral("участок %1 «%2»")
-                                      .arg(replaceRow + 1)
-                                      .arg(QString::fromStdString(line.input.name.value_or(std::string()))));
+            const QString name = QString::fromStdString(line.input.name.value_or(std::string()));
+            // An «&» of the name is shown as such, not taken for the box's Alt letter.
+            QString shown = name;
+            shown.replace(u'&', QStringLiteral("&&"));
+            dialog.OfferReplacing(QStringLiteral("участок %1 «%2»").arg(replaceRow + 1).arg(shown), name);
         }
     }
     const bool accepted = RunDialogHook ? RunDialogHook(dialog) : dialog.exec() == QDialog::Accepted;

@@ -25,12 +25,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_->setOpenExternalLinks(true);
     browser_->setFont(ArialFont(14, false));
 
-    back_ = new QPushButton(QStringLiteral("Назад"), this);
+    back_ = new QPushButton(QStringLiteral("&Назад"), this);
     back_->setObjectName(QStringLiteral("HelpBack"));
     back_->setEnabled(false);
-    auto* contents = new QPushButton(QStringLiteral("Содержание"), this);
+    auto* contents = new QPushButton(QStringLiteral("&Содержание"), this);
     contents->setObjectName(QStringLiteral("HelpContents"));
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = new QPushButton(QStringLiteral("&Закрыть"), this);
     close->setObjectName(QStringLiteral("HelpClose"));
 
     auto* buttons = new QHBoxLayout;
@@ -72,7 +72,7 @@ void HelpWindow::showEvent(QShowEvent* event) {
         PlaceOverOwner(this);
 }
 
-bool HelpWindow::OpenContents(const QString& source) {
+bool HelpWindow::OpenContents(const QString& source, const QString& section) {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return false;
@@ -83,5 +83,11 @@ bool HelpWindow::OpenContents(const QString& source) {
     if (browser_->document()->isEmpty())
         return false;
     browser_->clearHistory();
+    // From the section, «Назад» leads to the contents page.
+    if (!section.isEmpty()) {
+        QUrl at = url;
+        at.setFragment(section);
+        browser_->setSource(at);
+    }
     return true;
 }

@@ -18,9 +18,10 @@ class HelpWindow : public QWidget {
   public:
     explicit HelpWindow(QWidget* parent);
 
-    /// Reads the document from `source` (a resource path) and shows its contents page. Returns
-    /// false, showing nothing, when the document cannot be read or is empty.
-    bool OpenContents(const QString& source);
+    /// Reads the document from `source` (a resource path) and shows its contents page, or the section
+    /// named `section` when one is given. Returns false, showing nothing, when the document cannot be
+    /// read or is empty.
+    bool OpenContents(const QString& source, const QString& section = QString());
 
     QTextBrowser* Browser() const { return browser_; }
 

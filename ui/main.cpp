@@ -2,6 +2,7 @@
 #include "Unit2.h"
 #include "application_setup.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
         TForm2 form2; // the report form, never shown
         Form2 = &form2;
         form1.show();
+        // A schedule file given on the command line (kvarset network.jsonl) opens in the schedule window.
+        form1.OpenCommandLine(QCoreApplication::arguments());
         const int status = app.exec();
         Form2 = nullptr;
         return status;

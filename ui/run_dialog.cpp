@@ -23,8 +23,8 @@ RunDialog::RunDialog(QWidget* parent) : QDialog(parent) {
     nameEdit_->setMinimumWidth(260);
     lengthEdit_ = new QLineEdit(this);
     lengthEdit_->setObjectName(QStringLiteral("RunLength"));
-    form->addRow(QStringLiteral("Наименование участка:"), nameEdit_);
-    form->addRow(QStringLiteral("Длина участка, м:"), lengthEdit_);
+    form->addRow(QStringLiteral("&Наименование участка:"), nameEdit_);
+    form->addRow(QStringLiteral("&Длина участка, м:"), lengthEdit_);
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("RunProblem"));
     QPalette palette = problem_->palette();
@@ -45,6 +45,11 @@ RunDialog::RunDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(lengthEdit_, &QLineEdit::textChanged, this, &RunDialog::Check);
     connect(nameEdit_, &QLineEdit::textChanged, this, &RunDialog::Check);
+    connect(nameEdit_, &QLineEdit::textChanged, this, [this] {
+        if (replaceOffered_ && !replaceChosen_)
+            replace_->setChecked(Name() == replacedName_);
+    });
+    connect(replace_, &QCheckBox::clicked, this, [this] { replaceChosen_ = true; });
     connect(replace_, &QCheckBox::toggled, this, [this](bool on) {
         buttons_->button(QDialogButtonBox::Ok)
             ->setText(on ? QStringLiteral("Заменить") : QStringLiteral("Добавить"));
@@ -60,9 +65,11 @@ void RunDialog::SetLength(double metres) {
     lengthEdit_->setText(QString::fromStdString(FigureText(metres, 2)));
 }
 
-void RunDialog::OfferReplacing(const QString& what) {
-    replace_->setText(QStringLiteral("Заменить %1").arg(what));
-    replace_->setChecked(true);
+void RunDialog::OfferReplacing(const QString& what, const QString& name) {
+    replace_->setText(QStringLiteral("&Заменить %1").arg(what));
+    replacedName_ = name.trimmed();
+    // A run given a name of its own is another run: it replaces none unless the user asks.
+    replace_->setChecked(Name() == replacedName_);
     replace_->show();
     replaceOffered_ = true;
 }

@@ -18,8 +18,9 @@ class RunDialog : public QDialog {
 
     void SetName(const QString& name);
     void SetLength(double metres);
-    /// Offers to put the run back in place of `what` (a row's description); checked at first.
-    void OfferReplacing(const QString& what);
+    /// Offers to put the run back in place of `what` (a row's description), the run named `name`: ticked
+    /// while the name typed is that name, unless the user ticks or clears it.
+    void OfferReplacing(const QString& what, const QString& name);
 
     QString Name() const;
     /// The length typed, metres; 0 while it is not a number above 0 (and OK is disabled).
@@ -42,4 +43,7 @@ class RunDialog : public QDialog {
     QDialogButtonBox* buttons_ = nullptr;
     double length_ = 0;
     bool replaceOffered_ = false;
+    QString replacedName_;
+    /// The user ticked or cleared «Заменить» by hand: the name no longer decides it.
+    bool replaceChosen_ = false;
 };

@@ -9,8 +9,12 @@
 #include <QBrush>
 #include <QColor>
 #include <QStringList>
+#include <QUndoCommand>
+#include <QUndoStack>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -41,9 +45,36 @@ QString MessagesAndCell(const std::vector<std::string>& messages, const QString&
     return lines.join(u'\n');
 }
 
+// One step of the schedule's history: what it does and what takes it back.
+class ScheduleStep : public QUndoCommand {
+  public:
+    ScheduleStep(const QString& text, std::function<void()> redo, std::function<void()> undo)
+        : QUndoCommand(text), redo_(std::move(redo)), undo_(std::move(undo)) {}
+    void redo() override { redo_(); }
+    void undo() override { undo_(); }
+
+  private:
+    std::function<void()> redo_;
+    std::function<void()> undo_;
+};
+
 } // namespace
 
-ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
+bool CylinderCellWarns(const RunFigures& figures) {
+    if (figures.hasCylinder ? !figures.check.sufficient : !figures.noCylinderReason.empty())
+        return true;
+    return std::any_of(
+        figures.result.messages.begin(), figures.result.messages.end(),
+        [&figures](const std::string& message) { return message != figures.noCylinderReason; });
+}
+
+ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent), history_(new QUndoStack(this)) {}
+
+ScheduleModel::~ScheduleModel() {
+    // The history goes with the model without a word: clearing itself, it would tell the window,
+    // which may be half gone already.
+    history_->blockSignals(true);
+}
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());
@@ -82,7 +113,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         if (!line.problem.empty())
             return QBrush(QColor(170, 0, 0));
-        if (index.column() == ColumnCylinder && figures_[row].hasCylinder && !figures_[row].check.sufficient)
+        if (index.column() == ColumnCylinder && CylinderCellWarns(figures_[row]))
             return QBrush(QColor(170, 0, 0));
         return {};
     case Qt::TextAlignmentRole:
@@ -121,20 +152,25 @@ bool ScheduleModel::setData(const QModelIndex& index, const QVariant& value, int
             emit EditRefused(QString::fromStdString(problem.russian));
             return false;
         }
+        if (input.name.value_or(std::string()) == name)
+            return true;
         input.name = name;
-    } else if (index.column() == ColumnLength) {
-        double length = 0;
-        // A length that is no run's length leaves the run as it was, and says why.
-        const QString text = value.toString().trimmed();
-        if (!ReadTypedNumber(text.toStdString(), length) || !IsRunLength(length)) {
-            emit EditRefused(LengthRefusal(text));
-            return false;
-        }
-        input.lengthM = length;
-    } else {
+        ChangeRun(index.row(), std::move(input), QStringLiteral("Наименование участка"));
+        return true;
+    }
+    if (index.column() != ColumnLength)
+        return false;
+    double length = 0;
+    // A length that is no run's length leaves the run as it was, and says why.
+    const QString text = value.toString().trimmed();
+    if (!ReadTypedNumber(text.toStdString(), length) || !IsRunLength(length)) {
+        emit EditRefused(LengthRefusal(text));
         return false;
     }
-    ReplaceRun(index.row(), input);
+    if (input.lengthM == length)
+        return true;
+    input.lengthM = length;
+    ChangeRun(index.row(), std::move(input), QStringLiteral("Длина участка"));
     return true;
 }
 
@@ -143,75 +179,57 @@ void ScheduleModel::SetLines(std::vector<ScheduleLine> lines) {
     lines_ = std::move(lines);
     figures_ = CalculateSchedule(lines_);
     endResetModel();
+    history_->clear();
     Retotal();
 }
 
 int ScheduleModel::AddRun(const CaseInput& input) {
     const int row = rowCount();
-    beginInsertRows(QModelIndex(), row, row);
-    lines_.push_back(NewScheduleLine(input));
-    figures_.push_back(CalculateRun(input));
-    endInsertRows();
-    Retotal();
+    const std::vector<PlacedLine> added = {{row, NewScheduleLine(input), CalculateRun(input)}};
+    history_->push(new ScheduleStep(
+        QStringLiteral("Добавление участка"), [this, added] { InsertLines(added); },
+        [this, added] { TakeLines(added); }));
     return row;
 }
 
 void ScheduleModel::ReplaceRun(int row, const CaseInput& input) {
     if (row < 0 || row >= rowCount())
         return;
-    ScheduleLine& line = lines_[static_cast<std::size_t>(row)];
-    line.input = input;
-    line.problem.clear();
-    line.changed = true;
-    Recalculate(row);
-    Retotal();
+    ChangeRun(row, input, QStringLiteral("Замена участка"));
+}
+
+void ScheduleModel::ChangeRun(int row, CaseInput input, const QString& what) {
+    const std::size_t at = static_cast<std::size_t>(row);
+    const PlacedLine before = {row, lines_[at], figures_[at]};
+    PlacedLine after = before;
+    after.line.input = std::move(input);
+    after.line.problem.clear();
+    after.line.changed = true;
+    after.figures = CalculateRun(after.line.input);
+    history_->push(new ScheduleStep(
+        what, [this, after] { PutLine(after.row, after.line, after.figures); },
+        [this, before] { PutLine(before.row, before.line, before.figures); }));
 }
 
 bool ScheduleModel::IsRun(int row) const {
     return row >= 0 && row < rowCount() && lines_[static_cast<std::size_t>(row)].problem.empty();
 }
 
-void ScheduleModel::RemoveRow(int row) {
-    if (row < 0 || row >= rowCount())
-        return;
-    beginRemoveRows(QModelIndex(), row, row);
-    lines_.erase(lines_.begin() + row);
-    figures_.erase(figures_.begin() + row);
-    endRemoveRows();
-    // The numbers of the rows below change.
-    if (row < rowCount())
-        emit dataChanged(index(row, ColumnNumber), index(rowCount() - 1, ColumnNumber));
-    Retotal();
-}
-
-std::vector<ScheduleModel::RemovedLine> ScheduleModel::RemoveRows(std::vector<int> rows) {
+int ScheduleModel::RemoveRows(std::vector<int> rows) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    std::vector<RemovedLine> removed;
+    std::vector<PlacedLine> removed;
     for (int row : rows)
         if (row >= 0 && row < rowCount()) {
             const std::size_t at = static_cast<std::size_t>(row);
             removed.push_back({row, lines_[at], figures_[at]});
         }
-    // From the bottom up, so the rows above keep their numbers while they wait.
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it)
-        RemoveRow(it->row);
-    return removed;
-}
-
-void ScheduleModel::RestoreRows(const std::vector<RemovedLine>& removed) {
-    // From the top down, each line goes back where it stood among those already back.
-    for (const RemovedLine& taken : removed) {
-        const int row = std::clamp(taken.row, 0, rowCount());
-        beginInsertRows(QModelIndex(), row, row);
-        lines_.insert(lines_.begin() + row, taken.line);
-        figures_.insert(figures_.begin() + row, taken.figures);
-        endInsertRows();
-    }
-    if (!removed.empty()) {
-        emit dataChanged(index(0, ColumnNumber), index(rowCount() - 1, ColumnNumber));
-        Retotal();
-    }
+    if (removed.empty())
+        return 0;
+    history_->push(new ScheduleStep(
+        QStringLiteral("Удаление строк"), [this, removed] { TakeLines(removed); },
+        [this, removed] { InsertLines(removed); }));
+    return static_cast<int>(removed.size());
 }
 
 void ScheduleModel::MarkSaved() {
@@ -220,28 +238,74 @@ void ScheduleModel::MarkSaved() {
             line.text = ScheduleRunText(line.input);
             line.changed = false;
         }
+    history_->setClean();
 }
 
 bool ScheduleModel::MoveRow(int row, int step) {
     const int target = row + step;
-    if (row < 0 || row >= rowCount() || target < 0 || target >= rowCount() || step == 0)
+    if (row < 0 || row >= rowCount() || target < 0 || target >= rowCount() || step == 0 ||
+        std::abs(step) != 1)
         return false;
+    history_->push(new ScheduleStep(
+        QStringLiteral("Перемещение участка"), [this, row, target] { SwapRows(row, target); },
+        [this, row, target] { SwapRows(target, row); }));
+    return true;
+}
+
+void ScheduleModel::PutLine(int row, const ScheduleLine& line, const RunFigures& figures) {
+    const std::size_t at = static_cast<std::size_t>(row);
+    lines_[at] = line;
+    figures_[at] = figures;
+    emit dataChanged(index(row, 0), index(row, ScheduleColumnCount - 1));
+    Retotal();
+    emit StepShown({row});
+}
+
+void ScheduleModel::InsertLines(const std::vector<PlacedLine>& lines) {
+    // From the top down, each line goes back where it stood among those already back.
+    QList<int> rows;
+    for (const PlacedLine& placed : lines) {
+        const int row = std::clamp(placed.row, 0, rowCount());
+        beginInsertRows(QModelIndex(), row, row);
+        lines_.insert(lines_.begin() + row, placed.line);
+        figures_.insert(figures_.begin() + row, placed.figures);
+        endInsertRows();
+        rows << row;
+    }
+    // The numbers of the rows below change.
+    emit dataChanged(index(0, ColumnNumber), index(rowCount() - 1, ColumnNumber));
+    Retotal();
+    emit StepShown(rows);
+}
+
+void ScheduleModel::TakeLines(const std::vector<PlacedLine>& lines) {
+    // From the bottom up, so the rows above keep their numbers while they wait.
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        beginRemoveRows(QModelIndex(), it->row, it->row);
+        lines_.erase(lines_.begin() + it->row);
+        figures_.erase(figures_.begin() + it->row);
+        endRemoveRows();
+    }
+    if (rowCount() > 0)
+        emit dataChanged(index(0, ColumnNumber), index(rowCount() - 1, ColumnNumber));
+    Retotal();
+    // The line that took the first one's place is the current one, or the last line.
+    if (rowCount() > 0)
+        emit StepShown({std::min(lines.front().row, rowCount() - 1)});
+    else
+        emit StepShown({});
+}
+
+void ScheduleModel::SwapRows(int row, int target) {
     // Qt counts the destination before the move: one further down when moving down.
-    const int destination = step > 0 ? target + 1 : target;
-    if (!beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination))
-        return false;
+    const int destination = target > row ? target + 1 : target;
+    beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination);
     std::swap(lines_[static_cast<std::size_t>(row)], lines_[static_cast<std::size_t>(target)]);
     std::swap(figures_[static_cast<std::size_t>(row)], figures_[static_cast<std::size_t>(target)]);
     endMoveRows();
     emit dataChanged(index(std::min(row, target), ColumnNumber), index(std::max(row, target), ColumnNumber));
     emit Changed();
-    return true;
-}
-
-void ScheduleModel::Recalculate(int row) {
-    const std::size_t at = static_cast<std::size_t>(row);
-    figures_[at] = CalculateRun(lines_[at].input);
-    emit dataChanged(index(row, 0), index(row, ScheduleColumnCount - 1));
+    emit StepShown({target});
 }
 
 void ScheduleModel::Retotal() {

@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -42,11 +43,12 @@ QString WithSuffix(QString path, const QString& suffix) {
     return path;
 }
 
-// The widths of the table's columns, pixels; the inputs and the figures take what is left.
 // Room beside a totals heading for the header's own margins, pixels.
 constexpr int TotalsHeadingPadding = 16;
 
-constexpr int ColumnPixels[ScheduleColumnCount] = {36, 150, 50, 130, 280, 70, 90, 120, 230, 80, 80};
+// The widths of the table's columns, pixels: up to the cylinder with its warning they fit the window on a
+// screen of 1024 pixels; the inputs are cut short there (their tool tip holds them whole).
+constexpr int ColumnPixels[ScheduleColumnCount] = {36, 140, 50, 120, 170, 70, 110, 120, 230, 80, 80};
 
 } // namespace
 
@@ -65,28 +67,26 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(totalsTitle);
     layout->addLayout(totalsRow);
 
-    connect(model_, &ScheduleModel::Changed, this, [this]() {
-        SetModified(true);
-        ShowTotals();
-    });
+    connect(model_, &ScheduleModel::Changed, this, &ScheduleWindow::ShowTotals);
     SetUpKeys();
+    SetUpWarnings();
     ShowTotals();
     UpdateTitle();
 }
 
 QBoxLayout* ScheduleWindow::CreateFileCommands() {
     auto* commands = new QHBoxLayout;
-    connect(AddButton(commands, this, "OpenButton", QStringLiteral("Открыть…")), &QPushButton::clicked, this,
+    connect(AddButton(commands, this, "OpenButton", QStringLiteral("&Открыть…")), &QPushButton::clicked, this,
             &ScheduleWindow::OpenClick);
-    connect(AddButton(commands, this, "SaveButton", QStringLiteral("Сохранить")), &QPushButton::clicked, this,
-            &ScheduleWindow::SaveClick);
-    connect(AddButton(commands, this, "SaveAsButton", QStringLiteral("Сохранить как…")),
+    connect(AddButton(commands, this, "SaveButton", QStringLiteral("&Сохранить")), &QPushButton::clicked,
+            this, &ScheduleWindow::SaveClick);
+    connect(AddButton(commands, this, "SaveAsButton", QStringLiteral("Сохранить &как…")),
             &QPushButton::clicked, this, &ScheduleWindow::SaveAsClick);
-    connect(AddButton(commands, this, "CsvButton", QStringLiteral("Экспорт CSV…")), &QPushButton::clicked,
+    connect(AddButton(commands, this, "CsvButton", QStringLiteral("&Экспорт CSV…")), &QPushButton::clicked,
             this, &ScheduleWindow::ExportCsvClick);
-    connect(AddButton(commands, this, "PrintButton", QStringLiteral("Печать…")), &QPushButton::clicked, this,
+    connect(AddButton(commands, this, "PrintButton", QStringLiteral("Пе&чать…")), &QPushButton::clicked, this,
             &ScheduleWindow::PrintClick);
-    connect(AddButton(commands, this, "PdfButton", QStringLiteral("Экспорт PDF…")), &QPushButton::clicked,
+    connect(AddButton(commands, this, "PdfButton", QStringLiteral("Экспор&т PDF…")), &QPushButton::clicked,
             this, &ScheduleWindow::ExportPdfClick);
     commands->addStretch();
     return commands;
@@ -108,24 +108,30 @@ void ScheduleWindow::CreateTable() {
     // Fixed row heights: a schedule of ten thousand runs scrolls without measuring each row.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    const QFontMetrics headingMetrics(table_->horizontalHeader()->font());
-    for (int column = 0; column < ScheduleColumnCount; ++column)
-        table_->setColumnWidth(
-            column, std::max(ColumnPixels[column], headingMetrics.horizontalAdvance(
-                                                       QString::fromUtf8(ScheduleColumnHeading(column))) +
-                                                       16));
+    // Headings wrap at their blanks, so that a long heading widens its column no more than its longest
+    // word: the runs' names, their figures and the cylinder with its warning fit 1024 pixels.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    const QFontMetrics headingMetrics(header->font());
+    header->setMinimumHeight(2 * headingMetrics.lineSpacing() + 8);
+    for (int column = 0; column < ScheduleColumnCount; ++column) {
+        int longestWord = 0;
+        for (const QString& word : QString::fromUtf8(ScheduleColumnHeading(column)).split(u' '))
+            longestWord = std::max(longestWord, headingMetrics.horizontalAdvance(word));
+        table_->setColumnWidth(column, std::max(ColumnPixels[column], longestWord + 16));
+    }
     table_->horizontalHeader()->setStretchLastSection(true);
 }
 
 QBoxLayout* ScheduleWindow::CreateRowCommands() {
     auto* rowCommands = new QHBoxLayout;
-    connect(AddButton(rowCommands, this, "UpButton", QStringLiteral("Выше")), &QPushButton::clicked, this,
+    connect(AddButton(rowCommands, this, "UpButton", QStringLiteral("&Выше")), &QPushButton::clicked, this,
             &ScheduleWindow::MoveUpClick);
-    connect(AddButton(rowCommands, this, "DownButton", QStringLiteral("Ниже")), &QPushButton::clicked, this,
+    connect(AddButton(rowCommands, this, "DownButton", QStringLiteral("&Ниже")), &QPushButton::clicked, this,
             &ScheduleWindow::MoveDownClick);
-    connect(AddButton(rowCommands, this, "RemoveButton", QStringLiteral("Удалить")), &QPushButton::clicked,
+    connect(AddButton(rowCommands, this, "RemoveButton", QStringLiteral("&Удалить")), &QPushButton::clicked,
             this, &ScheduleWindow::RemoveClick);
-    connect(AddButton(rowCommands, this, "PageButton", QStringLiteral("Открыть на странице расчета")),
+    connect(AddButton(rowCommands, this, "PageButton", QStringLiteral("Открыть на странице &расчета")),
             &QPushButton::clicked, this, &ScheduleWindow::OpenOnPageClick);
     hint_ = new QLabel(UsualRowHint(), this);
     hint_->setObjectName(QStringLiteral("RowHint"));
@@ -143,6 +149,8 @@ QBoxLayout* ScheduleWindow::CreateTotals() {
     totalsTable_->setObjectName(QStringLiteral("TotalsTable"));
     totalsTable_->setModel(totals_);
     totalsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control; the arrows walk the totals.
+    totalsTable_->setTabKeyNavigation(false);
     totalsTable_->verticalHeader()->hide();
     totalsTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // The columns share the table's width equally; the widest heading sets how narrow it may get, so that
@@ -162,21 +170,27 @@ QBoxLayout* ScheduleWindow::CreateTotals() {
     notes_->setObjectName(QStringLiteral("TotalsNotes"));
     notes_->setWordWrap(true);
     notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Many notes scroll beside the totals rather than being cut off under the window's edge.
+    auto* notesArea = new QScrollArea(this);
+    notesArea->setObjectName(QStringLiteral("TotalsNotesArea"));
+    notesArea->setFrameShape(QFrame::NoFrame);
+    notesArea->setWidgetResizable(true);
+    notesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notesArea->setWidget(notes_);
+    // Seven lines at least, which the usual notes need.
+    notesArea->setMinimumHeight(7 * notes_->fontMetrics().lineSpacing() + 4);
     auto* totalsRow = new QHBoxLayout;
     totalsRow->addWidget(totalsTable_, 3);
-    totalsRow->addWidget(notes_, 2);
+    totalsRow->addWidget(notesArea, 2);
     return totalsRow;
 }
 
 void ScheduleWindow::PutRun(const CaseInput& input, int replaceRow) {
-    int row = replaceRow;
+    // The run put in comes selected, as the model shows every step.
     if (model_->IsRun(replaceRow))
         model_->ReplaceRun(replaceRow, input);
     else
-        row = model_->AddRun(input);
-    table_->selectRow(row);
-    table_->setCurrentIndex(model_->index(row, 0));
-    table_->scrollTo(model_->index(row, 0));
+        model_->AddRun(input);
 }
 
 bool ScheduleWindow::OpenFile(const QString& path) {
@@ -239,6 +253,10 @@ bool ScheduleWindow::SaveFile(const QString& path) {
     return true;
 }
 
+bool ScheduleWindow::OpenFileAsking(const QString& path) {
+    return MaySetAside() && OpenFile(path);
+}
+
 void ScheduleWindow::OpenClick() {
     if (!MaySetAside())
         return;
@@ -290,15 +308,11 @@ void ScheduleWindow::ExportPdfClick() {
 }
 
 void ScheduleWindow::MoveUpClick() {
-    const int row = CurrentRow();
-    if (model_->MoveRow(row, -1))
-        table_->selectRow(row - 1);
+    model_->MoveRow(CurrentRow(), -1);
 }
 
 void ScheduleWindow::MoveDownClick() {
-    const int row = CurrentRow();
-    if (model_->MoveRow(row, +1))
-        table_->selectRow(row + 1);
+    model_->MoveRow(CurrentRow(), +1);
 }
 
 QString ScheduleWindow::UsualRowHint() {
@@ -316,15 +330,43 @@ void ScheduleWindow::OpenOnPageClick() {
 }
 
 void ScheduleWindow::closeEvent(QCloseEvent* event) {
-    if (!MaySetAside()) {
+    bool discarded = false;
+    if (!MaySetAside(&discarded)) {
         event->ignore();
         return;
     }
+    // Changes the user chose not to save are gone: the window, opened again, shows the file.
+    if (discarded)
+        ForgetChanges();
     SavePlace();
     event->accept();
 }
 
+void ScheduleWindow::ForgetChanges() {
+    ScheduleOpening opening;
+    if (!path_.isEmpty())
+        opening = OpenScheduleFile(path_);
+    if (!opening.opened) {
+        // A new schedule, or a file gone from the disk since: an empty new schedule.
+        model_->SetLines({});
+        layout_ = ScheduleLayout();
+        path_.clear();
+        doubtfulPath_.clear();
+        stamp_ = FileStamp();
+    } else {
+        model_->SetLines(std::move(opening.lines));
+        layout_ = std::move(opening.layout);
+        RememberFile(path_, opening.stamp);
+    }
+    SetModified(false);
+}
+
 bool ScheduleWindow::MaySetAside() {
+    bool discarded = false;
+    return MaySetAside(&discarded);
+}
+
+bool ScheduleWindow::MaySetAside(bool* discarded) {
     if (!modified_)
         return true;
     const QString question = QStringLiteral("Ведомость изменена. Сохранить изменения?");
@@ -341,7 +383,8 @@ bool ScheduleWindow::MaySetAside() {
     }
     if (answer == QMessageBox::Save)
         return SaveClick();
-    return answer == QMessageBox::Discard;
+    *discarded = answer == QMessageBox::Discard;
+    return *discarded;
 }
 
 void ScheduleWindow::SetModified(bool modified) {
@@ -369,8 +412,14 @@ void ScheduleWindow::ShowTotals() {
         totals_->appendRow(items);
     }
 
-    notes_->setText(ScheduleNotes(model_->Lines(), totals).join(u'\n'));
+    // The warnings come after the count of runs, before the other notes.
+    QStringList notes = ScheduleNotes(model_->Lines(), totals);
+    const QStringList warnings = WarningNotes();
+    for (qsizetype k = 0; k < warnings.size(); ++k)
+        notes.insert(std::min(notes.size(), k + 1), warnings[k]);
+    notes_->setText(notes.join(u'\n'));
     FitTotals();
+    FitWarningRows();
 }
 
 void ScheduleWindow::UpdateTitle() {

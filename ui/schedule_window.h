@@ -43,6 +43,8 @@ class ScheduleWindow : public QWidget {
     /// file cannot be read at all, or does not look like a schedule and the user would rather not open
     /// it; lines that cannot be read are named in a message and kept.
     bool OpenFile(const QString& path);
+    /// Opens `path` as OpenFile does, once the user has been asked about unsaved changes.
+    bool OpenFileAsking(const QString& path);
     /// Saves to `path`; says why when it cannot, and leaves the old file as it was.
     bool SaveFile(const QString& path);
 
@@ -57,8 +59,9 @@ class ScheduleWindow : public QWidget {
     void MoveDownClick();
     /// Takes the selected lines out (the current one when none is selected).
     void RemoveClick();
-    /// Puts back the lines the last removal took out, while nothing else has changed since.
-    bool UndoRemoval();
+    /// Takes back the last change, or makes again the last one taken back.
+    void Undo();
+    void Redo();
     void OpenOnPageClick();
 
     // Hooks for tests: when set, they take the place of the file dialogs, the question about unsaved
@@ -80,6 +83,8 @@ class ScheduleWindow : public QWidget {
   signals:
     /// The user asked to change the run of `row` on its calculation page.
     void OpenRunRequested(int row);
+    /// The user asked for the help's section on the schedule (F1).
+    void HelpRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +98,15 @@ class ScheduleWindow : public QWidget {
     QBoxLayout* CreateTotals();
     static QString UsualRowHint();
     void SetUpKeys();
+    void SetUpWarnings();
+    void FitWarningRows();
+    /// Marks the totals' sizes with a cylinder not enough; returns the notes that name such runs.
+    QStringList WarningNotes();
+    void ShowRows(const QList<int>& rows);
+    /// Drops the unsaved changes: the schedule is again its file as on the disk, or empty.
+    void ForgetChanges();
+    /// Asks about unsaved changes; `discarded` tells whether the user chose to drop them.
+    bool MaySetAside(bool* discarded);
     void SavePlace();
     void FitTotals();
     bool Ask(const QString& question);
@@ -121,8 +135,7 @@ class ScheduleWindow : public QWidget {
     bool changeTold_ = false;
     bool modified_ = false;
     bool placed_ = false;
-    /// The lines the last removal took out, and the count of changes it left the schedule at.
-    std::vector<ScheduleModel::RemovedLine> removed_;
+    /// The count of changes, and the count the last removal left the schedule at (for the hint).
     long changes_ = 0;
     long changesAtRemoval_ = -1;
     /// A file opened although it did not look like a schedule: saving over it asks first.

@@ -24,10 +24,10 @@ TrailWindow::TrailWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setFont(ArialFont(14, false));
 
-    copy_ = new QPushButton(QStringLiteral("Копировать"), this);
+    copy_ = new QPushButton(QStringLiteral("&Копировать"), this);
     copy_->setObjectName(QStringLiteral("TrailCopy"));
     copy_->setToolTip(QStringLiteral("Скопировать весь ход расчета в буфер обмена"));
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = new QPushButton(QStringLiteral("&Закрыть"), this);
     close->setObjectName(QStringLiteral("TrailClose"));
 
     auto* buttons = new QHBoxLayout;

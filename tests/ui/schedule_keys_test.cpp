@@ -2,6 +2,7 @@
 // table after «В ведомость», Delete and Ctrl+Z, Ctrl+S and Ctrl+O, a length not taken told why, a file
 // that is not a schedule asked about, the window's first and remembered places and its totals.
 #include "Unit1.h"
+#include "file_bytes.h"
 #include "application_setup.h"
 #include "calc_record.h"
 #include "run_dialog.h"
@@ -18,6 +19,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -71,6 +74,8 @@ class ScheduleKeysTest : public QObject {
     void cleanup();
 
     void theKeyboardGoesToTheNewRun();
+    void theWindowIsWalkedByKeyboardAlone();
+    void everyButtonHasItsOwnLetter();
     void deleteTakesTheSelectedLinesOutAndCtrlZPutsThemBack();
     void ctrlSSavesAndCtrlOOpens();
     void aLengthNotTakenSaysWhy_data();
@@ -83,6 +88,7 @@ class ScheduleKeysTest : public QObject {
     void firstPlaceFitsTheScreen();
     void theWindowFitsItsScreenAndFindsItsPlaceAgain();
     void totalsShowTenSizesWithoutScrolling();
+    void warningsAreShownInFull();
     void totalsHeadingsAreWholeAtTheSmallestWidth();
 
   private:
@@ -170,6 +176,172 @@ void ScheduleKeysTest::theKeyboardGoesToTheNewRun() {
     QCOMPARE(form.Schedule_Window()->Table()->currentIndex().row(), 1);
 }
 
+// Everything from the keyboard: the window comes up from the main window, Tab reaches every button and
+// comes back to the table, a file is opened, edited, undone back to clean, saved and closed; changes
+// closed with «Не сохранять» are gone when the window comes up again.
+void ScheduleKeysTest::theWindowIsWalkedByKeyboardAlone() {
+    const QString path = dir.filePath(QStringLiteral("walk.jsonl"));
+    const QByteArray onDisk = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})"
+                              "\n"
+                              R"({"name":"b","length_m":4.5,"regime":1})"
+                              "\n";
+    Write(path, onDisk);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Timer1Timer();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    };
+    // Alt with a Russian letter, which QTest::keyClick does not type.
+    const auto alt = [](char16_t letter) {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                            Qt::Key(QChar(letter).toUpper().unicode()), QString(QChar(letter)),
+                            Qt::AltModifier);
+    };
+
+    QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+    ScheduleWindow* schedule = form.Schedule_Window();
+    QVERIFY(schedule != nullptr);
+    Hook(schedule);
+    QTRY_VERIFY(schedule->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), schedule->Table());
+
+    // Tab goes round every button and back to the table; Shift+Tab goes round the other way.
+    QList<QPushButton*> buttons = schedule->findChildren<QPushButton*>();
+    QSet<QWidget*> reached;
+    for (int step = 0; step < 40 && (reached.isEmpty() || QApplication::focusWidget() != schedule->Table());
+         ++step) {
+        key(Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    QCOMPARE(QApplication::focusWidget(), schedule->Table());
+    for (QPushButton* button : buttons)
+        QVERIFY2(reached.contains(button), qPrintable(button->objectName()));
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(QApplication::focusWidget() != schedule->Table());
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), schedule->Table());
+
+    // Alt+О opens.
+    nextFile = path;
+    alt(u'о');
+    QTRY_COMPARE(schedule->FilePath(), path); // the button shows itself pressed a moment first
+    QCOMPARE(Names(schedule->Model()), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    QVERIFY(!schedule->windowTitle().endsWith(u'*'));
+
+    // The arrows go to the second run's length, typing starts the edit, Enter ends it.
+    schedule->Table()->setFocus();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Down);
+    for (int column = 0; column < ColumnLength; ++column)
+        key(Qt::Key_Right);
+    QCOMPARE(schedule->Table()->currentIndex(), schedule->Model()->index(1, ColumnLength));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents(); // the edit is taken once it is over
+    QCOMPARE(Cell(schedule->Model(), 1, ColumnLength), QStringLiteral("7,00"));
+    QVERIFY(schedule->windowTitle().endsWith(QStringLiteral(" *")));
+    // F2 edits the name in place.
+    for (int column = ColumnLength; column > ColumnName; --column)
+        key(Qt::Key_Left);
+    QCOMPARE(schedule->Table()->currentIndex().column(), int(ColumnName));
+    key(Qt::Key_F2);
+    key(Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-2"));
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(Cell(schedule->Model(), 1, ColumnName), QStringLiteral("b-2"));
+    // Escape in an edit drops the edit, not the window.
+    key(Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+    key(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(schedule->isVisible());
+    QCOMPARE(QApplication::focusWidget(), schedule->Table());
+    QCOMPARE(Cell(schedule->Model(), 1, ColumnName), QStringLiteral("b-2"));
+
+    // Undone back to the file as opened, the schedule is no longer changed.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Cell(schedule->Model(), 1, ColumnName), QStringLiteral("b"));
+    QVERIFY(schedule->IsModified());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Cell(schedule->Model(), 1, ColumnLength), QStringLiteral("4,50"));
+    QVERIFY(!schedule->IsModified());
+    QVERIFY(!schedule->windowTitle().endsWith(u'*'));
+    key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(schedule->IsModified());
+
+    // Saved with Alt+С, the length is on the disk; undone past the save, the mark comes back.
+    alt(u'с');
+    QTRY_VERIFY(!schedule->IsModified());
+    QVERIFY(Read(path).contains(R"("length_m":7)"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(schedule->IsModified());
+    key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(!schedule->IsModified());
+    const QByteArray saved = Read(path);
+
+    // Escape closes; with changes it asks, and «Не сохранять» forgets them.
+    schedule->Table()->setFocus();
+    key(Qt::Key_Delete);
+    QCOMPARE(schedule->Model()->rowCount(), 1);
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    QStringList asked;
+    schedule->UnsavedHook = [&](const QString& question) {
+        asked << question;
+        return answer;
+    };
+    key(Qt::Key_Escape);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(schedule->isVisible());
+    answer = QMessageBox::Discard;
+    key(Qt::Key_Escape);
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(!schedule->isVisible());
+
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(schedule->isActiveWindow());
+    QCOMPARE(Names(schedule->Model()), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(Cell(schedule->Model(), 1, ColumnLength), QStringLiteral("7,00"));
+    QVERIFY(!schedule->IsModified());
+    QCOMPARE(Read(path), saved);
+    // Nothing is left to undo of what was forgotten.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(schedule->Model()->rowCount(), 2);
+    key(Qt::Key_Escape);
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(!schedule->isVisible());
+}
+
+// Alt with a button's letter presses it: no two buttons or menus of the window share a letter, nor the
+// key that types it on the other keyboard layout.
+void ScheduleKeysTest::everyButtonHasItsOwnLetter() {
+    // The Russian and the Latin letter of each key.
+    const QString russian = QStringLiteral("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ");
+    const QString latin = QStringLiteral("QWERTYUIOP[]ASDFGHJKL;'ZXCVBNM,.");
+    QStringList captions;
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        captions << button->text();
+    for (const QMenu* menu : window->findChild<QMenuBar*>()->findChildren<QMenu*>())
+        captions << menu->title();
+    QStringList keys;
+    for (const QString& caption : captions) {
+        const qsizetype at = caption.indexOf(u'&');
+        QVERIFY2(at >= 0 && at + 1 < caption.size(), qPrintable(caption));
+        QChar letter = caption.at(at + 1).toUpper();
+        if (const qsizetype k = russian.indexOf(letter); k >= 0)
+            letter = latin.at(k);
+        QVERIFY2(!keys.contains(letter), qPrintable(caption));
+        keys << letter;
+    }
+    QCOMPARE(keys.size(), 13); // ten buttons and three menus
+}
+
 void ScheduleKeysTest::deleteTakesTheSelectedLinesOutAndCtrlZPutsThemBack() {
     QVERIFY(ShowActive(window.get()));
     for (const char* name : {"a", "b", "c", "d"})
@@ -199,17 +371,27 @@ void ScheduleKeysTest::deleteTakesTheSelectedLinesOutAndCtrlZPutsThemBack() {
     QCOMPARE(SelectedRows(table), QList<int>({1, 3}));
     QCOMPARE(model->Totals().lengthM, totalLength);
     QCOMPARE(hint->text(), usualHint);
-    // Only the last removal comes back, once.
+    // Ctrl+Z goes on back through the history, Ctrl+Shift+Z and Ctrl+Y forward again.
+    Press(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Names(model), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    Press(table, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(SelectedRows(table), QList<int>{3});
+    Press(table, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Names(model), QStringList({QStringLiteral("a"), QStringLiteral("c")}));
     Press(table, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(model->rowCount(), 4);
 
-    // The button takes out the same; once the schedule changes otherwise, Ctrl+Z leaves it alone.
+    // The button takes out the same; a later change is undone first, then the removal.
     select({0});
     window->RemoveClick();
     QCOMPARE(model->rowCount(), 3);
     QVERIFY(model->setData(model->index(0, ColumnName), QStringLiteral("b2")));
     Press(table, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Names(model), QStringList({QStringLiteral("b2"), QStringLiteral("c"), QStringLiteral("d")}));
+    QCOMPARE(Names(model), QStringList({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    Press(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Names(model), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                        QStringLiteral("d")}));
     QVERIFY(window->IsModified());
 }
 
@@ -441,6 +623,52 @@ void ScheduleKeysTest::totalsShowTenSizesWithoutScrolling() {
         QVERIFY2(whole == (k < 10), qPrintable(QStringLiteral("%1 sizes").arg(k + 1)));
     }
     QCOMPARE(totals->model()->index(11, 0).data().toString(), QStringLiteral("Итого"));
+}
+
+// A cylinder not enough and a channel too small are read whole in the window as it first opens on a
+// screen of 1024 × 768: in their rows' cylinder cells, in the totals and in the notes under them.
+void ScheduleKeysTest::warningsAreShownInFull() {
+    CaseInput tooThin = Run("толстый слой"); // the largest cylinder for 108 mm, 80 mm, is not enough
+    tooThin.texts.emplace_back(CoolantTemp, "350");
+    CaseInput narrow;
+    narrow.regime = 5;
+    narrow.name = "узкий канал";
+    narrow.lengthM = 20.0;
+    narrow.texts = {{ChannelWidth, "0,3"}};
+    CaseInput usual = Run("обычный");
+    usual.texts.emplace_back(CoolantTemp, "100");
+    window->PutRun(usual);
+    window->PutRun(tooThin);
+    window->PutRun(narrow);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    QTableView* table = window->Table();
+    QVERIFY(window->frameGeometry().right() < 1024);
+
+    for (int row : {1, 2}) {
+        const QModelIndex cell = window->Model()->index(row, ColumnCylinder);
+        const QString text = cell.data().toString();
+        QVERIFY2(text.contains(row == 1 ? QStringLiteral("(недостаточен)") : QStringLiteral("Ширина канала")),
+                 qPrintable(text));
+        const QRect place = table->visualRect(cell);
+        QVERIFY2(table->viewport()->rect().contains(place), qPrintable(text));
+        const QRect needed = QFontMetrics(table->font())
+                                 .boundingRect(QRect(0, 0, place.width() - 8, 1000), Qt::TextWordWrap, text);
+        QVERIFY2(needed.height() <= place.height() && needed.width() <= place.width(), qPrintable(text));
+    }
+    // The usual run keeps a row of one line.
+    QCOMPARE(table->rowHeight(0), table->verticalHeader()->defaultSectionSize());
+
+    QStringList sizes;
+    for (int row = 0; row < window->TotalsTable()->model()->rowCount(); ++row)
+        sizes << window->TotalsTable()->model()->index(row, 0).data().toString();
+    QVERIFY2(sizes.contains(QStringLiteral("108 × 80 (недостаточен)")), qPrintable(sizes.join(u'|')));
+    QCOMPARE(sizes.filter(QStringLiteral("недостаточен")).size(), 1);
+    const QString notes = window->findChild<QLabel*>(QStringLiteral("TotalsNotes"))->text();
+    QVERIFY2(notes.contains(QStringLiteral("Цилиндр недостаточен: участок 2.")), qPrintable(notes));
+    QVERIFY2(notes.contains(QStringLiteral("Участок 3: Ширина канала недостаточна: нужно не менее")),
+             qPrintable(notes));
 }
 
 void ScheduleKeysTest::totalsHeadingsAreWholeAtTheSmallestWidth() {

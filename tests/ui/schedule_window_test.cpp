@@ -35,6 +35,13 @@ QString Cell(const ScheduleModel* model, int row, int column) {
     return model->data(model->index(row, column)).toString();
 }
 
+QStringList Names(const ScheduleModel* model) {
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << Cell(model, row, ColumnName);
+    return names;
+}
+
 } // namespace
 
 class ScheduleWindowTest : public QObject {
@@ -47,6 +54,8 @@ class ScheduleWindowTest : public QObject {
 
     void runsFromThePageAreSavedAndOpenAgain();
     void aRunOpenedOnItsPageGoesBackInItsPlace();
+    void aRunWithANewNameNeverReplacesAnother();
+    void aFileOnTheCommandLineOpensInTheScheduleWindow();
     void namesAndLengthsAreEditedInTheTable();
     void unreadableLinesAreNamedShownAndSavedUnchanged();
     void aFileThatCannotBeOpenedOrSavedSaysSo();
@@ -64,7 +73,8 @@ class ScheduleWindowTest : public QObject {
     QStringList boxes;
 
     void Type(int field, const QString& text);
-    // Presses «В ведомость» and answers the dialog with `name` and `length`.
+    // Presses «В ведомость» and answers the dialog with `name` and `length`; `replace`: whether the run
+    // then goes in place of the one opened from the schedule.
     void PutIntoSchedule(const QString& name, const QString& length, bool replace = false);
     ScheduleWindow* Window() const { return form->Schedule_Window(); }
     void Hook(ScheduleWindow* window);
@@ -113,9 +123,9 @@ void ScheduleWindowTest::PutIntoSchedule(const QString& name, const QString& len
     bool offered = false;
     form->RunDialogHook = [&](RunDialog& dialog) {
         asked = true;
-        offered = dialog.ReplaceBox()->isChecked();
         dialog.NameEdit()->setText(name);
         dialog.LengthEdit()->setText(length);
+        offered = dialog.Replacing();
         return true;
     };
     QVERIFY(form->SchedButton->isVisible());
@@ -207,6 +217,83 @@ void ScheduleWindowTest::aRunOpenedOnItsPageGoesBackInItsPlace() {
     QCOMPARE(model->rowCount(), 1);
     QCOMPARE(Cell(model, 0, ColumnNumber), QStringLiteral("1"));
     QCOMPARE(Cell(model, 0, ColumnName), QStringLiteral("a"));
+}
+
+// A run opened from the schedule goes back in its place only under its own name: given a new name it is
+// another run, and after the changes are closed with «Не сохранять» there is nothing to go back to.
+void ScheduleWindowTest::aRunWithANewNameNeverReplacesAnother() {
+    const QString path = dir.filePath(QStringLiteral("network.jsonl"));
+    const QByteArray onDisk = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})"
+                              "\n"
+                              R"({"name":"b","length_m":100.25,"regime":3,"fields":{"SurfaceTemp":"50"}})"
+                              "\n";
+    Write(path, onDisk);
+    QVERIFY(form->OpenScheduleFile(path));
+    Hook(Window());
+    ScheduleModel* model = Window()->Model();
+    const auto openRun = [&](int row) {
+        Window()->Table()->selectRow(row);
+        QTest::mouseClick(Window()->findChild<QPushButton*>(QStringLiteral("PageButton")), Qt::LeftButton);
+    };
+
+    openRun(1);
+    PutIntoSchedule(QStringLiteral("c"), QStringLiteral("5"));
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(Cell(model, 1, ColumnName), QStringLiteral("b"));
+    QCOMPARE(Cell(model, 1, ColumnLength), QStringLiteral("100,25"));
+    QCOMPARE(Cell(model, 2, ColumnName), QStringLiteral("c"));
+
+    // Under its own name it is offered in its place; a name typed afresh takes the offer back.
+    openRun(1);
+    bool offered = false;
+    bool replacing = true;
+    form->RunDialogHook = [&](RunDialog& dialog) {
+        offered = dialog.ReplaceBox()->isChecked();
+        dialog.NameEdit()->setText(QStringLiteral("b2"));
+        replacing = dialog.Replacing();
+        return true;
+    };
+    form->SchedButtonClick();
+    QVERIFY(offered);
+    QVERIFY(!replacing);
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(Cell(model, 1, ColumnName), QStringLiteral("b"));
+
+    openRun(1);
+    Type(SurfaceTemp, QStringLiteral("55"));
+    PutIntoSchedule(QStringLiteral("b"), QStringLiteral("100,25"), true);
+    QCOMPARE(model->rowCount(), 4);
+    QVERIFY(Cell(model, 1, ColumnInputs).contains(QStringLiteral("tпов 55")));
+
+    // Closed with «Не сохранять», the window forgets it all and shows the file as on the disk.
+    unsavedAnswer = QMessageBox::Discard;
+    QVERIFY(Window()->close());
+    QCOMPARE(Read(path), onDisk);
+    PutIntoSchedule(QStringLiteral("b"), QStringLiteral("7"));
+    QCOMPARE(Window()->windowTitle(), QStringLiteral("Ведомость — network.jsonl *"));
+    QCOMPARE(Names(model), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")}));
+    QCOMPARE(Cell(model, 1, ColumnLength), QStringLiteral("100,25"));
+    QVERIFY(Cell(model, 1, ColumnInputs).contains(QStringLiteral("tпов 50")));
+}
+
+void ScheduleWindowTest::aFileOnTheCommandLineOpensInTheScheduleWindow() {
+    form->ScheduleWindowMade = [this](ScheduleWindow& window) { Hook(&window); };
+    form->OpenCommandLine({QStringLiteral("kvarset")});
+    QVERIFY(Window() == nullptr);
+    // A file that cannot be read says so and shows no window.
+    form->OpenCommandLine({QStringLiteral("kvarset"), dir.filePath(QStringLiteral("нет.jsonl"))});
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QStringLiteral("нет.jsonl")));
+    QVERIFY(!Window()->isVisible());
+
+    const QString path = dir.filePath(QStringLiteral("network.jsonl"));
+    Write(path, R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})"
+                "\n");
+    form->OpenCommandLine({QStringLiteral("kvarset"), path});
+    QVERIFY(Window()->isVisible());
+    QCOMPARE(Window()->FilePath(), path);
+    QCOMPARE(Names(Window()->Model()), QStringList{QStringLiteral("a")});
+    QCOMPARE(Window()->windowTitle(), QStringLiteral("Ведомость — network.jsonl"));
 }
 
 void ScheduleWindowTest::namesAndLengthsAreEditedInTheTable() {

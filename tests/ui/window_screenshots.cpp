@@ -11,6 +11,7 @@
 #include "run_dialog.h"
 #include "schedule_window.h"
 #include "trail_window.h"
+#include "window_place.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -135,6 +136,11 @@ int main(int argc, char* argv[]) {
         ok = Save(form.Help_Window(), folder, "12_help_sp61_examples.png") && ok;
         form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("sp61-trail"));
         ok = Save(form.Help_Window(), folder, "12_help_sp61_trail.png") && ok;
+        // The table of keys at the end of the section on the keyboard.
+        form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("keyboard"));
+        form.Help_Window()->Browser()->verticalScrollBar()->setValue(
+            form.Help_Window()->Browser()->verticalScrollBar()->value() + 420);
+        ok = Save(form.Help_Window(), folder, "12_help_keys.png") && ok;
         form.Help_Window()->Browser()->scrollToAnchor(QStringLiteral("contents"));
     } else
         ok = false;
@@ -234,6 +240,24 @@ int main(int argc, char* argv[]) {
         file.close();
         schedule->MessageHook = [&messages](const QString& text) { messages << text; };
         ok = schedule->OpenFile(path) && Save(schedule, folder, "19_schedule_file.png") && ok;
+        // At 1024 × 768: a cylinder not enough (the largest made for 108 mm is 80 mm) and a channel too
+        // small for its pipes, in the rows and in the totals.
+        const QString warned = folder.filePath(QStringLiteral("21_schedule_warnings.jsonl"));
+        QFile warnedFile(warned);
+        ok = warnedFile.open(QIODevice::WriteOnly) && ok;
+        warnedFile.write(
+            R"({"name":"Т1, участок 1","length_m":40,"regime":1,"fields":{"CoolantTemp":"350"}})"
+            "\n"
+            R"({"name":"Т2, канал","length_m":120,"regime":5,"fields":{"ChannelWidth":"0,3","ChannelHeight":"0,3"}})"
+            "\n"
+            R"({"name":"Т3","length_m":12,"regime":3,"fields":{"SurfaceTemp":"45"}})"
+            "\n");
+        warnedFile.close();
+        // The window's first size on a screen of 1024 × 768.
+        schedule->resize(FirstPlace(QSize(1180, 700), QRect(0, 0, 1024, 768), QRect()).size());
+        ok = schedule->OpenFile(warned) && ok;
+        QCoreApplication::processEvents();
+        ok = Save(schedule, folder, "21_schedule_warnings_1024x768.png") && ok;
     } else {
         ok = false;
     }

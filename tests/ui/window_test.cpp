@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -130,6 +131,7 @@ class WindowTest : public QObject {
     void cylinderPlateKeepsToTheFreeRoom_data();
     void cylinderPlateKeepsToTheFreeRoom();
     void checkThicknessIsZeroTo1000Millimetres();
+    void eachRegimeKeepsItsOwnThicknessToCheck();
     void trailButtonShowsTheTrailCopiesItAndEscapeClosesIt();
 
   private:
@@ -502,7 +504,7 @@ void WindowTest::regimeLayouts() {
     QCOMPARE(form->Con_Lab->text(), QStringLiteral("Объект\nтруба"));
     QVERIFY(form->Button2->isVisible());
     QVERIFY(form->RepButton->isVisible());
-    QCOMPARE(form->RepButton->text(), QStringLiteral("Печать отчета"));
+    QCOMPARE(form->RepButton->text().remove(u'&'), QStringLiteral("Печать отчета"));
     QCOMPARE(form->Head_Lab->text(), heading);
     QCOMPARE(form->Res_Pan->text(), ZeroLine);
 }
@@ -1210,17 +1212,21 @@ void WindowTest::tabReachesTheTogglesAndSpaceSwitchesThem() {
     QCOMPARE(QApplication::focusWidget(), form->Type_Lab);
     Press(Qt::Key_Space);
     QCOMPARE(State().MetalCover[1], 1);
+    // «Ход расчета» stands left of the hours plate.
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->TrailButton);
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->TimeLab);
     Press(Qt::Key_Space);
     Press(Qt::Key_Space);
     QCOMPARE(State().LongService[1], 0);
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Button2);
+    QCOMPARE(QApplication::focusWidget(), form->SchedButton);
 
-    // Regime 5 shows the hours plate only: from its last field straight there.
+    // Regime 5 shows the hours plate only: from its last field there past «Ход расчета».
     QTest::mouseClick(form->Regim5, Qt::LeftButton);
     form->Cyl_Pan->CheckEdit()->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->TimeLab);
     Press(Qt::Key_Space);
@@ -1348,6 +1354,29 @@ void WindowTest::checkThicknessIsZeroTo1000Millimetres() {
         QVERIFY2(last.startsWith(QString::fromUtf8(c.lastLine)),
                  qPrintable(QString::fromUtf8(c.text) + QStringLiteral(" → ") + last));
     }
+}
+
+// 70 mm typed to check a channel's pipes is no question about a cold-water pipe: each regime's page
+// has its own thickness to check, empty at first, and a run takes the check of its own page only.
+void WindowTest::eachRegimeKeepsItsOwnThicknessToCheck() {
+    TEdit* check = form->Cyl_Pan->CheckEdit();
+    QTest::mouseClick(form->Regim5, Qt::LeftButton);
+    QCOMPARE(check->text(), QString());
+    QTest::keyClicks(check, QStringLiteral("70"));
+    QCOMPARE(form->PageCase().checkThicknessMm, std::optional<double>(70.0));
+    for (TImage* tile : {form->Regim1, form->Regim2, form->Regim3}) {
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QCOMPARE(check->text(), QString());
+        QCOMPARE(form->PageCase().checkThicknessMm, std::nullopt);
+    }
+    QTest::keyClicks(check, QStringLiteral("40"));
+    QTest::mouseClick(form->Regim5, Qt::LeftButton);
+    QCOMPARE(check->text(), QStringLiteral("70"));
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QCOMPARE(check->text(), QStringLiteral("40"));
+    // Chosen again, the page's own tile keeps what was typed.
+    QTest::mouseClick(form->Regim3, Qt::LeftButton);
+    QCOMPARE(check->text(), QStringLiteral("40"));
 }
 
 // «Ход расчета» stands on every regime's page without covering anything, and its window shows the
