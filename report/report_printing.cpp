@@ -5,9 +5,10 @@
 #include "report_sheets.h"
 #include "report_title.h"
 #include "trail_text.h"
+#include "file_write.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -122,14 +123,13 @@ bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const
     if (const CaseProblem problem = TitleBlockProblem(TitleTextsOf(extras)); !problem.empty())
         return fail(QString::fromStdString(problem.english));
     const std::vector<ReportPage> sheets = FilledSheets(state, extras);
-    // Written beside the old file and put in its place only when whole: a failure leaves the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-
+    // The pages are drawn in memory and the file written, whole or not at all, only once they all are.
+    QByteArray pdf;
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(ReportPageLayout());
         writer.setResolution(1200);
         writer.setCreator(u"Кварсет"_s);
@@ -140,12 +140,11 @@ bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const
             painted = painter.end() && painted;
         }
     }
-    if (!painted) {
-        file.cancelWriting();
-        file.commit();
+    if (!painted)
         return fail(u"the PDF pages could not be drawn"_s);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    QString reason;
+    if (!SaveFileAtomically(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                            nullptr, &reason, FileWrite::Devices::WriteInto))
+        return fail(reason);
     return true;
 }

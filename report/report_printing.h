@@ -20,7 +20,8 @@ QString PrintReport(QWidget* parent, CalcState& state, const ReportExtras& extra
 
 /// Fills the report for `state`'s current regime and writes its sheets, the same as PrintReport prints,
 /// to the PDF file `path`, whole or not at all.
-/// Returns false with a readable reason in `error` when the file cannot be written.
+/// Returns false with a readable reason in `error` (kvarset-calc's English) when the file cannot be
+/// written. A device or a pipe (/dev/stdout) is written into, never replaced.
 bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const ReportExtras& extras = {});
 
 /// The print dialog as the report asks for it: it may change `printer` (which device, which file)

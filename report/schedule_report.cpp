@@ -362,8 +362,8 @@ QImage ScheduleSheetImage(const ScheduleSheet& sheet, const SchedulePlan& plan, 
     return image;
 }
 
-bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* error,
-                      QString* englishError) {
+bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* error, QString* englishError,
+                      FileWrite::Devices devices) {
     const auto fail = [error, englishError](const QString& russian, const QString& english) {
         if (error != nullptr)
             *error = russian;
@@ -393,7 +393,8 @@ bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* 
     }
     if (!painted)
         return fail(u"страницы PDF не удалось нарисовать"_s, u"the PDF pages could not be drawn"_s);
-    return SaveFileAtomically(path, pdf.toStdString(), error, englishError);
+    return SaveFileAtomically(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                              error, englishError, devices);
 }
 
 bool PrintSchedule(const ScheduleSheet& sheet, QPrinter& printer) {

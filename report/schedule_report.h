@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file_write.h"
 #include "schedule_calc.h"
 
 #include <QDate>
@@ -63,10 +64,12 @@ QImage ScheduleSheetImage(const ScheduleSheet& sheet, const SchedulePlan& plan, 
                           QDate printDate = QDate::currentDate());
 
 /// Writes every sheet to the PDF file `path`, whole or not at all; false with a readable reason in
-/// `error` (the window's Russian) and `englishError` (kvarset-calc's English) when it cannot. Needs a
-/// running QGuiApplication.
+/// `error` (the window's Russian) and `englishError` (kvarset-calc's English) when it cannot; a device
+/// or a pipe is refused or written into as `devices` says (see FileWrite). Needs a running
+/// QGuiApplication.
 bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* error,
-                      QString* englishError = nullptr);
+                      QString* englishError = nullptr,
+                      FileWrite::Devices devices = FileWrite::Devices::Refuse);
 
 /// Prints every sheet on `printer` (set to A4 landscape here); false when the printer cannot start.
 bool PrintSchedule(const ScheduleSheet& sheet, QPrinter& printer);

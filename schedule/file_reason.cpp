@@ -1,8 +1,12 @@
 #include "file_reason.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+#include <sys/stat.h>
+#include <sys/statfs.h>
 
 #include <cerrno>
 
@@ -20,14 +24,29 @@ FileReason ReasonOfErrorNumber(int errorNumber) {
         return FileReason::NoPermission;
     case EISDIR:
         return FileReason::IsFolder;
+    case ELOOP:
+        return FileReason::LinkLoop;
     default:
         return FileReason::None;
     }
 }
 
+// The file systems that show the running system as files: they take no new files.
+bool IsSystemFolder(const QString& folder) {
+    constexpr long ProcFiles = 0x9fa0;       // PROC_SUPER_MAGIC
+    constexpr long SystemFiles = 0x62656572; // SYSFS_MAGIC
+    struct statfs files {};
+    if (statfs(QFile::encodeName(folder).constData(), &files) != 0)
+        return false;
+    return static_cast<long>(files.f_type) == ProcFiles || static_cast<long>(files.f_type) == SystemFiles;
+}
+
 } // namespace
 
 FileReason ScheduleReadReason(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ELOOP)
+        return FileReason::LinkLoop;
     const QFileInfo info(path);
     if (!info.exists())
         return info.dir().exists() ? FileReason::Missing : FileReason::NoFolder;
@@ -53,14 +72,16 @@ FileReason WriteFailureReason(const QString& path, long long bytes, int errorNum
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
         return FileReason::NoFolder;
+    if (IsSystemFolder(folder.absoluteFilePath()))
+        return FileReason::SystemFile;
+    if (errorNumber != 0)
+        return FileReason::Other; // the system's own words say it best
     if (!folder.isWritable() || (info.exists() && !info.isWritable()))
         return FileReason::NoPermission;
     // The new file is written beside the old one, so the whole of it must fit.
     const QStorageInfo storage(folder.absoluteFilePath());
     if (storage.isValid() && storage.bytesAvailable() < bytes + 4096)
         return FileReason::NoSpace;
-    if (errorNumber == ENOENT)
-        return FileReason::NoFolder;
     return FileReason::Other;
 }
 
@@ -82,6 +103,14 @@ QString FileReasonText(FileReason reason, const QString& other) {
         return QStringLiteral("нет прав доступа к файлу или папке");
     case FileReason::NoSpace:
         return QStringLiteral("на диске нет места");
+    case FileReason::LinkLoop:
+        return QStringLiteral("символьные ссылки замыкаются в кольцо");
+    case FileReason::SystemFile:
+        return QStringLiteral("это файл работающей системы, а не файл на диске");
+    case FileReason::NoReader:
+        return QStringLiteral("канал никто не читает");
+    case FileReason::NameNotUtf8:
+        return QStringLiteral("имя файла — не текст UTF-8");
     case FileReason::Other:
         break;
     }
@@ -107,6 +136,14 @@ std::string FileReasonEnglish(FileReason reason, const std::string& other) {
         return "permission denied";
     case FileReason::NoSpace:
         return "no space left on the disk";
+    case FileReason::LinkLoop:
+        return "the symbolic links lead round in a loop";
+    case FileReason::SystemFile:
+        return "it is a file of the running system, not a file on a disk";
+    case FileReason::NoReader:
+        return "no program reads from the pipe";
+    case FileReason::NameNotUtf8:
+        return "the file name is not UTF-8 text, which this program cannot open";
     case FileReason::Other:
         break;
     }

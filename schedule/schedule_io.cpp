@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cerrno>
@@ -33,34 +32,6 @@ ScheduleOpening OpenScheduleFile(const QString& path) {
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &opening.layout);
     opening.opened = true;
     return opening;
-}
-
-bool SaveFileAtomically(const QString& path, const std::string& bytes, QString* error,
-                        QString* englishError) {
-    const auto fail = [&path, &bytes, error, englishError](int errorNumber, const QString& other) {
-        const FileReason reason = WriteFailureReason(path, static_cast<long long>(bytes.size()), errorNumber);
-        if (error != nullptr)
-            *error = FileReasonText(reason, other);
-        if (englishError != nullptr)
-            *englishError = QString::fromStdString(FileReasonEnglish(reason, other.toStdString()));
-        return false;
-    };
-    // A device or a pipe cannot be replaced by a new file; renaming over it would remove it.
-    if (const QFileInfo existing(path); existing.exists() && !existing.isFile())
-        return fail(0, {});
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(errno, file.errorString());
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        const int errorNumber = errno;
-        file.cancelWriting();
-        return fail(errorNumber, file.errorString());
-    }
-    errno = 0;
-    if (!file.commit())
-        return fail(errno, file.errorString());
-    return true;
 }
 
 bool SaveScheduleFile(const QString& path, const std::vector<ScheduleLine>& lines,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_stamp.h"
+#include "file_write.h"
 #include "schedule_file.h"
 
 #include <QString>
@@ -25,11 +26,6 @@ struct ScheduleOpening {
 
 /// Reads the schedule file `path`: a regular file of at most LargestScheduleBytes.
 ScheduleOpening OpenScheduleFile(const QString& path);
-
-/// Writes `bytes` to `path` whole or not at all. Returns false with a readable reason in `error` (the
-/// window's Russian) and `englishError` (kvarset-calc's English).
-bool SaveFileAtomically(const QString& path, const std::string& bytes, QString* error,
-                        QString* englishError = nullptr);
 
 /// Writes the schedule `lines` in `layout` to `path` (see SaveFileAtomically).
 bool SaveScheduleFile(const QString& path, const std::vector<ScheduleLine>& lines,

@@ -8,16 +8,32 @@
 #include <QTemporaryDir>
 
 #include "file_bytes_gtest.h"
+#include "small_disk.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
 
 namespace {
 
 const QByteArray Good = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
+
+// A FIFO in the test's folder: a file that is not a regular one, and no device of the machine.
+QString MakePipe(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("pipe"));
+    EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    return path;
+}
+
+bool IsPipe(const QString& path) {
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
 
 TEST(ScheduleFiles, OpeningNamesWhatCannotBeReadAndOpensTheOtherRuns) {
     QTemporaryDir dir;
@@ -43,6 +59,7 @@ TEST(ScheduleFiles, OnlyARegularFileOfAtMost100MegabytesOpensAndEveryOtherSaysWh
         return file.fileName();
     };
     ASSERT_EQ(LargestScheduleBytes, 100LL * 1024 * 1024);
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.jsonl"), dir.filePath(QStringLiteral("loop.jsonl"))));
     const struct {
         QString path;
         const char* says; // empty: opens
@@ -50,7 +67,8 @@ TEST(ScheduleFiles, OnlyARegularFileOfAtMost100MegabytesOpensAndEveryOtherSaysWh
         {dir.filePath(QStringLiteral("нет.jsonl")), "файл не найден"},
         {dir.filePath(QStringLiteral("нет/a.jsonl")), "такой папки нет"},
         {dir.path(), "это папка, а не файл"},
-        {QStringLiteral("/dev/zero"), "это не обычный файл (устройство или канал)"},
+        {MakePipe(dir), "это не обычный файл (устройство или канал)"},
+        {dir.filePath(QStringLiteral("loop.jsonl")), "символьные ссылки замыкаются в кольцо"},
         {sized("over.jsonl", LargestScheduleBytes + 1), "файл больше 100 МБ — это не ведомость"},
         {sized("limit.jsonl", LargestScheduleBytes), ""},
     };
@@ -94,22 +112,118 @@ TEST(ScheduleFiles, SavingReplacesTheFileWholeAndAFailedSaveLeavesTheOldOneAndSa
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.jsonl")})
         << "no half-written file left beside it";
 
-    // Neither a missing folder, a folder nor a device is a place for a schedule; the device stays one.
+    // Neither a missing folder, a folder, a pipe nor a loop of links is a place for a schedule; the pipe
+    // stays one.
+    const QString pipe = MakePipe(dir);
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop"), dir.filePath(QStringLiteral("loop"))));
     const struct {
         QString path;
         const char* says;
     } places[] = {
         {dir.filePath(QStringLiteral("нет/a.jsonl")), "такой папки нет"},
         {dir.path(), "это папка, а не файл"},
-        {QStringLiteral("/dev/full"), "это не обычный файл (устройство или канал)"},
+        {pipe, "это не обычный файл (устройство или канал)"},
+        {dir.filePath(QStringLiteral("loop")), "символьные ссылки замыкаются в кольцо"},
     };
     for (const auto& c : places) {
         EXPECT_FALSE(SaveScheduleFile(c.path, lines, {}, &error));
         EXPECT_EQ(error, QString::fromUtf8(c.says)) << c.path.toStdString();
     }
+    EXPECT_TRUE(IsPipe(pipe));
+}
+
+// A link is followed to the file it names, which is replaced with its permissions; the link stays.
+TEST(ScheduleFiles, SavingThroughALinkReplacesTheFileItNamesAndKeepsItsPermissions) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("real.jsonl"));
+    const QString link = dir.filePath(QStringLiteral("link.jsonl"));
+    Write(file, "old\n");
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real.jsonl"), link));
+    QString error;
+    ASSERT_TRUE(SaveFileAtomically(link, "new\n", &error)) << error.toStdString();
+    EXPECT_EQ(Contents(file), "new\n");
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(file).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+// The command line writes into a device or a pipe it is given; nothing replaces it, and a pipe without
+// a reader is said to be one at once instead of being waited on.
+TEST(ScheduleFiles, WritingIntoADeviceOrAPipeLeavesItInPlaceAndAPipeWithoutAReaderIsNamed) {
+    QTemporaryDir dir;
+    QString error;
+    QString english;
+    EXPECT_TRUE(SaveFileAtomically(QStringLiteral("/dev/null"), Good.toStdString(), &error, &english,
+                                   FileWrite::Devices::WriteInto))
+        << english.toStdString();
     struct stat device {};
-    ASSERT_EQ(stat("/dev/full", &device), 0);
+    ASSERT_EQ(stat("/dev/null", &device), 0);
     EXPECT_TRUE(S_ISCHR(device.st_mode));
+
+    const QString pipe = MakePipe(dir);
+    EXPECT_FALSE(
+        SaveFileAtomically(pipe, Good.toStdString(), &error, &english, FileWrite::Devices::WriteInto));
+    EXPECT_EQ(error, QStringLiteral("канал никто не читает"));
+    EXPECT_EQ(english, QStringLiteral("no program reads from the pipe"));
+    EXPECT_TRUE(IsPipe(pipe));
+}
+
+// Files of the running system take no new file beside them: that is what is said, not a full disk
+// (/proc has no free space to show). Only asked of the file's state; nothing is written there.
+TEST(ScheduleFiles, AFileOfTheRunningSystemIsNamedAsOne) {
+    if (!QFileInfo::exists(QStringLiteral("/proc/version")))
+        GTEST_SKIP() << "no /proc";
+    EXPECT_EQ(WriteFailureReason(QStringLiteral("/proc/version"), 100, ENOENT), FileReason::SystemFile);
+    EXPECT_EQ(FileReasonEnglish(FileReason::SystemFile, {}),
+              "it is a file of the running system, not a file on a disk");
+    QTemporaryDir dir;
+    EXPECT_EQ(WriteFailureReason(dir.filePath(QStringLiteral("a.jsonl")), 100, ENOSPC), FileReason::NoSpace);
+    EXPECT_EQ(WriteFailureReason(dir.filePath(QStringLiteral("no/a.jsonl")), 100, ENOENT),
+              FileReason::NoFolder);
+}
+
+// A disk filled to the last byte, or to a few kilobytes, and answers below and above one write buffer
+// (16 KB for Qt's files, 64 KB for kvarset-calc's): every save fails and says so, the old file is left
+// whole and nothing half-written is left beside it.
+TEST(ScheduleFiles, AFullDiskFailsTheSaveAndLeavesTheOldFileWhole) {
+    const struct {
+        long long freeBytes;
+        int bytes;
+    } cases[] = {
+        {0, 100}, {0, 75 * 1024}, {8 * 1024, 12 * 1024}, {8 * 1024, 75 * 1024}, {64 * 1024, 75 * 1024}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.freeBytes) + " bytes free, " + std::to_string(c.bytes) + " written");
+        SmallDisk disk;
+        if (!disk.Ready())
+            GTEST_SKIP() << disk.SkipReason();
+        const QString path = disk.Path(QStringLiteral("a.jsonl"));
+        Write(path, "old\n");
+        disk.LeaveFree(c.freeBytes);
+        QString error;
+        QString english;
+        EXPECT_FALSE(
+            SaveFileAtomically(path, std::string(static_cast<std::size_t>(c.bytes), 'x'), &error, &english));
+        EXPECT_EQ(error, QStringLiteral("на диске нет места"));
+        EXPECT_EQ(english, QStringLiteral("no space left on the disk"));
+        EXPECT_EQ(Contents(path), "old\n");
+        EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("a.jsonl")})
+            << "no half-written file left beside it";
+
+        // Written piece by piece, as kvarset-calc writes its answers: the same.
+        FileWrite file(path, FileWrite::Devices::WriteInto);
+        ASSERT_TRUE(file.Open());
+        bool written = true;
+        for (int done = 0; done < c.bytes && written; done += 1000)
+            written = file.Write(std::string(1000, 'y'));
+        EXPECT_FALSE(written && file.Commit());
+        EXPECT_EQ(file.Reason(), FileReason::NoSpace);
+        EXPECT_EQ(Contents(path), "old\n");
+        file.Cancel();
+        EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("a.jsonl")});
+    }
 }
 
 } // namespace

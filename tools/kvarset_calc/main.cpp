@@ -39,18 +39,11 @@ void UseOffscreenWithoutDisplay() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// Why a PDF could not be written, in the words of the file's state where they tell more than Qt's.
-std::string WriteFailureText(const std::string& path, const std::string& qtError, int errorNumber) {
-    return FileReasonEnglish(WriteFailureReason(QString::fromStdString(path), 0, errorNumber), qtError);
-}
-
 int WriteReport(const std::string& path, CalcState& state, const ReportExtras& extras) {
     QString error;
-    errno = 0;
     if (!WriteReportPdf(QString::fromStdString(path), state, &error, extras)) {
-        const int errorNumber = errno; // of the failed write, which nothing has called since
-        std::cerr << Program << ": cannot write the report to " << path << ": "
-                  << WriteFailureText(path, error.toStdString(), errorNumber) << '\n';
+        std::cerr << Program << ": cannot write the report to " << path << ": " << error.toStdString()
+                  << '\n';
         return ExitWriteFailed;
     }
     return ExitOk;
@@ -149,7 +142,7 @@ int RunBatch(const Options& options, int& argc, char** argv) {
     }
     if (!pdfError.empty()) {
         std::cerr << Program << ": cannot write the schedule to " << options.schedulePdfPath << ": "
-                  << WriteFailureText(options.schedulePdfPath, pdfError, 0) << '\n';
+                  << pdfError << '\n';
         return ExitWriteFailed;
     }
     if (summary.unreadable > 0) {

@@ -1,18 +1,12 @@
 #include "saved_output.h"
 
-#include "file_reason.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include <QString>
 
 #include <array>
-#include <cerrno>
 
 class SavedOutput::Buffer : public std::streambuf {
   public:
-    explicit Buffer(SavedOutput& owner) : owner_(owner) {
-        setp(space_.data(), space_.data() + space_.size());
-    }
+    explicit Buffer(FileWrite& file) : file_(file) { setp(space_.data(), space_.data() + space_.size()); }
 
     int sync() override { return Drain() ? 0 : -1; }
 
@@ -29,48 +23,26 @@ class SavedOutput::Buffer : public std::streambuf {
 
   private:
     bool Drain() {
-        const qint64 size = pptr() - pbase();
-        if (size == 0)
-            return true;
-        errno = 0;
-        if (owner_.file_->write(pbase(), size) != size) {
-            owner_.Fail(errno);
-            return false;
-        }
-        owner_.written_ += size;
+        const std::string_view bytes(pbase(), static_cast<std::size_t>(pptr() - pbase()));
         setp(space_.data(), space_.data() + space_.size());
-        return true;
+        return bytes.empty() || file_.Write(bytes);
     }
 
-    SavedOutput& owner_;
+    FileWrite& file_;
     std::array<char, 1 << 16> space_{};
 };
 
-SavedOutput::SavedOutput(const std::string& path) : path_(path), stream_(nullptr) {
-    const QString name = QString::fromStdString(path);
-    const QFileInfo existing(name);
-    if (existing.exists() && !existing.isFile() && !existing.isDir())
-        file_ = std::make_unique<QFile>(name);
-    else
-        file_ = std::make_unique<QSaveFile>(name);
-    buffer_ = std::make_unique<Buffer>(*this);
+SavedOutput::SavedOutput(const std::string& path)
+    : file_(QString::fromStdString(path), FileWrite::Devices::WriteInto), stream_(nullptr) {
+    buffer_ = std::make_unique<Buffer>(file_);
     stream_.rdbuf(buffer_.get());
-    errno = 0;
-    open_ = file_->open(QIODevice::WriteOnly);
-    if (!open_) {
-        Fail(errno);
+    open_ = file_.Open();
+    if (!open_)
         stream_.setstate(std::ios::badbit);
-    }
 }
 
 SavedOutput::~SavedOutput() {
     Discard();
-}
-
-void SavedOutput::Fail(int errorNumber) {
-    if (reason_.empty())
-        reason_ = FileReasonEnglish(WriteFailureReason(QString::fromStdString(path_), written_, errorNumber),
-                                    file_->errorString().toStdString());
 }
 
 bool SavedOutput::Commit() {
@@ -78,28 +50,16 @@ bool SavedOutput::Commit() {
         return false;
     stream_.flush();
     open_ = false;
-    auto* saved = dynamic_cast<QSaveFile*>(file_.get());
     if (!stream_) {
-        // The new file is dropped when the QSaveFile goes; a QSaveFile may not be closed.
-        if (saved != nullptr)
-            saved->cancelWriting();
-        else
-            file_->close();
+        file_.Cancel();
         return false;
     }
-    errno = 0;
-    const bool done = saved != nullptr ? saved->commit() : (file_->close(), file_->error() == QFile::NoError);
-    if (!done)
-        Fail(errno);
-    return done;
+    return file_.Commit();
 }
 
 void SavedOutput::Discard() {
     if (!open_)
         return;
     open_ = false;
-    if (auto* saved = dynamic_cast<QSaveFile*>(file_.get()))
-        saved->cancelWriting();
-    else
-        file_->close();
+    file_.Cancel();
 }

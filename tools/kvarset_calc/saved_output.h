@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QSaveFile>
+#include "file_write.h"
 
 #include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
 
-// An output file written beside the old one and put in its place only when complete, as a stream:
-// a batch that fails half-way (a full disk, an unreadable input) leaves the earlier file as it was.
-// A name that is a device or a pipe (/dev/stdout) is written straight, as there is nothing to replace.
+// An output file as a stream, written through FileWrite: a batch that fails half-way (a full disk, an
+// unreadable input) leaves the earlier file as it was. A name that is a device or a pipe (/dev/stdout)
+// is written straight, as there is nothing to replace.
 class SavedOutput {
   public:
     explicit SavedOutput(const std::string& path);
@@ -25,17 +25,13 @@ class SavedOutput {
     /// Leaves the earlier file as it was.
     void Discard();
     /// Why the file could not be written, in English.
-    const std::string& Reason() const { return reason_; }
+    std::string Reason() const { return file_.EnglishReason(); }
 
   private:
     class Buffer;
-    void Fail(int errorNumber);
 
-    std::string path_;
-    std::unique_ptr<QFileDevice> file_;
+    FileWrite file_;
     std::unique_ptr<Buffer> buffer_;
     std::ostream stream_;
-    long long written_ = 0;
     bool open_ = false;
-    std::string reason_;
 };

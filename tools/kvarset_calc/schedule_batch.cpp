@@ -44,7 +44,8 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
     }
     const ScheduleSheet sheet = ScheduleSheetOf(lines, figures, TotalSchedule(lines, figures));
     QString english;
-    if (!WriteSchedulePdf(sheet, QString::fromStdString(pdfPath), nullptr, &english))
+    if (!WriteSchedulePdf(sheet, QString::fromStdString(pdfPath), nullptr, &english,
+                          FileWrite::Devices::WriteInto))
         pdfError = english.toStdString();
     return summary;
 }
