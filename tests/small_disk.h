@@ -8,8 +8,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -49,24 +47,31 @@ class SmallDisk {
     /// A file on the small disk.
     QString Path(const QString& name) const { return mount_ + u'/' + name; }
 
-    /// Fills the disk until no more than `freeBytes` are left for other files (0: not a byte).
-    void LeaveFree(long long freeBytes) {
+    /// Fills the disk until `freeBytes` (to a page) are left for other files, 0: not a byte. Returns
+    /// what went wrong, or an empty text.
+    std::string LeaveFree(long long freeBytes) {
         const QByteArray fill = QFile::encodeName(Path(QStringLiteral("fill")));
         const int file = open(fill.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        ASSERT_GE(file, 0) << std::strerror(errno);
+        if (file < 0)
+            return std::string("the fill cannot be made: ") + std::strerror(errno);
         const std::string block(4096, 'x');
         long long size = 0;
-        for (ssize_t done; (done = write(file, block.data(), block.size())) > 0;)
+        ssize_t done = 0;
+        while ((done = write(file, block.data(), block.size())) > 0)
             size += done;
-        EXPECT_EQ(errno, ENOSPC);
-        ASSERT_EQ(ftruncate(file, size > freeBytes ? size - freeBytes : 0), 0);
+        const int stopped = errno;
+        const bool truncated = ftruncate(file, size > freeBytes ? size - freeBytes : 0) == 0;
         close(file);
+        if (stopped != ENOSPC || !truncated)
+            return "the disk could not be filled";
         struct statvfs disk {};
-        ASSERT_EQ(statvfs(QFile::encodeName(mount_).constData(), &disk), 0);
+        if (statvfs(QFile::encodeName(mount_).constData(), &disk) != 0)
+            return "the free space is not known";
         const long long available =
             static_cast<long long>(disk.f_bavail) * static_cast<long long>(disk.f_frsize);
-        ASSERT_LE(available, freeBytes + 4096) << "the disk is as full as asked";
-        ASSERT_GE(available, freeBytes);
+        if (available < freeBytes || available > freeBytes + 4096)
+            return std::to_string(available) + " bytes are free, not " + std::to_string(freeBytes);
+        return {};
     }
 
     /// The files on the disk but the fill.

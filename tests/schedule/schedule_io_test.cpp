@@ -201,7 +201,7 @@ TEST(ScheduleFiles, AFullDiskFailsTheSaveAndLeavesTheOldFileWhole) {
             GTEST_SKIP() << disk.SkipReason();
         const QString path = disk.Path(QStringLiteral("a.jsonl"));
         Write(path, "old\n");
-        disk.LeaveFree(c.freeBytes);
+        ASSERT_EQ(disk.LeaveFree(c.freeBytes), "");
         QString error;
         QString english;
         EXPECT_FALSE(

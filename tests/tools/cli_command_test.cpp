@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -594,11 +595,15 @@ TEST(CommandLine, BatchFilesByExtensionAndOutputFile) {
     EXPECT_EQ(folder.exitCode, 2);
     EXPECT_NE(folder.err.find("it is a folder"), std::string::npos) << folder.err;
 
-    if (QFile::exists(QStringLiteral("/dev/full"))) {
-        const CliRun full = RunCli({"--batch", input.toStdString(), "--output", "/dev/full"});
-        EXPECT_EQ(full.exitCode, 1);
-        EXPECT_NE(full.err.find("cannot write the answers to /dev/full"), std::string::npos) << full.err;
-    }
+    // A pipe is written into, never replaced, and one that nobody reads is said to be so at once.
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mkfifo"), {pipe}), 0);
+    const CliRun unread = RunCli({"--batch", input.toStdString(), "--output", pipe.toStdString()});
+    EXPECT_EQ(unread.exitCode, 1);
+    EXPECT_NE(unread.err.find("cannot write " + pipe.toStdString() + ": no program reads from the pipe"),
+              std::string::npos)
+        << unread.err;
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
 
     const CliRun unwritable = RunCli({"--batch", input.toStdString(), "--output",
                                       dir.filePath(QStringLiteral("no/such/dir/answers.csv")).toStdString()});

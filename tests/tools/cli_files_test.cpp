@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "file_bytes_gtest.h"
+#include "small_disk.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,69 @@ TEST(CommandLineFiles, AnOutputThatCannotBeFinishedLeavesTheEarlierFileAndSaysWh
         << "no temporary file is left";
 }
 
+// A disk filled to the last byte or to a few kilobytes: every file kvarset-calc writes (answers below and
+// above one write buffer, 16 KB for Qt's files and 64 KB for its own, the report, the printed schedule)
+// fails with exit status 1 and says why, and the old file stays whole with nothing beside it.
+TEST(CommandLineFiles, AFullDiskFailsEveryOutputAndLeavesTheOldFileWhole) {
+    QTemporaryDir inputs;
+    ASSERT_TRUE(inputs.isValid());
+    const QByteArray run = ScheduleText.left(ScheduleText.indexOf('\n') + 1);
+    for (const int runs : {1, 13, 80}) {
+        const QString input = inputs.filePath(QStringLiteral("in%1.jsonl").arg(runs));
+        Write(input, run.repeated(runs));
+        const CliRun answers = RunShell(Calc + QStringLiteral(" --batch ") + input, inputs.path());
+        ASSERT_EQ(answers.exitCode, 0) << answers.err;
+        const std::size_t size = answers.out.size();
+        if (runs == 13) {
+            EXPECT_TRUE(size > 8 * 1024 && size < 16 * 1024)
+                << size << " bytes: more than is free, below a buffer";
+        } else if (runs == 80) {
+            EXPECT_GT(size, 64u * 1024) << size << " bytes: above kvarset-calc's buffer";
+        }
+    }
+    const struct {
+        const char* what;
+        long long freeBytes;
+        const char* arguments; // %1: the old file on the full disk
+        const char* message;
+    } cases[] = {
+        {"one answer from the standard input", 0, "--batch - --output %1 < in1.jsonl",
+         "cannot write the answers to %1: no space left on the disk"},
+        {"answers below a buffer", 8 * 1024, "--batch in13.jsonl --output %1",
+         "cannot write the answers to %1: no space left on the disk"},
+        {"answers above a buffer", 0, "--batch in80.jsonl --output %1",
+         "cannot write the answers to %1: no space left on the disk"},
+        {"answers above a buffer, a few KB free", 8 * 1024, "--batch in80.jsonl --output %1",
+         "cannot write the answers to %1: no space left on the disk"},
+        {"answers above a buffer, 64 KB free", 64 * 1024, "--batch in80.jsonl --format jsonl --output %1",
+         "cannot write the answers to %1: no space left on the disk"},
+        {"the report", 0, "--regime 3 SurfaceTemp=45 --report %1",
+         "cannot write the report to %1: no space left on the disk"},
+        {"the report, a few KB free", 8 * 1024, "--regime 3 SurfaceTemp=45 --report %1",
+         "cannot write the report to %1: no space left on the disk"},
+        {"the schedule", 0, "--batch in1.jsonl --output /dev/null --schedule-pdf %1",
+         "cannot write the schedule to %1: no space left on the disk"},
+        {"the schedule, a few KB free", 8 * 1024, "--batch in1.jsonl --output /dev/null --schedule-pdf %1",
+         "cannot write the schedule to %1: no space left on the disk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallDisk disk;
+        if (!disk.Ready())
+            GTEST_SKIP() << disk.SkipReason();
+        const QString old = disk.Path(QStringLiteral("old.out"));
+        Write(old, "old\n");
+        ASSERT_EQ(disk.LeaveFree(c.freeBytes), "");
+        const CliRun failed = RunShell(Calc + u' ' + QString::fromUtf8(c.arguments).arg(old), inputs.path());
+        EXPECT_EQ(failed.exitCode, 1) << failed.err;
+        EXPECT_NE(failed.err.find("kvarset-calc: " + QString::fromUtf8(c.message).arg(old).toStdString()),
+                  std::string::npos)
+            << failed.err;
+        EXPECT_EQ(Contents(old), "old\n");
+        EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("old.out")}) << "nothing half-written is left";
+    }
+}
+
 TEST(CommandLineFiles, AScheduleIsARegularFileOfAtMost100Megabytes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -148,9 +212,9 @@ TEST(CommandLineFiles, AScheduleIsARegularFileOfAtMost100Megabytes) {
         int exitCode;
         const char* message; // empty: the schedule is read
     } cases[] = {
-        {"--batch /dev/zero --schedule-pdf z.pdf", 2,
-         "cannot read /dev/zero: it is not a regular file (a device or a pipe)"},
-        {"--batch /dev/zero", 2, "cannot read /dev/zero: it is not a regular file (a device or a pipe)"},
+        {"--batch /dev/null --schedule-pdf z.pdf", 2,
+         "cannot read /dev/null: it is not a regular file (a device or a pipe)"},
+        {"--batch /dev/null", 2, "cannot read /dev/null: it is not a regular file (a device or a pipe)"},
         {"--batch over.jsonl --schedule-pdf z.pdf", 2,
          "cannot read over.jsonl: it is larger than 100 MB, too large for a schedule"},
         {"--batch - --schedule-pdf z.pdf < over.jsonl", 2,
@@ -175,13 +239,15 @@ TEST(CommandLineFiles, AScheduleIsARegularFileOfAtMost100Megabytes) {
     }
 }
 
+// The standard output is a file that may not grow (`ulimit -f 0`), as on a full disk.
 TEST(CommandLineFiles, HelpOrVersionThatCannotBeWrittenFails) {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     for (const char* option : {"--help", "--version"}) {
         SCOPED_TRACE(option);
-        const CliRun run = RunShell(Calc + u' ' + QString::fromUtf8(option) + QStringLiteral(" > /dev/full"),
-                                    QDir::tempPath());
+        const CliRun run = RunShell(QStringLiteral("trap '' XFSZ; ulimit -f 0; exec ") + Calc + u' ' +
+                                        QString::fromUtf8(option) + QStringLiteral(" > out.txt"),
+                                    dir.path());
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("kvarset-calc: cannot write to the standard output"), std::string::npos)
             << run.err;

@@ -103,6 +103,9 @@ TEST(ScheduleCommand, AnswersEveryRunAndPrintsTheScheduleOnSheetsEndingWithTheTo
 }
 
 TEST(ScheduleCommand, ThePdfGoesWithAJsonLinesBatchOnlyAndAFailedWriteIsSaid) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missingFolder = dir.filePath(QStringLiteral("no/x.pdf"));
     const struct {
         QStringList arguments;
         int exitCode;
@@ -120,16 +123,19 @@ TEST(ScheduleCommand, ThePdfGoesWithAJsonLinesBatchOnlyAndAFailedWriteIsSaid) {
           QStringLiteral("")},
          2,
          "--schedule-pdf needs a file name"},
-        {{QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--schedule-pdf"),
-          QStringLiteral("/dev/full")},
+        {{QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--schedule-pdf"), missingFolder},
          1,
-         "cannot write the schedule to /dev/full"},
+         "cannot write the schedule to "},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.says << ": " << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
+    EXPECT_NE(RunCli({QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--schedule-pdf"),
+                      missingFolder})
+                  .err.find(missingFolder.toStdString() + ": the folder does not exist"),
+              std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "application_setup.h"
 #include "file_bytes.h"
+#include "small_disk.h"
 #include "batch.h"
 #include "calc_record.h"
 #include "calc_state.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <sstream>
@@ -346,8 +350,40 @@ void ScheduleWindowTest::aFileThatCannotBeOpenedOrSavedSaysSo() {
     run.name = "a";
     run.lengthM = 1.0;
     window.PutRun(run);
-    QVERIFY(!window.SaveFile(QStringLiteral("/dev/full")));
-    QVERIFY(messages.last().contains(QStringLiteral("/dev/full")));
+    // A pipe is not replaced by the schedule.
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(!window.SaveFile(pipe));
+    QVERIFY(messages.last().contains(pipe));
+    QVERIFY(messages.last().contains(QStringLiteral("это не обычный файл")));
+    QVERIFY(!QFileInfo(pipe).isFile());
+    QVERIFY(window.IsModified());
+
+    // A full disk: the save and the spreadsheet say so, and the old file is left whole.
+    SmallDisk disk;
+    if (!disk.Ready())
+        QSKIP(disk.SkipReason().c_str());
+    const QString old = disk.Path(QStringLiteral("old.jsonl"));
+    const QString oldCsv = disk.Path(QStringLiteral("old.csv"));
+    const QString oldPdf = disk.Path(QStringLiteral("old.pdf"));
+    for (const QString& path : {old, oldCsv, oldPdf})
+        Write(path, "old\n");
+    QCOMPARE(disk.LeaveFree(0), std::string());
+    QVERIFY(!window.SaveFile(old));
+    QVERIFY(messages.last().contains(QStringLiteral("на диске нет места")));
+    QVERIFY(messages.last().contains(QStringLiteral("Прежний файл остался без изменений")));
+    nextFile = oldCsv;
+    window.ExportCsvClick();
+    QVERIFY(messages.last().startsWith(QStringLiteral("Таблица не записана")));
+    QVERIFY(messages.last().contains(QStringLiteral("на диске нет места")));
+    nextFile = oldPdf;
+    window.ExportPdfClick();
+    QVERIFY(messages.last().startsWith(QStringLiteral("PDF не записан")));
+    QVERIFY(messages.last().contains(QStringLiteral("на диске нет места")));
+    for (const QString& path : {old, oldCsv, oldPdf})
+        QCOMPARE(Read(path), QByteArray("old\n"));
+    QCOMPARE(disk.Files(), (QStringList{QStringLiteral("old.csv"), QStringLiteral("old.jsonl"),
+                                        QStringLiteral("old.pdf")}));
     QVERIFY(window.IsModified());
 }
 
