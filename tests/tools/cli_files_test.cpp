@@ -60,6 +60,17 @@ TEST(CommandLineFiles, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnyth
          "--schedule-pdf names the same file as --output"},
         {"output and PDF one existing file", "--batch s.jsonl --output old.txt --schedule-pdf sub/../old.txt",
          "--schedule-pdf names the same file as --output"},
+        // Reading a pipe the run writes into itself would never end.
+        {"output into the standard input's pipe", "--batch - --output /dev/stdin < s.jsonl",
+         "--output names the same file as --batch (the standard input)"},
+        {"output into the input pipe", "--batch - --output /dev/stdin",
+         "--output names the same file as --batch"},
+        {"output into the input pipe by its number", "--batch - --output /proc/self/fd/0",
+         "--output names the same file as --batch"},
+        {"schedule PDF into the input pipe", "--batch - --schedule-pdf /dev/stdin",
+         "--schedule-pdf names the same file as --batch"},
+        {"output into the input FIFO", "--batch fifo --output fifo",
+         "--output names the same file as --batch"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,8 +83,14 @@ TEST(CommandLineFiles, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnyth
         ASSERT_TRUE(QFile::link(schedule, dir.filePath(QStringLiteral("link.jsonl"))));
         ASSERT_TRUE(QProcess::execute(QStringLiteral("ln"),
                                       {schedule, dir.filePath(QStringLiteral("hard.jsonl"))}) == 0);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("mkfifo"), {dir.filePath(QStringLiteral("fifo"))}), 0);
 
-        const CliRun run = RunShell(Calc + u' ' + QString::fromUtf8(c.arguments), dir.path());
+        // Without a redirection, the standard input is a pipe from `cat`.
+        const QString arguments = QString::fromUtf8(c.arguments);
+        const CliRun run =
+            RunShell((arguments.contains(u'<') ? QString() : QStringLiteral("cat s.jsonl | ")) + Calc + u' ' +
+                         arguments,
+                     dir.path());
         EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_NE(run.err.find(std::string("kvarset-calc: ") + c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");

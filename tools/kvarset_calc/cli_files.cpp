@@ -13,9 +13,10 @@
 
 namespace {
 
-// What makes a file itself: its device and inode when it is a regular file, else where its name leads.
-// Only a regular file is lost by being written over: a device or a pipe (/dev/null, the terminal) may be
-// read from and written to in the same run.
+// What makes a file itself: its device and inode when it is a regular file or a pipe, else where its name
+// leads. A regular file is lost by being written over, and a pipe read and written by the same run never
+// ends (the run holds its writing end itself); a device (/dev/null, the terminal) may be read from and
+// written to in the same run.
 struct FileKey {
     bool exists = false;
     dev_t device = 0;
@@ -32,7 +33,7 @@ struct FileKey {
 std::optional<FileKey> KeyOf(const std::string& path) {
     struct stat status {};
     const bool found = path == "-" ? fstat(STDIN_FILENO, &status) == 0 : stat(path.c_str(), &status) == 0;
-    if (found && S_ISREG(status.st_mode))
+    if (found && (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode)))
         return FileKey{true, status.st_dev, status.st_ino, {}};
     if (found || path == "-")
         return std::nullopt;

@@ -13,8 +13,9 @@ struct NamedFile {
     std::string path;
 };
 
-/// "--output names the same file as --batch" for the first two of `files` that are one file on disk
-/// (through links or other spellings, or the standard input redirected from it); empty when none are.
+/// "--output names the same file as --batch" for the first two of `files` that are one file on disk or
+/// one pipe (through links or other spellings, /dev/stdin, or the standard input redirected from it);
+/// empty when none are.
 /// A name not yet made is the same as another only when both lead to the same place.
 std::string SameFileProblem(const std::vector<NamedFile>& files);
 
