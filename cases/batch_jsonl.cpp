@@ -3,6 +3,7 @@
 #include "case_from_line.h"
 #include "case_json.h"
 #include "case_runner.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
     std::string answer;
     long lineNumber = 0;
     // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
-    while (out && std::getline(in, line)) {
+    while (out && ReadTextLine(in, line)) {
         ++lineNumber;
         // A byte-order mark at the start of the file, as Windows editors write it.
         if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)

@@ -1,5 +1,7 @@
 #include "csv_reader.h"
 
+#include "text_lines.h"
+
 #include <string_view>
 
 namespace {
@@ -37,11 +39,9 @@ CsvReader::Status CheckedRecord(const std::vector<std::string>& cells, std::stri
 CsvReader::CsvReader(std::istream& in) : in_(in) {}
 
 bool CsvReader::NextLine(std::string& line) {
-    if (!std::getline(in_, line))
+    if (!ReadTextLine(in_, line))
         return false;
     ++lineNumber_;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back(); // a CRLF line end
     return true;
 }
 

@@ -82,9 +82,14 @@ CaseProblem ReadScheduleRun(const std::string& line, CaseInput& input) {
 std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout* layout) {
     std::vector<ScheduleLine> lines;
     ScheduleLayout found;
-    if (const std::size_t end = text.find('\n');
-        end != std::string_view::npos && end > 0 && text[end - 1] == '\r')
-        found.lineBreak = "\r\n";
+    // A line ends at LF, at CR LF or at a CR alone; each line keeps its own break for the save.
+    const auto breakAt = [](std::string_view rest, std::size_t end) {
+        if (end == std::string_view::npos)
+            return std::string_view();
+        return rest.substr(end, rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1);
+    };
+    if (const std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos)
+        found.lineBreak = std::string(breakAt(text, end));
     std::string* between = &found.lead;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         found.lead = text.substr(0, 3);
@@ -92,15 +97,11 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
     }
     long number = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        std::string_view lineBreak = end == std::string_view::npos ? std::string_view() : "\n";
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        const std::string_view lineBreak = breakAt(text, end);
+        text.remove_prefix(line.size() + lineBreak.size());
         ++number;
-        if (!lineBreak.empty() && !line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-            lineBreak = "\r\n";
-        }
         found.finalBreak = !lineBreak.empty();
         if (IsBlank(line)) {
             *between += line;

@@ -31,13 +31,13 @@ struct ScheduleLine {
 struct ScheduleLayout {
     /// A byte-order mark and blank lines before the first line.
     std::string lead;
-    /// The file's own line break: CR LF when its first line ends with one, else LF.
+    /// The file's own line break: the one its first line ends with (LF, CR LF or CR alone), else LF.
     std::string lineBreak = "\n";
     /// Whether the file ends with a line break (its last line keeps having none, while it is last).
     bool finalBreak = true;
 };
 
-/// Splits `text` into lines and reads each as a run. Line breaks may be LF or CR LF; a byte-order
+/// Splits `text` into lines and reads each as a run. Line breaks may be LF, CR LF or CR; a byte-order
 /// mark at the start is skipped; blank lines are left out (and kept in the lines' endings and in
 /// `layout`, when given).
 std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout* layout = nullptr);

@@ -166,6 +166,8 @@ TEST(JsonLinesBatch, AFileAsAWindowsEditorSavesItIsRead) {
         {"mark before the first case", bom + "{\"regime\": 1}\r\n\r\n{\"regime\": 1}\r\n", 1},
         {"mark before a blank first line", bom + "\r\n{\"regime\": 1}\r\n{\"regime\": 1}\r\n", 2},
         {"mark alone on the first line", bom + "\n{\"regime\": 1}\n{\"regime\": 1}", 2},
+        {"CR alone, as old Macs break lines", "\r{\"regime\": 1}\r\r{\"regime\": 1}\r", 2},
+        {"CR alone and CR LF mixed", "{\"regime\": 1}\r{\"regime\": 1}\r\n", 1},
     };
     for (const auto& c : cases) {
         const BatchRun run = RunJsonLines(c.input);
@@ -207,6 +209,16 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
     while (reader.ReadRecord(cells, &error) == CsvReader::Status::Record)
         rows.push_back(cells);
     return rows;
+}
+
+// A line ends at LF, CR LF or a CR alone, also inside a quoted cell.
+TEST(CsvBatch, LinesBrokenByACrAloneAreRows) {
+    EXPECT_EQ(CsvRows("a;b\r1;\"x\ry\"\r\r3;4"),
+              (std::vector<std::vector<std::string>>{{"a", "b"}, {"1", "x\ny"}, {"3", "4"}}));
+    const BatchRun run = RunCsv("regime;SurfaceTemp\r3;45\r3;40\r");
+    EXPECT_EQ(run.summary.cases, 2);
+    EXPECT_EQ(run.summary.unreadable, 0);
+    EXPECT_EQ(run.output.substr(run.output.find('\n') + 1).rfind("3;45;2;", 0), 0u) << run.output;
 }
 
 TEST(CsvBatch, ReadsASpreadsheetsSemicolonsAndQuotedDecimalCommas) {

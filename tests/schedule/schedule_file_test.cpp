@@ -134,7 +134,9 @@ TEST(ScheduleFile, SavingKeepsTheByteOrderMarkTheLineBreaksAndTheBlankLines) {
         {"mixed breaks, blank lines between and around", "\n  \n" + run + "\r\n\r\n\t\n" + run + "\n\n",
          "\n  \n" + edited + "\r\n\r\n\t\n" + run + "\n\n" + edited + "\n"},
         {"no break at the end", run + "\r\n" + run, edited + "\r\n" + run + "\r\n" + edited},
-        {"a CR alone at the end", run + "\n" + run + "\r", edited + "\n" + run + "\r\n" + edited},
+        {"a CR alone at the end", run + "\n" + run + "\r", edited + "\n" + run + "\r" + edited + "\n"},
+        {"CR alone, as old Macs break lines", run + "\r\r" + run + "\r",
+         edited + "\r\r" + run + "\r" + edited + "\r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
