@@ -256,6 +256,43 @@ TEST(CommandLineFiles, AScheduleIsARegularFileOfAtMost100Megabytes) {
     }
 }
 
+// What stops a file is said as it is: a loop of links is no missing file, a name that is not UTF-8 is no
+// other file's name.
+TEST(CommandLineFiles, ALoopOfLinksAndANameThatIsNotUtf8AreSaidAsTheyAre) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Write(dir.filePath(QStringLiteral("s.jsonl")), ScheduleText);
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop"), dir.filePath(QStringLiteral("loop"))));
+    const char* const loop = "the symbolic links lead round in a loop";
+    const char* const notUtf8 = "the file name is not UTF-8 text, which this program cannot open";
+    // `bad` is a file whose name has the byte 0xFF, which no UTF-8 text has.
+    const struct {
+        const char* arguments;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {"--batch loop", 2, std::string("cannot read loop: ") + loop},
+        {"--batch loop --schedule-pdf z.pdf", 2, std::string("cannot read loop: ") + loop},
+        {"--batch s.jsonl --output loop", 1, std::string("cannot write loop: ") + loop},
+        {"--batch s.jsonl --schedule-pdf loop", 1, std::string("cannot write the schedule to loop: ") + loop},
+        {"--regime 3 --report loop", 1, std::string("cannot write the report to loop: ") + loop},
+        {"--batch \"$bad\"", 2, std::string(".jsonl: ") + notUtf8},
+        {"--batch s.jsonl --output=\"$bad\"", 2, std::string(".jsonl: ") + notUtf8},
+        {"--regime 3 --report \"$bad\"", 2, std::string(".jsonl: ") + notUtf8},
+        {"--regime 3 \"SurfaceTemp=$bad\"", 2, "argument 3 is not UTF-8 text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun run =
+            RunShell(QStringLiteral("bad=$(printf 'x\\377.jsonl'); cp s.jsonl \"$bad\"; exec ") + Calc +
+                         u' ' + QString::fromUtf8(c.arguments),
+                     dir.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("loop"))).isSymLink());
+    }
+}
+
 // The standard output is a file that may not grow (`ulimit -f 0`), as on a full disk.
 TEST(CommandLineFiles, HelpOrVersionThatCannotBeWrittenFails) {
     QTemporaryDir dir;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -80,10 +81,32 @@ std::string BatchInputProblem(const std::string& path, bool schedule) {
     }
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
-        return {}; // opening it says why
+        return errno == ELOOP ? FileReasonEnglish(FileReason::LinkLoop, {})
+                              : std::string(); // else opening says
+
     if (S_ISDIR(status.st_mode))
         return FileReasonEnglish(FileReason::IsFolder, {});
     if (S_ISBLK(status.st_mode) || (S_ISCHR(status.st_mode) && !IsTerminal(path)))
         return FileReasonEnglish(FileReason::NotRegular, {});
+    return {};
+}
+
+std::string NotUtf8ArgumentProblem(const std::vector<std::string>& arguments) {
+    const auto isFileOption = [](std::string option) {
+        option.erase(0, option.find_first_not_of('-'));
+        return option == "batch" || option == "output" || option == "schedule-pdf" || option == "report";
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const QByteArray text = QByteArray::fromStdString(arguments[i]);
+        if (QString::fromUtf8(text).toUtf8() == text)
+            continue;
+        const std::size_t equals = arguments[i].find('=');
+        const bool option = arguments[i].rfind('-', 0) == 0 && equals != std::string::npos;
+        if ((option && isFileOption(arguments[i].substr(0, equals))) ||
+            (i > 0 && isFileOption(arguments[i - 1])))
+            return "cannot open " + (option ? arguments[i].substr(equals + 1) : arguments[i]) + ": " +
+                   FileReasonEnglish(FileReason::NameNotUtf8, {});
+        return "argument " + std::to_string(i + 1) + " is not UTF-8 text";
+    }
     return {};
 }

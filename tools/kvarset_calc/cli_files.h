@@ -22,3 +22,9 @@ std::string SameFileProblem(const std::vector<NamedFile>& files);
 /// Why the batch input `path` cannot be read, in English, or empty. A schedule must be a regular file of
 /// limited size; any batch may be a pipe, but not a device that reads without end.
 std::string BatchInputProblem(const std::string& path, bool schedule);
+
+/// What is wrong with the first of the command line's `arguments` (argv[1] on) that is not UTF-8 text,
+/// which the program would read as another text: for a file name (of --batch, --output, --schedule-pdf
+/// or --report) "cannot open NAME: the file name is not UTF-8 text…", as it would open another file.
+/// Empty when all are UTF-8.
+std::string NotUtf8ArgumentProblem(const std::vector<std::string>& arguments);

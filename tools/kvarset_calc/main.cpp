@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -81,13 +82,13 @@ int RunSingle(const Options& options, int& argc, char** argv) {
 // no output that is the input or another output.
 std::string BatchFilesProblem(const Options& options) {
     const bool schedule = !options.schedulePdfPath.empty();
-    if (std::string problem = BatchInputProblem(options.batchPath, schedule); !problem.empty())
-        return "cannot read " + options.batchPath + ": " + problem;
     std::vector<NamedFile> files = {{"--batch", options.batchPath}};
     if (!options.outputPath.empty())
         files.push_back({"--output", options.outputPath});
     if (schedule)
         files.push_back({"--schedule-pdf", options.schedulePdfPath});
+    if (std::string problem = BatchInputProblem(options.batchPath, schedule); !problem.empty())
+        return "cannot read " + options.batchPath + ": " + problem;
     return SameFileProblem(files);
 }
 
@@ -170,7 +171,10 @@ int main(int argc, char** argv) {
     std::cin.tie(nullptr);
 
     Options options;
-    const std::string problem = ParseOptions(std::vector<std::string>(argv, argv + argc), options);
+    std::string problem =
+        NotUtf8ArgumentProblem(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (problem.empty())
+        problem = ParseOptions(std::vector<std::string>(argv, argv + argc), options);
     LeaveVectorStateClean();
     if (!problem.empty()) {
         std::cerr << Program << ": " << problem << "\nTry '" << Program << " --help'.\n";
