@@ -100,6 +100,6 @@ void RunDialog::Check() {
     else
         problem_->setText(lengthOk || lengthEdit_->text().isEmpty()
                               ? QString()
-                              : QStringLiteral("Длина — число метров больше 0 и не больше 100 000"));
+                              : QStringLiteral("Длина — число метров от 0,01 до 100 000"));
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(lengthOk && nameProblem.empty());
 }

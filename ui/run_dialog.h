@@ -23,7 +23,7 @@ class RunDialog : public QDialog {
     void OfferReplacing(const QString& what, const QString& name);
 
     QString Name() const;
-    /// The length typed, metres; 0 while it is not a number above 0 (and OK is disabled).
+    /// The length typed, metres; 0 while it is not a run's length (and OK is disabled).
     double Length() const;
     bool Replacing() const;
     /// Whether the run can go into the schedule: a length, and a name a sheet can print.

@@ -22,13 +22,13 @@ namespace {
 QString LengthRefusal(const QString& text) {
     double length = 0;
     if (text.isEmpty())
-        return QStringLiteral("Длина не изменена: введите длину участка в метрах, число больше 0.");
+        return QStringLiteral("Длина не изменена: введите длину участка в метрах, от 0,01 до 100 000.");
     if (!ReadTypedNumber(text.toStdString(), length))
         return QStringLiteral("Длина «%1» не принята: длина участка — число метров, например 12,5.")
             .arg(text);
     if (length > LongestRunM)
         return QStringLiteral("Длина «%1» не принята: участок не длиннее 100 000 м.").arg(text);
-    return QStringLiteral("Длина «%1» не принята: длина участка должна быть больше 0 м.").arg(text);
+    return QStringLiteral("Длина «%1» не принята: участок не короче 0,01 м.").arg(text);
 }
 
 // The tool tip of a figure: the calculation's messages, each once, then the cell unless it only says

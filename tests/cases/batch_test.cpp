@@ -104,7 +104,7 @@ TEST(JsonLinesBatch, AnswersEveryCaseInOrderAndNamesTheLinesItCannotRead) {
 TEST(JsonLinesBatch, ARunsNameAndLengthComeBackInItsAnswerAndABadLengthIsNamed) {
     const std::string input = R"({"name": "Т1, участок 3", "length_m": 12.5, "regime": 1})"
                               "\n" // 1
-                              R"({"regime": 1, "length_m": 0.001})"
+                              R"({"regime": 1, "length_m": 0.01})"
                               "\n" // 2
                               R"({"regime": 1})"
                               "\n" // 3
@@ -119,14 +119,14 @@ TEST(JsonLinesBatch, ARunsNameAndLengthComeBackInItsAnswerAndABadLengthIsNamed) 
     const BatchRun run = RunJsonLines(input);
     ASSERT_EQ(run.answers.size(), 3u);
     EXPECT_EQ(run.output.rfind(R"({"line":1,"name":"Т1, участок 3","length_m":12.5,"regime":1,)", 0), 0u);
-    EXPECT_EQ(run.answers[1]["length_m"], 0.001);
+    EXPECT_EQ(run.answers[1]["length_m"], 0.01);
     EXPECT_FALSE(run.answers[1].contains("name"));
     EXPECT_FALSE(run.answers[2].contains("length_m"));
     EXPECT_EQ(run.answers[0]["thickness_mm"], run.answers[2]["thickness_mm"]);
     const std::vector<std::string> expected = {
-        "cases.jsonl, line 4: \"length_m\" must be a number of metres above 0",
-        "cases.jsonl, line 5: \"length_m\" must be a number of metres above 0",
-        "cases.jsonl, line 6: \"length_m\" must be a number of metres above 0",
+        "cases.jsonl, line 4: \"length_m\" must be a number of metres from 0.01",
+        "cases.jsonl, line 5: \"length_m\" must be a number of metres from 0.01",
+        "cases.jsonl, line 6: \"length_m\" must be a number of metres from 0.01",
         "cases.jsonl, line 7: \"name\" must be a text",
     };
     ASSERT_EQ(run.diagnostics.size(), expected.size()) << run.output;

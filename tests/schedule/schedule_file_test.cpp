@@ -56,8 +56,8 @@ TEST(ScheduleFile, AFileTheProgramWroteReadsBackAndSavesToTheSameBytes) {
 TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
     const std::string good = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
     // The window, its printed schedule and its spreadsheet say why in Russian, kvarset-calc in English.
-    const char* const LengthEnglish = "\"length_m\" must be a number of metres above 0 and at most 100000";
-    const char* const LengthRussian = "длина «length_m» — число метров больше 0 и не больше 100000";
+    const char* const LengthEnglish = "\"length_m\" must be a number of metres from 0.01 to 100000";
+    const char* const LengthRussian = "длина «length_m» — число метров от 0,01 до 100000";
     const struct {
         std::string line;
         const char* problem;
@@ -162,11 +162,14 @@ TEST(ScheduleFile, AnEditedRunIsWrittenAfreshAndAnUneditedOneAsItWasTyped) {
               typed + "\n" + R"({"name":"x","length_m":5.5,"regime":3,"fields":{}})" + "\n");
 }
 
-TEST(ScheduleFile, ARunIsAboveNoMetresAndAtMost100Kilometres) {
+// At least the 0,01 m the sheets print a length to, so that no run is printed as «0,00».
+TEST(ScheduleFile, ARunIsAtLeastOneCentimetreAndAtMost100Kilometres) {
     const struct {
         const char* length;
         bool run;
-    } cases[] = {{"0.001", true}, {"100000", true}, {"100000.0001", false}, {"0", false}, {"-1", false}};
+    } cases[] = {{"0.01", true},   {"0.0099999", false},   {"9.99999991e-312", false},
+                 {"100000", true}, {"100000.0001", false}, {"0", false},
+                 {"-1", false}};
     for (const auto& c : cases) {
         CaseInput input;
         const CaseProblem problem =

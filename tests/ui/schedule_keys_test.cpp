@@ -425,14 +425,16 @@ void ScheduleKeysTest::aLengthNotTakenSaysWhy_data() {
                                             "Длина «12 м» не принята: длина участка — число метров, "
                                             "например 12,5.");
     QTest::newRow("zero") << QStringLiteral("0")
-                          << QStringLiteral("Длина «0» не принята: длина участка должна быть больше 0 м.");
+                          << QStringLiteral("Длина «0» не принята: участок не короче 0,01 м.");
     QTest::newRow("below zero") << QStringLiteral("-1,5")
-                                << QStringLiteral(
-                                       "Длина «-1,5» не принята: длина участка должна быть больше 0 м.");
+                                << QStringLiteral("Длина «-1,5» не принята: участок не короче 0,01 м.");
     QTest::newRow("nothing") << QStringLiteral(" ")
                              << QStringLiteral(
-                                    "Длина не изменена: введите длину участка в метрах, число больше 0.");
-    QTest::newRow("just above zero") << QStringLiteral("0,01") << QString();
+                                    "Длина не изменена: введите длину участка в метрах, от 0,01 до 100 000.");
+    QTest::newRow("below the least") << QStringLiteral("0,0099")
+                                     << QStringLiteral(
+                                            "Длина «0,0099» не принята: участок не короче 0,01 м.");
+    QTest::newRow("the least") << QStringLiteral("0,01") << QString();
 }
 
 void ScheduleKeysTest::aLengthNotTakenSaysWhy() {

@@ -323,7 +323,7 @@ std::string HelpText() {
            "supports, wind_m_s. A JSON Lines case may carry a pipe run's \"name\" (at most " +
            std::to_string(LongestRunName) +
            " characters)\n"
-           "and \"length_m\" (metres above 0, at most 100000), which its answer repeats; --schedule-pdf\n"
+           "and \"length_m\" (metres from 0.01 to 100000), which its answer repeats; --schedule-pdf\n"
            "needs the length. A check thickness is 0 to 1000 mm.\n"
            "An output that is the input or another output of the run, under any name, is refused before\n"
            "anything is written; every output file is replaced only once it is complete. A schedule is a\n"
