@@ -156,7 +156,7 @@ CaseProblem SetCheckThickness(CaseInput& input, const std::string& text) {
         return {"check thickness " + quoted + " mm is above " + limit + " mm",
                 "толщина для проверки " + quoted + " мм больше " + limit + " мм"};
     }
-    input.checkThicknessMm = mm;
+    input.checkThicknessMm = mm == 0.0 ? 0.0 : mm; // "-0" is a thickness of 0, never printed as -0.0
     return {};
 }
 

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Fuzzes every target of tests/fuzz for longer than the test command does, one target after the
 # other with one worker each:
-#   bash scripts/fuzz.sh [seconds per target, default 60]
+#   bash scripts/fuzz.sh [seconds per target, default 300]
 # Each target grows its own corpus in build/fuzz/corpus/<target>, starting from the seeds in
 # tests/fuzz/corpus, and writes what breaks it to build/fuzz/findings/<target>. Prints, per target,
 # the seconds it ran, the inputs it ran and its findings; exits 1 when anything was found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${1:-60}
+seconds=${1:-300}
 case $seconds in
 '' | *[!0-9]*)
   echo "usage: $0 [seconds per target]" >&2
@@ -20,8 +20,19 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
 targets=(fuzz_field_exchange fuzz_regime1 fuzz_regime2 fuzz_regime3 fuzz_regime4 fuzz_regime5
-  fuzz_jsonl_batch fuzz_csv_batch)
+  fuzz_jsonl_batch fuzz_csv_batch fuzz_schedule_text)
 build=build/fuzz
+# A target built but left out of the list would never be fuzzed for long.
+for built in "$build"/tests/fuzz/fuzz_*; do
+  [ -x "$built" ] && [ -f "$built" ] || continue
+  case " ${targets[*]} " in
+  *" $(basename "$built") "*) ;;
+  *)
+    echo "$(basename "$built") is built but not in the list of $0" >&2
+    exit 2
+    ;;
+  esac
+done
 found=0
 summary=()
 for target in "${targets[@]}"; do

@@ -328,6 +328,8 @@ TEST(CaseJson, ACheckThicknessIsMillimetresFrom0To1000) {
         const char* problem;
     } cases[] = {
         {"0", 0, ""},
+        {"-0", 0, ""},
+        {"-0,0", 0, ""},
         {"40", 40, ""},
         {" 12,5 ", 12.5, ""},
         {"12.5", 12.5, ""},
@@ -346,6 +348,7 @@ TEST(CaseJson, ACheckThicknessIsMillimetresFrom0To1000) {
         EXPECT_EQ(input.checkThicknessMm.has_value(), *c.problem == '\0') << c.text;
         if (input.checkThicknessMm) {
             EXPECT_EQ(*input.checkThicknessMm, c.mm) << c.text;
+            EXPECT_FALSE(std::signbit(*input.checkThicknessMm)) << c.text << ": no thickness is printed as -0";
         }
     }
 }
