@@ -348,7 +348,8 @@ TEST(CaseJson, ACheckThicknessIsMillimetresFrom0To1000) {
         EXPECT_EQ(input.checkThicknessMm.has_value(), *c.problem == '\0') << c.text;
         if (input.checkThicknessMm) {
             EXPECT_EQ(*input.checkThicknessMm, c.mm) << c.text;
-            EXPECT_FALSE(std::signbit(*input.checkThicknessMm)) << c.text << ": no thickness is printed as -0";
+            EXPECT_FALSE(std::signbit(*input.checkThicknessMm))
+                << c.text << ": no thickness is printed as -0";
         }
     }
 }

@@ -567,6 +567,26 @@ TEST(CommandLine, BatchFromStandardInputWritesTheOthersAndExits2) {
     EXPECT_EQ(clean.err, "");
 }
 
+// Run where no XDG_RUNTIME_DIR is set (cron, a container), the program still says only its own words:
+// the report and the schedule, which start Qt's GUI, print nothing on the standard error.
+TEST(CommandLine, SaysNothingButItsOwnWordsWithoutARuntimeFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const std::string run = R"({"name":"T1","length_m":12.5,"regime":3,"fields":{"SurfaceTemp":"45"}})"
+                            "\n";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--regime", "3", "--report",
+                                   dir.filePath(QStringLiteral("r.pdf")).toStdString()},
+          std::vector<std::string>{"--batch", "-", "--schedule-pdf",
+                                   dir.filePath(QStringLiteral("s.pdf")).toStdString()}}) {
+        const CliRun quiet = RunCli(arguments, run, environment);
+        EXPECT_EQ(quiet.exitCode, 0) << Joined(arguments);
+        EXPECT_EQ(quiet.err, "") << Joined(arguments);
+    }
+}
+
 TEST(CommandLine, BatchFilesByExtensionAndOutputFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -32,6 +32,17 @@ constexpr int ExitUsage = 2;
 
 constexpr const char* Program = "kvarset-calc";
 
+// The command line says only what it has to say itself: Qt's own notes on its set-up (a missing
+// XDG_RUNTIME_DIR under cron or in a container, the offscreen platform's limits) are no answer and no
+// error of the run. A failure is found by the program's own checks and said in its own words.
+void KeepQtNotesQuiet() {
+    static const QtMessageHandler qtHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler != nullptr)
+            qtHandler(type, context, message);
+    });
+}
+
 // The report paints with Qt's GUI classes, which need an application object and a platform; without a
 // display the offscreen platform draws just as well into a PDF.
 void UseOffscreenWithoutDisplay() {
@@ -169,6 +180,7 @@ int Say(const std::string& text) {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
+    KeepQtNotesQuiet();
 
     Options options;
     std::string problem =
