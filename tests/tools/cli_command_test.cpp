@@ -574,6 +574,7 @@ TEST(CommandLine, SaysNothingButItsOwnWordsWithoutARuntimeFolder) {
     ASSERT_TRUE(dir.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), dir.path()); // where Qt then makes a runtime folder
     const std::string run = R"({"name":"T1","length_m":12.5,"regime":3,"fields":{"SurfaceTemp":"45"}})"
                             "\n";
     for (const std::vector<std::string>& arguments :

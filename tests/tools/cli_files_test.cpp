@@ -284,8 +284,10 @@ TEST(CommandLineFiles, ALoopOfLinksAndANameThatIsNotUtf8AreSaidAsTheyAre) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
         const CliRun run =
-            RunShell(QStringLiteral("bad=$(printf 'x\\377.jsonl'); cp s.jsonl \"$bad\"; exec ") + Calc +
-                         u' ' + QString::fromUtf8(c.arguments),
+            // The script removes the file itself: the temporary folder cannot name it.
+            RunShell(QStringLiteral("bad=$(printf 'x\\377.jsonl'); cp s.jsonl \"$bad\"; ") + Calc + u' ' +
+                         QString::fromUtf8(c.arguments) +
+                         QStringLiteral("; status=$?; rm -f \"$bad\"; exit $status"),
                      dir.path());
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
