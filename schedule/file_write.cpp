@@ -66,20 +66,36 @@ void FileWrite::Close() {
 bool FileWrite::Open() {
     if (reason_ != FileReason::None || descriptor_ >= 0)
         return false;
-    // Links are followed to the file they name, which is replaced; the links stay as they were.
     std::string place = QFile::encodeName(path_).toStdString();
     struct stat status {};
-    for (int links = 0;; ++links) {
-        if (lstat(place.c_str(), &status) != 0) {
-            if (errno != ENOENT)
-                return Fail(errno);
+    if (stat(place.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return Fail(EISDIR);
+        if (!S_ISREG(status.st_mode)) {
+            // Opened by its name, which the system follows (/dev/stdout to the pipe it stands for).
             target_ = place;
-            return CreateBeside(nullptr);
+            if (devices_ == Devices::Refuse) {
+                reason_ = FileReason::NotRegular;
+                return false;
+            }
+            return OpenDevice(status);
         }
-        if (!S_ISLNK(status.st_mode))
-            break;
-        if (links == MostLinksFollowed)
-            return Fail(ELOOP);
+        // Links are followed to the file they name, which is replaced; the links stay as they were.
+        std::string real(PATH_MAX, '\0');
+        if (realpath(place.c_str(), real.data()) == nullptr)
+            return Fail(errno);
+        target_ = real.c_str();
+        // A file its owner made read-only is not written over, as the editors do not write it either.
+        if (access(target_.c_str(), W_OK) != 0)
+            return Fail(errno);
+        return CreateBeside(&status);
+    }
+    if (errno != ENOENT)
+        return Fail(errno);
+    // A new file, or one a link names that is not there yet: made where the links lead.
+    for (int links = 0; lstat(place.c_str(), &status) == 0; ++links) {
+        if (!S_ISLNK(status.st_mode) || links == MostLinksFollowed)
+            return Fail(S_ISLNK(status.st_mode) ? ELOOP : ENOENT);
         std::string link(PATH_MAX, '\0');
         const ssize_t size = readlink(place.c_str(), link.data(), link.size());
         if (size < 0)
@@ -88,19 +104,7 @@ bool FileWrite::Open() {
         place = link.front() == '/' ? link : FolderOf(place) + '/' + link;
     }
     target_ = place;
-    if (S_ISDIR(status.st_mode))
-        return Fail(EISDIR);
-    if (S_ISREG(status.st_mode)) {
-        // A file its owner made read-only is not written over, as the editors do not write it either.
-        if (access(target_.c_str(), W_OK) != 0)
-            return Fail(errno);
-        return CreateBeside(&status);
-    }
-    if (devices_ == Devices::Refuse) {
-        reason_ = FileReason::NotRegular;
-        return false;
-    }
-    return OpenDevice(status);
+    return CreateBeside(nullptr);
 }
 
 bool FileWrite::CreateBeside(const struct stat* old) {

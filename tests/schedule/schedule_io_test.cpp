@@ -148,6 +148,13 @@ TEST(ScheduleFiles, SavingThroughALinkReplacesTheFileItNamesAndKeepsItsPermissio
     ASSERT_EQ(stat(QFile::encodeName(file).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+
+    // A link to a file not yet made makes it where the link leads.
+    const QString ahead = dir.filePath(QStringLiteral("ahead.jsonl"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("new.jsonl"), ahead));
+    ASSERT_TRUE(SaveFileAtomically(ahead, "new\n", &error)) << error.toStdString();
+    EXPECT_EQ(Contents(dir.filePath(QStringLiteral("new.jsonl"))), "new\n");
+    EXPECT_TRUE(QFileInfo(ahead).isSymLink());
 }
 
 // The command line writes into a device or a pipe it is given; nothing replaces it, and a pipe without

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -109,6 +110,14 @@ TEST(CommandLineFiles, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnyth
     const CliRun devices =
         RunShell(Calc + QStringLiteral(" --batch - --output /dev/null < /dev/null"), dir.path());
     EXPECT_EQ(devices.exitCode, 0) << devices.err;
+    // The standard output, named as a file, is written into: the answers and the report reach the pipe.
+    const CliRun answers =
+        RunShell(Calc + QStringLiteral(" --batch s.jsonl --output /dev/stdout"), dir.path());
+    EXPECT_EQ(answers.exitCode, 0) << answers.err;
+    EXPECT_EQ(std::count(answers.out.begin(), answers.out.end(), '\n'), 2);
+    const CliRun report = RunShell(Calc + QStringLiteral(" --regime 3 --report /proc/self/fd/1"), dir.path());
+    EXPECT_EQ(report.exitCode, 0) << report.err;
+    EXPECT_NE(report.out.find("%PDF-"), std::string::npos);
 }
 
 // A file may grow no larger than a block under `ulimit -f 1` and the failing write says EFBIG, as a
