@@ -16,10 +16,21 @@
 namespace {
 
 // The lines as the batch reads them, from 1.
+// The lines of `text` as a reader of its own splits them: a line ends at LF, at CR LF or at a CR alone.
 std::vector<std::string> InputLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty())
         lines.push_back(line);
     return lines;
 }
