@@ -49,8 +49,14 @@ double InterpolateTable(const double* table, double rowKey, double columnKey, in
     const double rowOffset = rowKey - cell(i - 1, 0);
     const double left = cell(i - 1, j - 1) + rowOffset * (cell(i, j - 1) - cell(i - 1, j - 1)) / rowSpan;
     const double right = cell(i - 1, j) + rowOffset * (cell(i, j) - cell(i - 1, j)) / rowSpan;
-    if (cells != nullptr)
-        *cells = {rowKey, cell(0, j - 1), cell(0, j), left, right};
+    if (cells != nullptr) {
+        // On a column the neighbour before it has no weight; on the first column it would be the
+        // column of row keys, which is no cell.
+        if (std::fabs(cell(0, j) - columnKey) <= KeyTolerance)
+            *cells = {rowKey, cell(0, j), cell(0, j), right, right, true};
+        else
+            *cells = {rowKey, cell(0, j - 1), cell(0, j), left, right, false};
+    }
     return left + (columnKey - cell(0, j - 1)) * (right - left) / (cell(0, j) - cell(0, j - 1));
 }
 

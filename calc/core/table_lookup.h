@@ -12,12 +12,15 @@ extern const double TableDiameters[PickDiameterCount];
 
 /// The two neighbouring column keys a lookup interpolated between, and the values of its row at
 /// them (the row keys of every built-in table are met exactly, so these are the table's own cells).
+/// A key on a column (within the lookup's tolerance) takes that column alone: both keys are the
+/// column's, both values its cell, and nothing is interpolated.
 struct TableCells {
     double rowKey = 0;
     double lowKey = 0;
     double highKey = 0;
     double lowValue = 0;
     double highValue = 0;
+    bool onColumn = false;
 };
 
 /// Interpolates `table` (rows × cols) at `rowKey` and `columnKey`. A key outside the table gives 0

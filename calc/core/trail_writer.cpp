@@ -1,5 +1,6 @@
 #include "trail_writer.h"
 
+#include "number_text.h"
 #include "solver.h"
 #include "table_lookup.h"
 
@@ -123,12 +124,21 @@ void TrailWriter::Refusal(std::string message, const TrailCondition& condition) 
 void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double key, double value) {
     if (trail_ == nullptr)
         return;
-    const std::string at = ", " + text.keySymbol + " = ";
-    Taken("Табличное значение в столбце " + TrailNumber(cells.lowKey) + " " + text.keyUnit, text.symbol + "′",
-          cells.lowValue, text.unit, text.table + at + TrailNumber(cells.lowKey) + " " + text.keyUnit);
-    Taken("Табличное значение в столбце " + TrailNumber(cells.highKey) + " " + text.keyUnit,
-          text.symbol + "″", cells.highValue, text.unit,
-          text.table + at + TrailNumber(cells.highKey) + " " + text.keyUnit);
+    const auto keyText = [&](double columnKey) {
+        return TrailNumber(columnKey) + NoBreakSpace + text.keyUnit;
+    };
+    if (cells.onColumn) {
+        std::string source = text.table + ", столбец " + keyText(cells.highKey);
+        if (key != cells.highKey)
+            source += "; " + text.keySymbol + " отличается от столбца менее чем на 10^(−7)" + NoBreakSpace +
+                      text.keyUnit;
+        Taken(text.what, text.symbol, value, text.unit, source);
+        return;
+    }
+    Taken("Табличное значение в столбце " + keyText(cells.lowKey), text.symbol + "′", cells.lowValue,
+          text.unit, text.table + ", столбец " + keyText(cells.lowKey));
+    Taken("Табличное значение в столбце " + keyText(cells.highKey), text.symbol + "″", cells.highValue,
+          text.unit, text.table + ", столбец " + keyText(cells.highKey));
     const std::string& s = text.symbol;
     const std::string& k = text.keySymbol;
     Value(text.what,
@@ -137,7 +147,7 @@ void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double
           {cells.lowValue, key, cells.lowKey, cells.highValue, cells.lowValue, cells.highKey, cells.lowKey},
           value, text.unit,
           "линейная интерполяция между столбцами " + TrailNumber(cells.lowKey) + " и " +
-              TrailNumber(cells.highKey) + " " + text.keyUnit);
+              TrailNumber(cells.highKey) + NoBreakSpace + text.keyUnit + " (" + k + "′ и " + k + "″)");
 }
 
 void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, double lambda) {

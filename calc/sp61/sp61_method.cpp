@@ -51,17 +51,25 @@ const Sp61FluxRow& NearestRow(const Sp61FluxTable& table, double pipeDiameter, S
 }
 
 // Linear in the coolant temperature between the two columns around it; a column's own temperature
-// gives the column's value exactly. `cells` receives the two columns.
+// gives the column's value exactly. `cells` receives the two columns, or the one it is on.
 double FluxAlongRow(const Sp61FluxTable& table, const Sp61FluxRow& row, double coolantTemp,
                     TableCells& cells) {
     int j = 1;
     while (j < table.temperatureCount - 1 && coolantTemp > table.temperatures[j])
         ++j;
     cells.rowKey = row.outerDiameter;
+    for (int column : {j - 1, j})
+        if (coolantTemp == table.temperatures[column]) {
+            cells.lowKey = cells.highKey = table.temperatures[column];
+            cells.lowValue = cells.highValue = row.flux[column];
+            cells.onColumn = true;
+            return row.flux[column];
+        }
     cells.lowKey = table.temperatures[j - 1];
     cells.highKey = table.temperatures[j];
     cells.lowValue = row.flux[j - 1];
     cells.highValue = row.flux[j];
+    cells.onColumn = false;
     return cells.lowValue +
            (coolantTemp - cells.lowKey) * (cells.highValue - cells.lowValue) / (cells.highKey - cells.lowKey);
 }

@@ -1325,7 +1325,9 @@ TEST(Help, TheTrailsShownAreTheProgramsOwn) {
         input.trail = true;
         const CaseResult result = RunCase(input);
         EXPECT_EQ(result.resultLine, c.resultLine);
-        EXPECT_EQ(HelpTrail(html, k), TrailText(result.trail));
+        // The help's page gives its no-break spaces as spaces in plain text.
+        QString programs = QString::fromStdString(TrailText(result.trail));
+        EXPECT_EQ(HelpTrail(html, k), programs.replace(QChar(0xA0), QLatin1Char(' ')).toStdString());
     }
     EXPECT_EQ(HelpTrail(html, 2), "") << "a trail the test does not check";
 }

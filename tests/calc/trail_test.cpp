@@ -3,8 +3,12 @@
 #include "calc_test_support.h"
 #include "calc_trail.h"
 #include "regime1_normflux.h"
+#include "regime2_condensation.h"
+#include "regime5_channel.h"
 #include "sp61_case_calculation.h"
 #include "sp61_cases.h"
+#include "sp61_method.h"
+#include "sp61_tables.h"
 #include "thickness_check.h"
 #include "trail_expression.h"
 #include "trail_writer.h"
@@ -14,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -221,6 +226,161 @@ TEST_F(TrailOfRegime, BelongsToTheRegimesLastCalculation) {
 
     ResetCalculationState();
     EXPECT_TRUE(State().Trail[3].empty());
+}
+
+// One row of a table as the trail may show it: the column keys and the row's cells under them.
+struct TableRow {
+    std::vector<double> keys;
+    std::vector<double> cells;
+};
+
+// A row of a table in the layout of the lookups: the key row and the data row whose key is `rowKey`.
+TableRow RowOf(const double* table, int rows, int cols, double rowKey) {
+    TableRow result;
+    for (int i = 1; i < rows; ++i)
+        if (table[i * cols] == rowKey)
+            for (int j = 1; j < cols; ++j) {
+                result.keys.push_back(table[j]);
+                result.cells.push_back(table[i * cols + j]);
+            }
+    return result;
+}
+
+// The row of SP 61 table `table` for the 108 mm pipe.
+TableRow RowOf(const Sp61FluxTable& table) {
+    TableRow result;
+    for (const Sp61FluxRow& row : table.rows)
+        if (row.outerDiameter == 0.108)
+            for (int j = 0; j < table.temperatureCount; ++j) {
+                result.keys.push_back(table.temperatures[j]);
+                result.cells.push_back(row.flux[j]);
+            }
+    return result;
+}
+
+// The lookup of `symbol` at `key` shows cells of `row` only: on a column that column's cell alone,
+// between two columns their two cells and the interpolation between them.
+void ExpectLookupOfRealCells(const CalcTrail& trail, const std::string& symbol, const TableRow& row,
+                             double key) {
+    std::vector<const TrailStep*> value, low, high, interpolation;
+    for (const TrailStep& step : trail) {
+        if (step.formula == symbol)
+            value.push_back(&step);
+        if (step.formula == symbol + "′")
+            low.push_back(&step);
+        if (step.formula == symbol + "″")
+            high.push_back(&step);
+        if (step.formula.rfind(symbol + " = " + symbol + "′", 0) == 0)
+            interpolation.push_back(&step);
+    }
+    ASSERT_FALSE(row.keys.empty());
+    const std::size_t last = row.keys.size() - 1;
+    for (std::size_t c = 0; c <= last; ++c) {
+        // A key within the lookups' tolerance of a column is on it.
+        if (std::fabs(key - row.keys[c]) <= 1e-7) {
+            ASSERT_EQ(value.size(), 1u);
+            EXPECT_EQ(TrailNumber(value[0]->value), TrailNumber(row.cells[c]));
+            EXPECT_NE(value[0]->source.find("столбец " + TrailNumber(row.keys[c])), std::string::npos)
+                << value[0]->source;
+            EXPECT_TRUE(low.empty() && high.empty() && interpolation.empty());
+            return;
+        }
+        if (c < last && key > row.keys[c] + 1e-7 && key < row.keys[c + 1] - 1e-7) {
+            ASSERT_EQ(low.size(), 1u);
+            ASSERT_EQ(high.size(), 1u);
+            EXPECT_EQ(TrailNumber(low[0]->value), TrailNumber(row.cells[c]));
+            EXPECT_EQ(TrailNumber(high[0]->value), TrailNumber(row.cells[c + 1]));
+            EXPECT_EQ(interpolation.size(), 1u);
+            EXPECT_TRUE(value.empty());
+            return;
+        }
+    }
+    ADD_FAILURE() << "key " << key << " is outside the table";
+}
+
+// A key as a user types it into a field.
+std::string FieldText(double key) {
+    std::string text = std::to_string(key);
+    for (char& c : text)
+        if (c == '.')
+            c = ',';
+    return text;
+}
+
+// The keys a table is read at: each column exactly (the first and the last among them) and the
+// middle between each two.
+std::vector<double> KeysOf(const TableRow& row) {
+    std::vector<double> keys;
+    for (std::size_t c = 0; c < row.keys.size(); ++c) {
+        keys.push_back(row.keys[c]);
+        if (c + 1 < row.keys.size())
+            keys.push_back((row.keys[c] + row.keys[c + 1]) / 2);
+    }
+    return keys;
+}
+
+// Every table of every regime and norm set, read by its regime at each column and between: the trail
+// never shows a row key, or a cell of another column, as a cell of the table.
+TEST_F(TrailOfRegime, ShowsOnlyCellsOfTheTableAtEveryColumn) {
+    const struct {
+        bool indoor, longService;
+        const double* snip;
+        const Sp61FluxTable* sp61;
+    } placements[] = {
+        {false, true, NormTableOutdoorLong, &Sp61Table2},
+        {false, false, NormTableOutdoorShort, &Sp61Table3},
+        {true, true, NormTableIndoorLong, &Sp61Table4},
+        {true, false, NormTableIndoorShort, &Sp61Table5},
+    };
+    const double row108 = NormTableRowKey(0.108);
+    for (const auto& p : placements)
+        for (const NormSet set : {NormSet::Snip88, NormSet::Sp61}) {
+            const TableRow row =
+                set == NormSet::Sp61 ? RowOf(*p.sp61) : RowOf(p.snip, NormTableRows, NormTableCols, row108);
+            for (const double key : KeysOf(row)) {
+                SCOPED_TRACE("regime 1, " + std::string(set == NormSet::Sp61 ? "SP 61" : "SNiP") +
+                             (p.indoor ? ", indoors" : ", outdoors") +
+                             (p.longService ? ", long" : ", short") + ", tт = " + TrailNumber(key));
+                ResetCalculationState();
+                State().Indoor[1] = p.indoor;
+                State().LongService[1] = p.longService;
+                State().Norm[1].set = set;
+                Calculate(1, {{PipeDiameter, "108"}, {AirTemp, "0"}, {CoolantTemp, FieldText(key).c_str()}});
+                ExpectLookupOfRealCells(State().Trail[1], set == NormSet::Sp61 ? "qтабл" : "qн", row, key);
+            }
+        }
+
+    for (const bool longService : {true, false}) {
+        const TableRow row = RowOf(longService ? ChannelNormTableLong : ChannelNormTableShort,
+                                   ChannelNormTableRows, ChannelNormTableCols, row108);
+        for (const double key : KeysOf(row)) {
+            SCOPED_TRACE("regime 5, t1 = " + TrailNumber(key));
+            ResetCalculationState();
+            State().LongService[5] = longService;
+            Calculate(5,
+                      {{NetworkDiameter, "108"}, {ReturnTemp, "40"}, {SupplyTemp, FieldText(key).c_str()}});
+            ExpectLookupOfRealCells(State().Trail[5], "q1", row, key);
+        }
+    }
+
+    const TableRow saturation = RowOf(VapourPressureTable.data(), VapourTableRows, VapourTableCols, 1.0);
+    const TableRow dewPoint = RowOf(DewPointTable.data(), VapourTableRows, VapourTableCols, 1.0);
+    for (const double key : KeysOf(saturation)) {
+        if (key > 50) // above the air temperatures regime 2 calculates at
+            break;
+        SCOPED_TRACE("regime 2, tв = " + TrailNumber(key));
+        ResetCalculationState();
+        Calculate(2, {{AirTemp, FieldText(key).c_str()},
+                      {CoolantTemp, FieldText(key - 10).c_str()},
+                      {RelHumidity, "95"}});
+        // Air at the table's first columns has its dew point below the table: refused before it.
+        if (State().Refused[2] == 1 && key < -38)
+            continue;
+        ExpectLookupOfRealCells(State().Trail[2], "E", saturation, key);
+        for (const TrailStep& step : State().Trail[2])
+            if (step.formula.rfind("e = ", 0) == 0)
+                ExpectLookupOfRealCells(State().Trail[2], "tр", dewPoint, step.value);
+    }
 }
 
 // The trail is part of the calculation's state: two states whose trails differ in any part of a step

@@ -1408,11 +1408,13 @@ void WindowTest::trailButtonShowsTheTrailCopiesItAndEscapeClosesIt() {
     QVERIFY(window->Text()->toPlainText().endsWith(
         QStringLiteral("Сообщение: При заданных условиях тепловые потери исключены\n")));
 
-    // A new calculation shows its own steps in the open window, the same text as the core writes.
+    // A new calculation shows its own steps in the open window, the same text as the core writes (the
+    // window's plain text gives its no-break spaces as spaces).
     Type(AirTemp, QStringLiteral("20"));
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     const QString text = window->Text()->toPlainText();
-    QVERIFY(text.contains(QString::fromStdString(TrailText(State().Trail[1]))));
+    QVERIFY(text.contains(
+        QString::fromStdString(TrailText(State().Trail[1])).replace(QChar(0xA0), QLatin1Char(' '))));
     QVERIFY(window->Text()->isReadOnly());
     QTest::mouseClick(window->CopyButton(), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
