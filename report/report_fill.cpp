@@ -235,11 +235,14 @@ void FillCylinder(TForm2& form, const RegimeOf& s) {
         SetBlankRow(names[k], values[k]);
     SetBlank(form.QRCylNote);
 
+    // Without a cylinder there is no choice to head: only why there is none, when a user should know.
     const CylinderChoice choice = r >= 1 ? ChooseCylinder(s.state) : CylinderChoice();
     if (!choice.found) {
+        SetBlank(form.QRCylHead);
         form.QRCylNote->caption = QString::fromStdString(choice.reason.empty() ? " " : choice.reason);
         return;
     }
+    SetText(form.QRCylHead, "Подбор цилиндра:");
     const ThicknessCheck& check = choice.check;
     if (!check.sufficient)
         form.QRCylNote->caption = QStringLiteral("Наибольший выпускаемый цилиндр %1\u00A0мм недостаточен")
@@ -287,6 +290,17 @@ void FillWarningAndCheck(TForm2& form, const RegimeOf& s, const ReportExtras& ex
             QString::fromStdString(CheckLine(r, CheckThickness(state, *extras.checkThicknessMm)));
 }
 
+// A refused run has no result: its message stands where the results would, and no figure does (a 0
+// there would read as «no insulation needed»).
+void FillRefusal(TForm2& form, const RegimeOf& s) {
+    for (auto [caption, value] :
+         {std::pair{form.QRResName, form.QRRes}, std::pair{form.QRQDir, form.QRResQDir},
+          std::pair{form.QRQReDir, form.QRResQReDir}})
+        SetBlankRow(caption, value);
+    const QString message = QString::fromStdString(s.state.RefusalMessage[s.regime]).simplified();
+    form.QRWarning->caption = QStringLiteral("Толщина изоляции не рассчитана. ") + message;
+}
+
 // The lines of the title block: what the engineer wrote, or a rule to write on by hand.
 void FillTitle(TForm2& form, const ReportExtras& extras) {
     const TitleTexts title = TitleTextsOf(extras);
@@ -325,6 +339,8 @@ void FillReport(CalcState& state, const ReportExtras& extras) {
     if (sp61)
         FillSp61Rows(form, printed);
     FillWarningAndCheck(form, printed, extras);
+    if (r >= 1 && state.Calculated[r] != 0 && state.Refused[r] != 0)
+        FillRefusal(form, printed);
     FillCylinder(form, printed);
     FillTitle(form, extras);
     FlowReportPage(form);

@@ -98,8 +98,10 @@ void FlowReportPage(TForm2& form) {
     y = PlaceRow(form.QRWarning, nullptr, y);
     y = PlaceRow(form.QRCheck, nullptr, y);
 
-    y = PlaceHeading(form.QRCylHead, y + BlockGap);
-    y = PlaceRow(form.QRCylNote, nullptr, y - 0.3);
+    // Without a cylinder its heading prints nothing, and the reason there is none follows the results.
+    if (!PrintsNothing(*form.QRCylHead))
+        y = PlaceHeading(form.QRCylHead, y + BlockGap) - 0.3;
+    y = PlaceRow(form.QRCylNote, nullptr, y);
     ReportElement* const cylinderNames[] = {form.QRCylN1, form.QRCylN2, form.QRCylN3,
                                             form.QRCylN4, form.QRCylN5, form.QRCylN6};
     ReportElement* const cylinderValues[] = {form.QRCylD1, form.QRCylD2, form.QRCylD3,

@@ -35,6 +35,7 @@ void CalculateCurrentRegime() {
     KeepRunOptions();
     state.Calculated[state.CurrentRegime] = 1;
     state.Refused[state.CurrentRegime] = 0; // until the regime refuses
+    state.RefusalMessage[state.CurrentRegime].clear();
     CurrentTrail().clear();
     if (HoldsTemperatureBelowAbsoluteZero()) {
         RefuseWithBoxFirst("Температура ниже абсолютного нуля\n Проверьте исходные данные",

@@ -102,6 +102,10 @@ std::string FirstDifference(const CalcState& a, const CalcState& b) {
         if (r >= 0)
             return Indexed(flags.name, r);
     }
+    const int refusal =
+        FirstDifferentIndex(a.RefusalMessage, b.RefusalMessage, RegimeCount, std::equal_to<std::string>());
+    if (refusal >= 0)
+        return Indexed("RefusalMessage", refusal);
     if (a.CurrentRegime != b.CurrentRegime)
         return "CurrentRegime";
     if (a.MessageText != b.MessageText)

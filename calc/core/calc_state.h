@@ -28,6 +28,8 @@ struct CalcState {
     /// 1 when the regime's last calculate command was refused (a message and a thickness of 0 instead of
     /// the thickness its heat balance gives), 0 after a run that ended with a thickness.
     int Refused[RegimeCount] = {};
+    /// The message a refused run showed, as its box showed it; empty after a run with a thickness.
+    std::string RefusalMessage[RegimeCount];
 
     /// 0 until a regime is chosen, then 1 to 5.
     int CurrentRegime = 0;

@@ -10,6 +10,7 @@
 void RefuseWithZeroLine(const char* message, const TrailCondition& why) {
     TrailWriter(&CurrentTrail()).Refusal(message, why);
     State().Refused[State().CurrentRegime] = 1;
+    State().RefusalMessage[State().CurrentRegime] = message;
     ShowThickness(0.0);
     CurrentRecord()[Thickness] = 0.0;
     ShowInfo(message);
@@ -18,6 +19,7 @@ void RefuseWithZeroLine(const char* message, const TrailCondition& why) {
 void RefuseWithBoxFirst(std::string message, const TrailCondition& why) {
     TrailWriter(&CurrentTrail()).Refusal(message, why);
     State().Refused[State().CurrentRegime] = 1;
+    State().RefusalMessage[State().CurrentRegime] = message;
     ShowInfo(message);
     CurrentRecord()[Thickness] = 0.0;
     ShowThickness(0.0);

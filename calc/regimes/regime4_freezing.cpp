@@ -129,6 +129,7 @@ void ShowFreezingLayer(double a, double b, double pipeDiameter, TrailWriter& tra
         trail.Refusal(message, UnattainableCondition(solution, thickness, pipeDiameter));
         ShowInfo(message);
         State().Refused[State().CurrentRegime] = 1;
+        State().RefusalMessage[State().CurrentRegime] = message;
         thickness = 0.0;
     } else
         trail.Thickness(solution.diameter, pipeDiameter, thickness * MillimetresPerMetre);

@@ -15,6 +15,7 @@ TEST(CalcStateComparison, NamesTheNormMemberThatDiffers) {
         std::function<void(CalcState&)> change;
     } cases[] = {
         {"Norm[1]", [](CalcState& s) { s.Norm[1].set = NormSet::Sp61; }},
+        {"RefusalMessage[2]", [](CalcState& s) { s.RefusalMessage[2] = "При заданном перепаде температур"; }},
         {"Norm[3]", [](CalcState& s) { s.Norm[3].wind = Sp61Wind::Ms15; }},
         {"Norm[1]", [](CalcState& s) { s.Norm[1].region = Sp61Region::FarNorth; }},
         {"Norm[1]", [](CalcState& s) { s.Norm[1].supports = Sp61Supports::Hangers; }},

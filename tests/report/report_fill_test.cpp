@@ -253,10 +253,10 @@ TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
     EXPECT_EQ(Caption(u"QRRes"_s), u"88,1"_s);
     EXPECT_EQ(Caption(u"QRType"_s), u"Металл"_s) << "the figures were computed with a metal cover";
 
-    // A refused calculation leaves a thickness of 0 on the report.
+    // A refused calculation prints its inputs and no thickness.
     Calculate(3, {{SurfaceTemp, "10"}});
     FillReport(State());
-    EXPECT_EQ(Caption(u"QRRes"_s), u"0,0"_s);
+    EXPECT_EQ(Caption(u"QRRes"_s).trimmed(), QString());
     EXPECT_EQ(Caption(u"QRD4"_s), u"10,0"_s);
 }
 
@@ -350,6 +350,7 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     FillReport(State());
     const CylinderChoice choice = ChooseCylinder(State());
     ASSERT_TRUE(choice.found);
+    EXPECT_EQ(Caption(u"QRCylHead"_s), u"Подбор цилиндра:"_s);
     EXPECT_EQ(Caption(u"QRCylNote"_s), u"Ближайшая выпускаемая толщина не меньше расчетной"_s);
     EXPECT_EQ(Caption(u"QRCylD1"_s), u"108 × 30"_s);
     EXPECT_EQ(Caption(u"QRCylN2"_s), u"Тепловые потери подающего трубопровода (Вт/м)"_s);
@@ -370,6 +371,7 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     EXPECT_EQ(Caption(u"QRCylNote"_s),
               u"Цилиндры на диаметр 325 мм не выпускаются (ближайший выпускаемый — 273 мм)"_s);
     EXPECT_EQ(Caption(u"QRCylD1"_s), u" "_s);
+    EXPECT_EQ(Caption(u"QRCylHead"_s).trimmed(), QString()) << "no heading without a cylinder";
 
     Calculate(3, {{SurfaceTemp, "10"}});
     FillReport(State());
@@ -409,6 +411,41 @@ TEST_F(FillReportTest, Regime3UnderSp61PrintsItsNormAndBothThicknesses) {
     EXPECT_EQ(Caption(u"QRD9"_s), u"57,4; норма qн не применяется"_s);
 }
 
+// Refusals of every regime, each with the message its box showed.
+struct RefusedCase {
+    int regime;
+    std::vector<std::pair<int, const char*>> texts;
+};
+const RefusedCase RefusedCases[] = {
+    {1, {{AirTemp, "400"}}},      {1, {{CoolantTemp, "700"}}}, {2, {}}, {3, {{SurfaceTemp, "10"}}}, {4, {}},
+    {5, {{ChannelDepth, "0,1"}}}, {5, {{SupplyTemp, "200"}}},
+};
+
+// A refused run's first page says why where the results stand, with no figure there (a 0 would read
+// as «no insulation needed») and no cylinder heading.
+TEST_F(FillReportTest, ARefusalStandsWhereTheResultsWouldWithNoFigure) {
+    for (const RefusedCase& c : RefusedCases) {
+        SCOPED_TRACE("regime " + std::to_string(c.regime));
+        ResetCalculationState();
+        State().CurrentRegime = c.regime;
+        for (const auto& [field, text] : c.texts)
+            page.SetFieldText(field, text);
+        page.ClearOutput();
+        CalculateCurrentRegime();
+        ASSERT_EQ(State().Refused[c.regime], 1);
+        ASSERT_FALSE(page.Messages().empty());
+        EXPECT_EQ(State().RefusalMessage[c.regime], page.Messages().back());
+        SoilFilledElements();
+        FillReport(State());
+        for (const QString& value : {u"QRRes"_s, u"QRResQDir"_s, u"QRResQReDir"_s})
+            EXPECT_EQ(Caption(value).trimmed(), QString()) << value.toStdString();
+        EXPECT_EQ(Caption(u"QRWarning"_s), u"Толщина изоляции не рассчитана. "_s +
+                                               QString::fromStdString(page.Messages().back()).simplified());
+        EXPECT_EQ(Caption(u"QRCylHead"_s).trimmed(), QString());
+        EXPECT_EQ(Caption(u"QRCylN1"_s).trimmed(), QString());
+    }
+}
+
 // What a reader of the sheet needs besides the figures: who and what it is for, regime 1's norm among
 // the results, the channel that is too small and by how much, the engineer's own thickness checked.
 TEST_F(FillReportTest, TitleNormWarningAndCheck) {
@@ -441,7 +478,7 @@ TEST_F(FillReportTest, TitleNormWarningAndCheck) {
 
     Calculate(5, {{ChannelDepth, "0,1"}});
     FillReport(State(), extras);
-    EXPECT_EQ(Caption(u"QRWarning"_s).trimmed(), QString()) << "a refused run warns of nothing";
+    EXPECT_FALSE(Caption(u"QRWarning"_s).contains(u"Ширина канала"_s)) << "a refused run warns of nothing";
     EXPECT_EQ(Caption(u"QRCheck"_s).trimmed(), QString()) << "nor checks anything";
 }
 

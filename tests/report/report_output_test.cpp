@@ -122,6 +122,24 @@ TEST_F(ReportOutputTest, PrintsTheTitleTheWarningAndTheCheck) {
     EXPECT_EQ(text.count(u"Ширинаканаланедостаточна"_s), 1);
 }
 
+// On paper a refused run's first page holds its message and no result figure.
+TEST_F(ReportOutputTest, ARefusedRunsFirstPageHoldsItsMessageAndNoResult) {
+    ASSERT_TRUE(dir.isValid());
+    Calculate(5, {{SupplyTemp, "200"}});
+    ASSERT_EQ(State().Refused[5], 1);
+    const QString path = PdfPath(u"refused.pdf"_s);
+    QString error;
+    ASSERT_TRUE(WriteReportPdf(path, State(), &error)) << error.toStdString();
+    const QString text = PdfPageText(path, 1);
+    if (text.isNull())
+        FAIL() << "pdftotext is not installed (scripts/setup.sh installs poppler-utils)";
+    EXPECT_TRUE(WithoutBlanks(text).contains(
+        u"Толщинаизоляциинерассчитана.Температуратеплоносителядолжнабытьот65Cдо110C"_s))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(u"(^|\\s)0,0(\\s|$)"_s))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Подбор цилиндра"_s));
+}
+
 TEST_F(ReportOutputTest, RefusesAFileThatCannotBeWritten) {
     ASSERT_TRUE(dir.isValid());
     State().CurrentRegime = 3;
