@@ -280,7 +280,12 @@ void FillWarningAndCheck(TForm2& form, const RegimeOf& s, const ReportExtras& ex
         return;
     if (r == 5) {
         QStringList warnings;
-        for (const std::string& warning : ChannelSizeWarnings(state.CalcRecord[r]))
+        // The cylinder put in is thicker than the layer: the channel is judged for both.
+        const CylinderChoice cylinder = ChooseCylinder(state);
+        const double* record = state.CalcRecord[r];
+        for (const std::string& warning : cylinder.found
+                                              ? ChannelSizeWarnings(record, cylinder.check.thicknessMm)
+                                              : ChannelSizeWarnings(record))
             warnings << QString::fromStdString(warning);
         if (!warnings.isEmpty())
             form.QRWarning->caption = warnings.join(u'\n');

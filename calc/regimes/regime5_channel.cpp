@@ -91,13 +91,55 @@ constexpr double HeightClearance = 0.15;
 
 // The size a channel needs, in metres rounded up to whole centimetres, so that the size it names is
 // enough; the tiny excess of floating-point sums does not count as a centimetre more.
-std::string NeededSizeText(double metres) {
+std::string NeededSize(double metres) {
     std::string text = FormatFixed(std::ceil(metres * 100.0 - 1e-9) / 100.0, 4, 2);
     ReplaceFirst(text, '.', ',');
-    return "нужно не менее " + text + NoBreakSpace + "м";
+    return text + NoBreakSpace + "м";
+}
+
+std::string NeededSizeText(double metres) {
+    return "нужно не менее " + NeededSize(metres);
 }
 
 } // namespace
+
+namespace {
+
+// The width and the height the insulated pipes need with a layer `thickness` m thick.
+struct ChannelNeeds {
+    double width;
+    double height;
+};
+
+ChannelNeeds NeedsOf(const double* record, double thickness) {
+    const double outerDiameter = record[NetworkDiameter] + 2.0 * thickness;
+    return {2.0 * outerDiameter + WidthClearance, outerDiameter + HeightClearance};
+}
+
+// One size's warning for the layer needing `layer` and the cylinder `cylinder`, m, against `given`.
+void AddSizeWarning(std::vector<std::string>& warnings, const char* size, double given, double layer,
+                    double cylinder, const std::string& cylinderName) {
+    const std::string head = std::string(size) + " канала недостаточна";
+    if (layer > given && NeededSize(layer) == NeededSize(cylinder))
+        warnings.push_back(head + ": " + NeededSizeText(layer));
+    else if (layer > given)
+        warnings.push_back(head + ": " + NeededSizeText(layer) + ", для " + cylinderName + " — " +
+                           NeededSize(cylinder));
+    else if (cylinder > given)
+        warnings.push_back(head + " для " + cylinderName + ": " + NeededSizeText(cylinder));
+}
+
+} // namespace
+
+std::vector<std::string> ChannelSizeWarnings(const double* record, double cylinderMm) {
+    const ChannelNeeds layer = NeedsOf(record, record[Thickness]);
+    const ChannelNeeds cylinder = NeedsOf(record, cylinderMm / MillimetresPerMetre);
+    const std::string name = "цилиндра " + FormatFixed(cylinderMm, 1, 0) + NoBreakSpace + "мм";
+    std::vector<std::string> warnings;
+    AddSizeWarning(warnings, "Ширина", record[ChannelWidth], layer.width, cylinder.width, name);
+    AddSizeWarning(warnings, "Высота", record[ChannelHeight], layer.height, cylinder.height, name);
+    return warnings;
+}
 
 std::vector<std::string> ChannelSizeWarnings(const double* record) {
     const double outerDiameter = record[NetworkDiameter] + 2.0 * record[Thickness];

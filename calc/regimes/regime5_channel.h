@@ -22,5 +22,10 @@ struct ChannelConditions;
 /// gives. Empty when the channel is large enough.
 std::vector<std::string> ChannelSizeWarnings(const double* record);
 
+/// As ChannelSizeWarnings, for the calculated layer and for the cylinder `cylinderMm` thick that is put
+/// in instead: when the two need different sizes, the warning names both («нужно не менее 0,61 м, для
+/// цилиндра 30 мм — 0,64 м»); when only the cylinder does not fit, it says so.
+std::vector<std::string> ChannelSizeWarnings(const double* record, double cylinderMm);
+
 /// The channel conditions that the current record of regime 5 holds after ReadInputs.
 ChannelConditions ChannelConditionsOf(const double* record);

@@ -468,11 +468,28 @@ TEST_F(FillReportTest, TitleNormWarningAndCheck) {
     EXPECT_TRUE(Caption(u"QRCheck"_s).startsWith(u"Проверка 100\u00A0мм"_s));
     EXPECT_EQ(Caption(u"QRWarning"_s).trimmed(), QString());
 
-    Calculate(5, {{ChannelWidth, "0,5"}, {ChannelHeight, "0,3"}});
-    ASSERT_EQ(page.Messages().size(), 2u);
-    FillReport(State());
-    EXPECT_EQ(Caption(u"QRWarning"_s),
-              QString::fromStdString(page.Messages()[0] + "\n" + page.Messages()[1]));
+    // The channel is judged for the calculated layer and for the thicker cylinder put in.
+    const struct {
+        const char *width, *height;
+        std::vector<std::string> warnings;
+    } channels[] = {
+        {"0,5",
+         "0,3",
+         {"Ширина канала недостаточна: нужно не менее 0,61\u00A0м, для цилиндра 30\u00A0мм — 0,64\u00A0м",
+          "Высота канала недостаточна: нужно не менее 0,31\u00A0м, для цилиндра 30\u00A0мм — 0,32\u00A0м"}},
+        {"0,62", "0,555", {"Ширина канала недостаточна для цилиндра 30\u00A0мм: нужно не менее 0,64\u00A0м"}},
+        {"0,7", "0,555", {}},
+    };
+    for (const auto& c : channels) {
+        SCOPED_TRACE(std::string("b = ") + c.width + ", H = " + c.height);
+        Calculate(5, {{ChannelWidth, c.width}, {ChannelHeight, c.height}});
+        ASSERT_EQ(ChooseCylinder(State()).check.thicknessMm, 30.0);
+        FillReport(State());
+        QStringList expected;
+        for (const std::string& warning : c.warnings)
+            expected << QString::fromStdString(warning);
+        EXPECT_EQ(Caption(u"QRWarning"_s).trimmed(), expected.join(u'\n'));
+    }
     EXPECT_EQ(Caption(u"QRCheck"_s).trimmed(), QString()) << "no check asked";
     EXPECT_EQ(Caption(u"QRObject"_s), u"Объект: "_s + QString(30, u'_'));
 
