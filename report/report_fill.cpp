@@ -261,10 +261,14 @@ void FillCylinder(TForm2& form, const RegimeOf& s) {
     };
     add("Цилиндр: внутренний диаметр × толщина (мм)",
         QStringLiteral("%1 × %2").arg(choice.innerDiameterMm).arg(static_cast<int>(check.thicknessMm)));
+    // Under SP 61 regime 1's flux is the pipe's loss with its supports, not the layer's own.
+    const bool withSupports = r == 1 && NormOf(s).set == NormSet::Sp61;
     for (const RegimeCheckFigure& entry : CheckFiguresOf(r)) {
         const std::string format = "%3." + std::to_string(entry.figure->decimals) + "f";
-        add(entry.reportLabel, check.settled ? figure(check.*entry.figure->value, format.c_str())
-                                             : QStringLiteral("не получено"));
+        const bool flux = entry.figure->id == CheckFigureId::HeatFlux;
+        add(flux && withSupports ? HeatFluxWithSupportsRow : entry.reportLabel,
+            check.settled ? figure(check.*entry.figure->value, format.c_str())
+                          : QStringLiteral("не получено"));
     }
     add("Объем изоляции на 1 м трубопровода (м3)", figure(check.volumeM3PerM, "%6.4f"));
     add("Площадь покровного слоя на 1 м трубопровода (м2)", figure(check.coverM2PerM, "%5.3f"));

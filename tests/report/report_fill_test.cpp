@@ -1,3 +1,4 @@
+#include "check_figures.h"
 #include "cylinder_text.h"
 #include "figure_text.h"
 #include "regime_headings.h"
@@ -364,7 +365,18 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     EXPECT_EQ(Caption(u"QRCylNote"_s), u"Наибольший выпускаемый цилиндр 80\u00A0мм недостаточен"_s);
     EXPECT_EQ(Caption(u"QRCylD1"_s), u"108 × 80"_s);
     EXPECT_EQ(Caption(u"QRCylD2"_s), u"150,0"_s);
+    EXPECT_EQ(Caption(u"QRCylN2"_s), u"Плотность теплового потока (Вт/м)"_s);
     EXPECT_EQ(Caption(u"QRCylN6"_s), u" "_s) << "regime 1 has two figures, then volume and cover";
+
+    // Under SP 61 the flux of regime 1 is the pipe's loss with its supports.
+    State().Norm[1].set = NormSet::Sp61;
+    Calculate(1, {{AirTemp, "5"}});
+    FillReport(State());
+    EXPECT_EQ(Caption(u"QRCylN2"_s), QString::fromUtf8(HeatFluxWithSupportsRow));
+    EXPECT_EQ(Caption(u"QRCylD2"_s),
+              QString::fromStdString(FormatReportValue("%3.1f", ChooseCylinder(State()).check.heatFlux)));
+    State().Norm[1].set = NormSet::Snip88;
+    page.SetFieldText(AirTemp, "20");
 
     Calculate(3, {{PipeDiameter, "325"}, {SurfaceTemp, "45"}});
     FillReport(State());
