@@ -110,9 +110,15 @@ void TrailWriter::Taken(std::string what, const std::string& symbol, double valu
 }
 
 void TrailWriter::Equation(std::string what, std::string formula, const std::string& pattern,
-                           std::initializer_list<double> numbers, double root, std::string unit,
+                           std::initializer_list<double> numbers, Sides sides, double root, std::string unit,
                            std::string source) {
-    Add(trail_, {TrailKind::Equation, std::move(what), std::move(formula), FillPattern(pattern, numbers),
+    if (trail_ == nullptr)
+        return;
+    std::string relation = pattern;
+    if (TrailNumber(sides.left) != TrailNumber(sides.right))
+        if (const std::size_t equals = relation.find(" = "); equals != std::string::npos)
+            relation.replace(equals, 3, " ≈ ");
+    Add(trail_, {TrailKind::Equation, std::move(what), std::move(formula), FillPattern(relation, numbers),
                  root, std::move(unit), std::move(source)});
 }
 
@@ -184,7 +190,7 @@ void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterD
     // Written as D = exp(a − b/D), both sides in metres, so that they agree within the solver's own
     // tolerance of 0.00001 m whatever the size of D.
     Equation("Наружный диаметр изоляции — корень уравнения ln D = a − b/D", "D = exp(a − b/D)",
-             "# = exp(# − #/#)", {D, a, b, D}, D, "м", how);
+             "# = exp(# − #/#)", {D, a, b, D}, {D, std::exp(a - b / D)}, D, "м", how);
 }
 
 void TrailWriter::Thickness(double outerDiameter, double pipeDiameter, double thicknessMm) {

@@ -63,9 +63,18 @@ class TrailWriter {
     void Taken(std::string what, const std::string& symbol, double value, std::string unit,
                std::string source);
 
-    /// An equation step: `pattern` is the whole equation with «#» for each number.
+    /// The two sides of an equation with its root put in, as the calculation computed them.
+    struct Sides {
+        double left;
+        double right;
+    };
+
+    /// An equation step: `pattern` is the whole equation with «#» for each number and « = » between its
+    /// sides. A root meets its equation only within the method's tolerance: where the sides differ in
+    /// the digits written, they are joined by «≈», so that every «=» written holds to its digits.
     void Equation(std::string what, std::string formula, const std::string& pattern,
-                  std::initializer_list<double> numbers, double root, std::string unit, std::string source);
+                  std::initializer_list<double> numbers, Sides sides, double root, std::string unit,
+                  std::string source);
 
     /// The step at which the calculation stopped, with the message the user was shown.
     void Refusal(std::string message, const TrailCondition& condition = {});

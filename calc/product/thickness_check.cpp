@@ -146,6 +146,8 @@ void CheckSurfaceTemp(const CalcState& state, const double* record, const Layer&
                        "2πλ(tт − tп)/ln(D/d) = απD(tп − tв)", "2·π·#·(# − #)/ln(#/#) = #·π·#·(# − #)",
                        {lambda, coolantTemp, surface, layer.outerDiameter, layer.pipeDiameter, alpha,
                         layer.outerDiameter, surface, airTemp},
+                       {2 * Pi * lambda * (coolantTemp - surface) / layer.logRatio,
+                        alpha * Pi * layer.outerDiameter * (surface - airTemp)},
                        surface, TempUnit, "корень уравнения — tп");
     trail.Value("Тепловой поток с поверхности изоляции", norm ? "qиз = απD(tп − tв)" : "q = απD(tп − tв)",
                 "#·π·#·(# − #)", {alpha, layer.outerDiameter, surface, airTemp}, check.heatFlux, FluxUnit);
@@ -194,11 +196,13 @@ void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& chec
                 {channel.returnTemp, heat.channelTemp, layer.outerDiameter, layer.pipeDiameter,
                  heat.returnLambda, channel.alpha, layer.outerDiameter},
                 heat.returnLoss, FluxUnit);
-    trail.Equation("Тепловой баланс канала", "tк = tгр + 1,15·(q1 + q2)·(Rк + Rгр)",
-                   "# = # + 1,15·(# + #)·(# + #)",
-                   {heat.channelTemp, channel.groundTemp, heat.supplyLoss, heat.returnLoss, airResistance,
-                    groundResistance},
-                   heat.channelTemp, TempUnit, "корень — tк");
+    trail.Equation(
+        "Тепловой баланс канала", "tк = tгр + 1,15·(q1 + q2)·(Rк + Rгр)", "# = # + 1,15·(# + #)·(# + #)",
+        {heat.channelTemp, channel.groundTemp, heat.supplyLoss, heat.returnLoss, airResistance,
+         groundResistance},
+        {heat.channelTemp, channel.groundTemp + ChannelHeatFactor * (heat.supplyLoss + heat.returnLoss) *
+                                                    (airResistance + groundResistance)},
+        heat.channelTemp, TempUnit, "корень — tк");
 }
 
 double PipeDiameterOf(int regime, const double* record) {

@@ -61,11 +61,11 @@ void TrailMeanTempRounds(TrailWriter& trail, const Sp61LayerConditions& c, doubl
 // The last round took λ at tm and found a surface whose own mean temperature is tm again.
 void TrailMeanTempEnd(TrailWriter& trail, const Sp61LayerConditions& c, double meanTemp, double surfaceTemp,
                       const Sp61MeanTempRounds& iteration) {
-    trail.Equation(
-        "Средняя температура слоя изоляции по температуре его поверхности (конец итерации)",
-        "tm = (tт + tп)/2", "# = (# + #)/2", {meanTemp, c.coolantTemp, surfaceTemp}, meanTemp, TempUnit,
-        "изменение tm в последнем приближении: " + TrailNumber(std::fabs(iteration.nextMeanTemp - meanTemp)) +
-            " °С");
+    trail.Equation("Средняя температура слоя изоляции по температуре его поверхности (конец итерации)",
+                   "tm = (tт + tп)/2", "# = (# + #)/2", {meanTemp, c.coolantTemp, surfaceTemp},
+                   {meanTemp, (c.coolantTemp + surfaceTemp) / 2}, meanTemp, TempUnit,
+                   "изменение tm в последнем приближении: " +
+                       TrailNumber(std::fabs(iteration.nextMeanTemp - meanTemp)) + " °С");
 }
 
 } // namespace

@@ -29,6 +29,9 @@ constexpr double MethodTolerance = 1e-5;
 // Numbers are written to 10 significant digits: a result can be no more exact than that times the
 // largest term it was computed from.
 constexpr double Written = 1e-8;
+// Two sides written with «=» agree to what their digits carry; a root within the method's tolerance
+// (which «≈» joins) differs from the fifth digit.
+constexpr double Equal = 1e-7;
 
 std::string Describe(const TrailStep& step) {
     return step.what + " | " + step.formula + " | " + step.substituted + " | " + TrailNumber(step.value);
@@ -77,10 +80,13 @@ TEST(TrailNumber, WritesACommaTenDigitsAndAMinus) {
     EXPECT_EQ(FillPattern("(# + #)/2", {350, -40}), "(350 + (−40))/2");
 }
 
-// Checks one step: a value step's right side evaluates to its value, an equation's two sides agree.
+// Checks one step: a value step's right side evaluates to its value, an equation's two sides agree:
+// within the method's tolerance when joined by «≈», to the digits written when joined by «=».
 void ExpectStepAddsUp(const TrailStep& step) {
     SCOPED_TRACE(Describe(step));
-    const std::string separator = " = ";
+    const bool approximate =
+        step.kind == TrailKind::Equation && step.substituted.find(" ≈ ") != std::string::npos;
+    const std::string separator = approximate ? " ≈ " : " = ";
     const std::size_t equals = step.substituted.find(separator);
     ASSERT_NE(equals, std::string::npos);
     const std::string left = step.substituted.substr(0, equals);
@@ -96,6 +102,14 @@ void ExpectStepAddsUp(const TrailStep& step) {
     }
     const Evaluation l = TrailExpression::Evaluate(left);
     ASSERT_TRUE(l.ok) << l.error;
+    if (!approximate) {
+        // What the digits written carry: each number is good to its tenth significant digit, which an
+        // exponential turns into a relative error of the same size.
+        EXPECT_LE(std::fabs(l.value - r.value), Equal * std::fmax(std::fabs(l.value), std::fabs(r.value)) +
+                                                    Written * std::fmax(l.scale, r.scale))
+            << "«=» that does not hold";
+        return;
+    }
     EXPECT_LE(std::fabs(l.value - r.value),
               std::fmax(Relative * std::fmax(std::fabs(l.value), std::fabs(r.value)), MethodTolerance) +
                   Written * std::fmax(l.scale, r.scale));
