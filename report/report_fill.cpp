@@ -187,12 +187,16 @@ void FillSp61Rows(TForm2& form, const RegimeOf& s) {
         values[row]->caption = QString::fromStdString(value.empty() ? " " : value);
         ++row;
     };
-    add("Район строительства (табл. 13)", RegionRowOf(choice.region).name);
-    // K is known once a calculation has taken a norm for the pipe.
+    // K is known once a calculation has taken a norm for the pipe. The region and the supports enter a
+    // calculation only where it takes the norm; one that did not take it prints neither.
     const bool normTaken = taken && f.table != 0;
-    add("Опоры трубопровода; коэффициент K (табл. В.1)",
-        "опоры " + SupportsCaption(choice.supports) +
-            (normTaken ? "; " + NormFactorText(f.supportFactor) : ""));
+    const bool normChoicesEntered = !taken || Sp61RegionEntered(r, f);
+    if (normChoicesEntered) {
+        add("Район строительства (табл. 13)", RegionRowOf(choice.region).name);
+        add("Опоры трубопровода; коэффициент K (табл. В.1)",
+            "опоры " + SupportsCaption(choice.supports) +
+                (normTaken ? "; " + NormFactorText(f.supportFactor) : ""));
+    }
     const std::string alpha = taken ? NormFactorText(f.outerAlpha) : std::string();
     if (outdoors)
         add("Скорость ветра (м/с); коэффициент теплоотдачи α (табл. В.2)",
@@ -210,7 +214,7 @@ void FillSp61Rows(TForm2& form, const RegimeOf& s) {
         add("Норма по табл. " + std::to_string(f.table) + ", Ду " + std::to_string(f.nominalBore) +
                 " (Вт/м); число часов работы в год; региональный коэффициент",
             FigureText(f.tableHeatFlux) + "; " + HoursText(s) + "; " + NormFactorText(f.regionalFactor));
-    else
+    else if (!taken) // hours that chose no table did not enter the calculation
         add("Число часов работы в год", HoursText(s));
     if (!taken)
         return;

@@ -152,13 +152,15 @@ std::string InputsSummary(const RunFigures& figures) {
     return out;
 }
 
-std::string NormsText(const CaseInput& input) {
+std::string NormsText(const CaseInput& input, const std::optional<Sp61Figures>& taken) {
     const NormChoice choice = NormChoiceOf(input);
     std::string out = NormSetName(choice.set);
     if (choice.set != NormSet::Sp61)
         return out;
-    AppendPart(out, RegionRowOf(choice.region).name);
-    if (OffersSupports(input.regime, choice.set))
+    if (Sp61RegionEntered(input.regime, taken.value_or(Sp61Figures())))
+        AppendPart(out, RegionRowOf(choice.region).name);
+    if (OffersSupports(input.regime, choice.set) &&
+        Sp61RegionEntered(input.regime, taken.value_or(Sp61Figures())))
         AppendPart(out, "опоры " + SupportsCaption(choice.supports));
     const int indoor =
         input.flags[FlagIndoor] >= 0 ? input.flags[FlagIndoor] : TraitsOf(input.regime).alwaysIndoors;
@@ -247,7 +249,7 @@ std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures
     case ColumnRegime:
         return std::to_string(line.input.regime);
     case ColumnNorms:
-        return NormsText(line.input);
+        return NormsText(line.input, figures.result.sp61);
     case ColumnInputs:
         return InputsSummary(figures);
     case ColumnLength:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure_text.h"
+#include "norm_set.h"
 #include "schedule_calc.h"
 
 #include <string>
@@ -47,8 +48,9 @@ std::vector<std::vector<std::string>> TotalsRows(const ScheduleTotals& totals);
 std::string InputsSummary(const RunFigures& figures);
 
 /// The norm the run follows, with SP 61's choices that enter it: «СНиП 2.04.14-88»,
-/// «СП 61.13330.2012; Урал; опоры подвижные; ветер 10 м/с».
-std::string NormsText(const CaseInput& input);
+/// «СП 61.13330.2012; Урал; опоры подвижные; ветер 10 м/с». The region enters regime 1 always and
+/// another regime only where `taken`, what the run took from SP 61, has its factor.
+std::string NormsText(const CaseInput& input, const std::optional<Sp61Figures>& taken = {});
 
 /// The cylinder as "108 × 90", the same with "(недостаточен)" when the largest made is too thin, or
 /// why there is none.

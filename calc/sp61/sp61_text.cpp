@@ -59,3 +59,7 @@ std::string SupportsCaption(Sp61Supports supports) {
 std::string WindCaption(Sp61Wind wind) {
     return std::to_string(WindRowOf(wind).metresPerSecond);
 }
+
+bool Sp61RegionEntered(int regime, const Sp61Figures& taken) {
+    return regime == 1 || taken.table != 0;
+}

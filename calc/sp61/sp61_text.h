@@ -29,6 +29,11 @@ std::string Sp61NormNotAppliedReason(const Sp61FluxTable& table, bool temperatur
 /// reason and that the thickness is the surface temperature's.
 std::string Sp61NormNotAppliedMessage(const Sp61FluxTable& table, bool temperatureOutside);
 
+/// Whether the region entered a calculation under SP 61 of regime `regime` that took `taken`: always in
+/// regime 1, whose norm it scales; in regime 3 only where the run took the norm's table. A choice that
+/// did not enter is not printed with the figures.
+bool Sp61RegionEntered(int regime, const Sp61Figures& taken);
+
 /// The supports as a pick list and a report name them: «подвижные», «подвесные» (опоры).
 std::string SupportsCaption(Sp61Supports supports);
 

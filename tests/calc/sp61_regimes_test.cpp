@@ -101,7 +101,7 @@ TEST_F(Sp61Regimes, TheTrailNamesTheRowAndWhyThePipeTookIt) {
         for (const TrailStep& step : State().Trail[1])
             if (step.formula.rfind("qтабл", 0) == 0)
                 named += step.source.find(c.row) != std::string::npos ? 1 : 0;
-        EXPECT_EQ(named, 2) << "both cells of the row";
+        EXPECT_EQ(named, 1) << "350 °С is a column of the table: its one cell names the row";
     }
 }
 

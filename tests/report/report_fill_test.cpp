@@ -417,10 +417,14 @@ TEST_F(FillReportTest, Regime3UnderSp61PrintsItsNormAndBothThicknesses) {
 
     Calculate(3, {{PipeDiameter, "57"}, {CoolantTemp, "650"}, {AirTemp, "20"}, {SurfaceTemp, "45"}});
     FillReport(State());
-    EXPECT_EQ(Caption(u"QRD6"_s), u"опоры подвижные"_s) << "no K without a norm";
-    EXPECT_EQ(Caption(u"QRN8"_s), u"Число часов работы в год"_s);
-    EXPECT_EQ(Caption(u"QRD8"_s), u"свыше 5000 часов"_s);
-    EXPECT_EQ(Caption(u"QRD9"_s), u"57,4; норма qн не применяется"_s);
+    // Without the norm the region, the supports and the hours entered nothing and are not printed.
+    QStringList printed;
+    for (const char* name : {"QRN5", "QRN6", "QRN7", "QRN8", "QRN9"})
+        printed << Caption(QString::fromLatin1(name));
+    const QString all = printed.join(u" | ");
+    for (const QString& absent : {u"Район"_s, u"Опоры"_s, u"Число часов"_s})
+        EXPECT_FALSE(all.contains(absent)) << all.toStdString();
+    EXPECT_EQ(Caption(u"QRD6"_s), u"57,4; норма qн не применяется"_s);
 }
 
 // Refusals of every regime, each with the message its box showed.

@@ -281,6 +281,29 @@ TEST(ScheduleText, TheSummaryStatesTheTogglesTheRegimeOffersAsTheRunRanUnderThem
     EXPECT_EQ(freezing.find("ч/год"), std::string::npos) << freezing;
 }
 
+// The norms cell names SP 61's choices that entered the run: the region and the supports enter
+// regime 1 always and regime 3 where its norm applies, not where the table gives it none.
+TEST(ScheduleText, TheNormsCellNamesTheChoicesThatEnteredTheRun) {
+    const struct {
+        int regime;
+        const char* coolant;
+        const char* norms;
+    } cases[] = {
+        {1, "350", "СП 61.13330.2012; Урал; опоры подвижные; ветер 10 м/с"},
+        {3, "350", "СП 61.13330.2012; Урал; опоры подвижные; ветер 10 м/с"},
+        {3, "650", "СП 61.13330.2012; ветер 10 м/с"}, // beyond the table's columns: no norm
+    };
+    for (const auto& c : cases) {
+        ScheduleLine line = c.regime == 3 ? RegimeRun(3, 1, {{SurfaceTemp, "45"}, {CoolantTemp, c.coolant}})
+                                          : RegimeRun(1, 1, {{CoolantTemp, c.coolant}});
+        ASSERT_TRUE(line.problem.empty()) << line.problem;
+        line.input.norm = NormSet::Sp61;
+        line.input.region = Sp61Region::Ural;
+        EXPECT_EQ(NormsText(line.input, CalculateRun(line.input).result.sp61), c.norms)
+            << "regime " << c.regime << ", " << c.coolant;
+    }
+}
+
 // Every row states its inputs as the page and the report do: the decimals typed, at least one, and the
 // diameter whole as it was chosen, its inch remark left out.
 TEST(ScheduleText, TheSummaryStatesEachInputWithItsTypedDecimalsAtLeastOne) {
