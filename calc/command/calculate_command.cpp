@@ -5,6 +5,8 @@
 #include "calc_trail.h"
 #include "field_exchange.h"
 #include "field_text_check.h"
+#include "trail_inputs.h"
+#include "trail_writer.h"
 #include "regime_outcome.h"
 #include "regimes.h"
 #include "run_conditions.h"
@@ -37,6 +39,8 @@ void CalculateCurrentRegime() {
     state.Refused[state.CurrentRegime] = 0; // until the regime refuses
     state.RefusalMessage[state.CurrentRegime].clear();
     CurrentTrail().clear();
+    TrailWriter trail(&CurrentTrail());
+    TrailInputs(trail, state.CurrentRegime, CurrentRecord());
     if (HoldsTemperatureBelowAbsoluteZero()) {
         RefuseWithBoxFirst("Температура ниже абсолютного нуля\n Проверьте исходные данные",
                            {"температура ниже −273,15 °С", ""});

@@ -6,6 +6,15 @@
 constexpr double Pi = 3.14159265359;
 constexpr double TwoPi = 6.28318530718;
 
+/// The insulation whose conductivity InsulationConductivity gives, as the reference pages name it.
+inline constexpr const char* InsulationProduct =
+    "цилиндры теплоизоляционные из минеральной ваты на синтетическом связующем ЗАО «Тессарит»";
+
+/// Why a layer near or below 0 °C is calculated with a fixed λ, as the trail says it.
+inline constexpr const char* ColdLayerConductivityText =
+    "принято: λ = 0,04 Вт/(м·°С) для холодного слоя изоляции — больше 0,037, которое дает зависимость λ "
+    "изделия при средней температуре слоя до 25 °С, то есть с запасом";
+
 /// Thermal conductivity of the mineral-wool insulation, W/(m·°C), at the mean layer temperature `t`, °C.
 double InsulationConductivity(double t);
 

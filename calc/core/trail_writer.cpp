@@ -144,7 +144,7 @@ void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double
     Taken("Табличное значение в столбце " + keyText(cells.lowKey), text.symbol + "′", cells.lowValue,
           text.unit, text.table + ", столбец " + keyText(cells.lowKey));
     Taken("Табличное значение в столбце " + keyText(cells.highKey), text.symbol + "″", cells.highValue,
-          text.unit, text.table + ", столбец " + keyText(cells.highKey));
+          text.unit, "там же, столбец " + keyText(cells.highKey));
     const std::string& s = text.symbol;
     const std::string& k = text.keySymbol;
     Value(text.what,
@@ -152,27 +152,65 @@ void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double
           "# + (# − #)·(# − #)/(# − #)",
           {cells.lowValue, key, cells.lowKey, cells.highValue, cells.lowValue, cells.highKey, cells.lowKey},
           value, text.unit,
-          "линейная интерполяция между столбцами " + TrailNumber(cells.lowKey) + " и " +
-              TrailNumber(cells.highKey) + NoBreakSpace + text.keyUnit + " (" + k + "′ и " + k + "″)");
+          "линейная интерполяция между столбцами " + k + "′ = " + TrailNumber(cells.lowKey) + " и " + k +
+              "″ = " + TrailNumber(cells.highKey) + NoBreakSpace + text.keyUnit);
 }
 
-void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, double lambda) {
+namespace {
+
+// A piece of the conductivity's line as a formula in `meanSymbol`: «0,037 + 0,00014·(tm − 25)».
+std::string PieceFormula(const ConductivityPiece& piece, const std::string& meanSymbol) {
+    if (piece.slope == 0.0)
+        return TrailNumber(piece.base);
+    return TrailNumber(piece.base) + " + " + TrailNumber(piece.slope) + "·(" + meanSymbol + " − " +
+           TrailNumber(piece.from) + ")";
+}
+
+// The range of mean temperatures a piece covers: «tm ≤ 25 °С», «25 < tm ≤ 125 °С», «tm > 125 °С».
+std::string PieceRange(const ConductivityPiece& piece, const std::string& meanSymbol) {
+    const std::string degrees = std::string(NoBreakSpace) + "°С";
+    if (piece.slope == 0.0)
+        return meanSymbol + " ≤ " + TrailNumber(piece.from) + degrees;
+    const ConductivityPiece next = ConductivityPieceAt(piece.from + 1000.0);
+    if (next.from == piece.from)
+        return meanSymbol + " > " + TrailNumber(piece.from) + degrees;
+    return TrailNumber(piece.from) + " < " + meanSymbol + " ≤ " + TrailNumber(next.from) + degrees;
+}
+
+} // namespace
+
+void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, double lambda,
+                               const std::string& symbol, const std::string& whose) {
     if (trail_ == nullptr)
         return;
     const ConductivityPiece piece = ConductivityPieceAt(meanTemp);
-    const char* what = "Теплопроводность изоляции";
+    const std::string what = "Теплопроводность изоляции" + (whose.empty() ? "" : " " + whose);
     const char* unit = "Вт/(м·°С)";
+    bool lawWritten = false;
+    for (const TrailStep& step : *trail_)
+        lawWritten = lawWritten || step.source.find(InsulationProduct) != std::string::npos;
+    std::string source;
+    if (!lawWritten) {
+        // Every piece of the line, the ones not taken too, so that the reader sees the whole law.
+        source = std::string(InsulationProduct) + ": λ = ";
+        const ConductivityPiece pieces[] = {ConductivityPieceAt(0.0), ConductivityPieceAt(100.0),
+                                            ConductivityPieceAt(1000.0)};
+        for (const ConductivityPiece& p : pieces)
+            source += (&p == pieces ? "" : "; ") + PieceFormula(p, meanSymbol) + " при " +
+                      PieceRange(p, meanSymbol);
+        source += " (λ в Вт/(м·°С), " + meanSymbol + " в °С, множители при (" + meanSymbol +
+                  " − …) в Вт/(м·°С²)); здесь " + PieceRange(piece, meanSymbol);
+    } else {
+        source = "по той же зависимости λ от средней температуры слоя при " + PieceRange(piece, meanSymbol);
+    }
     if (piece.slope == 0.0) {
-        Taken(what, "λ", lambda, unit,
-              "зависимость λ от средней температуры слоя: при " + meanSymbol + " ≤ 25 °С постоянная");
+        Taken(what, symbol, lambda, unit, source);
         return;
     }
     const std::string line = TrailNumber(piece.base) + " + " + TrailNumber(piece.slope) + "·(";
     const std::string from = " − " + TrailNumber(piece.from) + ")";
-    const std::string range =
-        piece.from == 125 ? meanSymbol + " > 125 °С" : "25 < " + meanSymbol + " ≤ 125 °С";
-    Value(what, "λ = " + line + meanSymbol + from, line + "#" + from, {meanTemp}, lambda, unit,
-          "зависимость λ от средней температуры слоя при " + range);
+    Value(what, symbol + " = " + line + meanSymbol + from, line + "#" + from, {meanTemp}, lambda, unit,
+          source);
 }
 
 void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterDiameterSolution& solution) {

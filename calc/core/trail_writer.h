@@ -82,9 +82,11 @@ class TrailWriter {
     /// A lookup: both cells, then the linear interpolation between them at the key.
     void Lookup(const LookupText& text, const TableCells& cells, double key, double value);
 
-    /// The conductivity of the wool at the layer's mean temperature `meanTemp`, by the piece of its
-    /// line that the temperature falls on.
-    void Conductivity(const std::string& meanSymbol, double meanTemp, double lambda);
+    /// The conductivity `symbol` («λ», «λ1») of the wool at the layer's mean temperature `meanTemp`, by
+    /// the piece of its line that the temperature falls on. The first such step of a trail names the
+    /// product and its whole line, every piece with its range; later ones the piece they took.
+    void Conductivity(const std::string& meanSymbol, double meanTemp, double lambda,
+                      const std::string& symbol = "λ", const std::string& whose = "");
 
     /// The root of ln D = a − b/D: its start, the equation with the root put in, the steps taken
     /// and the residual.

@@ -1,5 +1,9 @@
 #pragma once
 
+/// Where the cylinder sizes come from, as the trail names it.
+inline constexpr const char* CylinderCatalogueName =
+    "размеры выпускаемых цилиндров ЗАО «Тессарит» (справка «Технические характеристики»)";
+
 // The sizes of the mineral-wool cylinders that are made: for each inner diameter, which equals the
 // outer diameter of the pipe it fits, the thicknesses of insulation offered.
 

@@ -202,7 +202,7 @@ void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& chec
          groundResistance},
         {heat.channelTemp, channel.groundTemp + ChannelHeatFactor * (heat.supplyLoss + heat.returnLoss) *
                                                     (airResistance + groundResistance)},
-        heat.channelTemp, TempUnit, "корень — tк");
+        heat.channelTemp, TempUnit, "корень — tк; множитель 1,15 — как в расчете режима");
 }
 
 double PipeDiameterOf(int regime, const double* record) {
@@ -337,11 +337,12 @@ CylinderChoice ChooseCylinder(const CalcState& state, CalcTrail* steps) {
         }
     }
     trail.Taken("Расчетная толщина изоляции", "δр", thicknessMm, "мм",
-                "расчет режима, как ее показывает строка результата");
+                "расчет толщины тепловой изоляции, округлено до 0,1 мм, как в результатах расчета");
     trail.Taken(
         "Толщина цилиндра", "δц", chosen, "мм",
-        "выпускаемые толщины на диаметр " + std::to_string(sizes->innerDiameterMm) +
-            " мм: " + ThicknessList(*sizes) + " мм; " +
+        std::string(CylinderCatalogueName) + ": толщины на внутренний диаметр " +
+            std::to_string(sizes->innerDiameterMm) + NoBreakSpace + "мм — " + ThicknessList(*sizes) +
+            NoBreakSpace + "мм; " +
             (enough ? "наименьшая не меньше расчетной" : "ни одна не достигает расчетной — наибольшая"));
     choice.found = true;
     choice.innerDiameterMm = sizes->innerDiameterMm;

@@ -34,18 +34,20 @@ void TrailChange(TrailWriter& trail, const ChannelIteration& step, int iteration
             : "приближения закончены: изменение не больше " + TrailNumber(IterationTolerance) + " после " +
                   std::to_string(iterations) + "-го приближения";
     trail.Value("Изменение " + symbol + " на последнем приближении (с осреднением)",
-                "Δ = |" + symbol + " − " + symbol + "′|/2", "(# − #)/2", {high, low}, step.change, "", ended);
+                "Δ = |" + symbol + " − " + symbol + "′|/2", "(# − #)/2", {high, low}, step.change, "",
+                symbol + " = " + TrailNumber(most->before) + " — значение, с которым начато приближение, " +
+                    symbol + "′ = " + TrailNumber(most->after) + " — найденное в нем; " + ended);
 }
 
 } // namespace
 
 void TrailChannelResistances(TrailWriter& trail, const ChannelConditions& channel, double airResistance,
                              double groundResistance) {
-    trail.Value("Сопротивление теплоотдаче от воздуха канала к его стенкам", "Rк = (b + H)/(2παbH)",
+    trail.Value("Сопротивление теплоотдаче от воздуха канала к его стенкам", "Rк = (B + H)/(2παBH)",
                 "(# + #)/(2·π·#·#·#)",
                 {channel.width, channel.height, channel.alpha, channel.width, channel.height}, airResistance,
                 "м·°С/Вт");
-    trail.Value("Сопротивление грунта", "Rгр = [ln(3,5h/H) + 0,25·ln(H/b)]/[(5,7 + 0,5b/H)λгр]",
+    trail.Value("Сопротивление грунта", "Rгр = [ln(3,5h/H) + 0,25·ln(H/B)]/[(5,7 + 0,5B/H)λгр]",
                 "(ln(3,5·#/#) + 0,25·ln(#/#))/((5,7 + 0,5·#/#)·#)",
                 {channel.depth, channel.height, channel.height, channel.width, channel.width, channel.height,
                  channel.groundConductivity},
@@ -65,24 +67,27 @@ void TrailChannelSizing(TrailWriter& trail, const ChannelConditions& channel, do
                 lastOne + " (среднее предыдущих)");
     trail.Value("Температура воздуха в канале", "tк = tгр + 1,15·q1·E·(Rк + Rгр)", "# + 1,15·#·#·(# + #)",
                 {channel.groundTemp, supplyLoss, step.lossRatio, airResistance, groundResistance},
-                step.channelTemp, "°С", lastOne);
+                step.channelTemp, "°С", lastOne + "; " + ChannelHeatFactorText);
+    // Each surface is the mean of its last two values, the new one from the layer of the round before.
     trail.Taken("Температура поверхности изоляции подающего трубопровода", "tп1", step.supplySurface, "°С",
-                lastOne);
+                lastOne + ": среднее прежнего значения и t1 − q1·ln(D/d)/(2πλ1) предыдущего приближения; "
+                          "в первом приближении tп1 = tп₀");
     trail.Taken("Температура поверхности изоляции обратного трубопровода", "tп2", step.returnSurface, "°С",
-                lastOne);
+                lastOne + ": среднее прежнего значения и t2 − q2·ln(D/d)/(2πλ2) предыдущего приближения; "
+                          "в первом приближении tп2 = tп₀");
     const double supplyMean = (channel.supplyTemp + step.supplySurface) * 0.5;
     const double returnMean = (channel.returnTemp + step.returnSurface) * 0.5;
     trail.Value("Средняя температура слоя изоляции подающего трубопровода", "tm1 = (t1 + tп1)/2", "(# + #)/2",
                 {channel.supplyTemp, step.supplySurface}, supplyMean, "°С");
-    trail.Conductivity("tm1", supplyMean, step.supplyLambda);
+    trail.Conductivity("tm1", supplyMean, step.supplyLambda, "λ1", "подающего трубопровода");
     trail.Value("Средняя температура слоя изоляции обратного трубопровода", "tm2 = (t2 + tп2)/2", "(# + #)/2",
                 {channel.returnTemp, step.returnSurface}, returnMean, "°С");
-    trail.Conductivity("tm2", returnMean, step.returnLambda);
+    trail.Conductivity("tm2", returnMean, step.returnLambda, "λ2", "обратного трубопровода");
     trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d + 2πλ1(t1 − tк)/q1",
                 "ln(#) + 2·π·#·(# − #)/#",
                 {channel.pipeDiameter, step.supplyLambda, channel.supplyTemp, step.channelTemp, supplyLoss},
                 step.a, "");
-    trail.Value("Коэффициент b′ уравнения теплового баланса", "b′ = 2λ1/α", "2·#/#",
+    trail.Value("Коэффициент b уравнения теплового баланса", "b = 2λ1/α", "2·#/#",
                 {step.supplyLambda, channel.alpha}, step.b, "м");
     trail.Solution(step.a, step.b, channel.pipeDiameter, step.solution);
     const double D = step.solution.diameter;

@@ -1,5 +1,10 @@
 #pragma once
 
+/// What the factor 1,15 of the channel's heat balance stands for, as the trail says it once.
+inline constexpr const char* ChannelHeatFactorText =
+    "принято: 1,15 — множитель на теплоту, поступающую в канал от трубопроводов, с учетом добавочных потерь "
+    "через опоры и арматуру";
+
 // The trail of regime 5's heat balance: the channel's resistances, the start of the sizing and the
 // iteration it ended with, from the figures the sizing kept of it.
 

@@ -228,8 +228,10 @@ void CalcNormFlux() {
 
     // One metre of pipe loses exactly the norm: q = (t_w − t_a) / (ln(D/d) / 2πλ + 1 / απD).
     const double meanTemp = NormFluxMeanTemp(coolantTemp);
-    trail.Value("Средняя температура слоя изоляции", "tm = (tт + 40)/2", "(# + 40)/2", {coolantTemp},
-                meanTemp, "°С", "принято в программе: средняя между температурой теплоносителя и 40 °С");
+    trail.Value(
+        "Средняя температура слоя изоляции", "tm = (tт + 40)/2", "(# + 40)/2", {coolantTemp}, meanTemp, "°С",
+        "принято: 40 °С — расчетная температура поверхности изоляции, так что средняя температура слоя "
+        "не зависит от искомой толщины");
     const double lambda = InsulationConductivity(meanTemp);
     trail.Conductivity("tm", meanTemp, lambda);
     const double a = std::log(pipeDiameter) + TwoPi * lambda * (coolantTemp - airTemp) / normFlux;

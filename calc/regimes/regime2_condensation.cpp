@@ -173,7 +173,10 @@ AirVapour VapourOf(double airTemp, double humidity, TableCells* cells = nullptr)
     return {saturation, saturation * humidity * 0.01};
 }
 
-const char* const VapourTableText = "таблица давления насыщенного водяного пара";
+const char* const VapourTableText = "таблица давления насыщенного водяного пара (принято: справочные "
+                                    "значения, мм рт. ст., при температурах от "
+                                    "−40 до 51 °С через 1 °С, между ними — линейно)";
+const char* const SameVapourTableText = "та же таблица давления насыщенного водяного пара, по давлению";
 
 // The dew point of the air with its trail: the saturation pressure at the air's temperature, the
 // partial pressure, then the temperature at which that pressure saturates.
@@ -187,7 +190,7 @@ double DewPointWithTrail(double airTemp, double humidity, const AirVapour& vapou
     TableCells dewCells;
     const double dewPoint = InterpolateTable(DewPointTable.data(), 1.0, vapour.partialPressure,
                                              VapourTableRows, VapourTableCols, &dewCells);
-    trail.Lookup({"Точка росы воздуха", "tр", "°С", "e", "мм рт. ст.", VapourTableText}, dewCells,
+    trail.Lookup({"Точка росы воздуха", "tр", "°С", "e", "мм рт. ст.", SameVapourTableText}, dewCells,
                  vapour.partialPressure, dewPoint);
     return dewPoint;
 }
@@ -251,8 +254,7 @@ void CalcCondensation() {
     // The air gives the surface, held at the dew point, απD(t_a − t_d); the layer passes the same heat,
     // 2πλ(t_d − t_c) / ln(D/d), to the pipe, whose temperature its inner face takes.
     const double lambda = ColdInsulationConductivity;
-    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)",
-                "принято в программе для холодных трубопроводов");
+    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)", ColdLayerConductivityText);
     const double a = std::log(pipeDiameter);
     const double b = -2.0 * lambda * (dewPoint - coolantTemp) / ((airTemp - dewPoint) * alpha);
     trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d", "ln(#)", {pipeDiameter}, a, "");

@@ -71,17 +71,23 @@ void TrailHeats(TrailWriter& trail, const FreezingHeats& heats, double pipeDiame
     trail.Value("Площадь сечения воды", "Fв = πdвн²/4", "π·#^2/4", {innerDiameter}, heats.waterArea, "м²");
     trail.Value("Площадь сечения стенки", "Fст = πd²/4 − Fв", "π·#^2/4 − #", {pipeDiameter, heats.waterArea},
                 heats.steelArea, "м²");
-    trail.Value("Теплота охлаждения воды и стенки до 0 °С на единицу сопротивления",
-                "Q1 = 2(tн − tз)(Fв·ρв·cв + Fст·ρст·cст)/(tн + tз − 2tв)",
-                "2·(# − #)·(#·#·# + #·#·#)/(# + # − 2·#)",
-                {waterTemp, FreezeTemp, heats.waterArea, WaterDensity, WaterHeatCapacity, heats.steelArea,
-                 SteelDensity, SteelHeatCapacity, waterTemp, FreezeTemp, airTemp},
-                heats.cooling, "Вт·ч/(м·°С)",
-                "ρв = 1000 кг/м³, cв = 4,187/3,6 Вт·ч/(кг·°С), ρст = 7850 кг/м³, cст = 0,486/3,6 "
-                "Вт·ч/(кг·°С), tз = 0 °С");
-    trail.Value("Теплота замерзания четверти воды на единицу сопротивления", "Q2 = 0,25·Fв·ρв·L/(tз − tв)",
-                "0,25·#·#·#/(# − #)", {heats.waterArea, WaterDensity, WaterLatentHeat, FreezeTemp, airTemp},
-                heats.freezing, "Вт·ч/(м·°С)", "L = 334/3,6 Вт·ч/кг");
+    trail.Value(
+        "Показатель охлаждения воды и стенки до tз: теплота охлаждения 1 м трубопровода, деленная на "
+        "среднюю разность температур воды и воздуха",
+        "Q1 = 2(tн − tз)(Fв·ρв·cв + Fст·ρст·cст)/(tн + tз − 2tв)", "2·(# − #)·(#·#·# + #·#·#)/(# + # − 2·#)",
+        {waterTemp, FreezeTemp, heats.waterArea, WaterDensity, WaterHeatCapacity, heats.steelArea,
+         SteelDensity, SteelHeatCapacity, waterTemp, FreezeTemp, airTemp},
+        heats.cooling, "Вт·ч/(м·°С)",
+        "tз = 0 °С — температура замерзания воды; плотность и удельная теплоемкость воды ρв = 1000 кг/м³, "
+        "cв = 4,187/3,6 Вт·ч/(кг·°С), стали ρст = 7850 кг/м³, cст = 0,486/3,6 Вт·ч/(кг·°С); "
+        "R·Q1 — часы охлаждения при сопротивлении R");
+    trail.Value("Показатель замерзания части воды: теплота замерзания доли 0,25 воды в 1 м трубопровода, "
+                "деленная на разность температур tз − tв",
+                "Q2 = 0,25·Fв·ρв·L/(tз − tв)", "0,25·#·#·#/(# − #)",
+                {heats.waterArea, WaterDensity, WaterLatentHeat, FreezeTemp, airTemp}, heats.freezing,
+                "Вт·ч/(м·°С)",
+                "L = 334/3,6 Вт·ч/кг — удельная теплота замерзания воды; принято: 0,25 — доля воды, которой "
+                "дают замерзнуть: лед у стенки, пока вода в середине трубы не замерзла, трубу не разрывает");
 }
 
 } // namespace
@@ -95,15 +101,16 @@ double StandstillHoursOfLayer(const double* record, double outerDiameter, TrailW
                               1.0 / (Pi * AlphaOutdoors * outerDiameter);
     const double hours = resistance * (heats.cooling + heats.freezing) / StandstillFactor;
     if (trail != nullptr) {
-        trail->Value("Внутренний диаметр трубы", "dвн = d − 2·0,001s", "# − 2·0,001·#",
+        trail->Value("Внутренний диаметр трубы", "dвн = d − 2s/1000", "# − 2·#/1000",
                      {pipeDiameter, record[WallThickness]}, innerDiameter, "м");
         TrailHeats(*trail, heats, pipeDiameter, innerDiameter, record[WaterStartTemp], record[AirTemp]);
         trail->Value("Полное термическое сопротивление изоляции", "R = ln(D/d)/(2πλ) + 1/(παD)",
                      "ln(#/#)/(2·π·#) + 1/(π·#·#)",
                      {outerDiameter, pipeDiameter, WoolConductivity, AlphaOutdoors, outerDiameter},
                      resistance, "м·°С/Вт", "λ = 0,04 Вт/(м·°С), α = 29 Вт/(м²·°С)");
-        trail->Value("Время, которое выдерживает слой", "z = R·(Q1 + Q2)/1,15", "#·(# + #)/1,15",
-                     {resistance, heats.cooling, heats.freezing}, hours, "ч");
+        trail->Value("Время прекращения движения воды, которое выдерживает слой", "z = R·(Q1 + Q2)/1,15",
+                     "#·(# + #)/1,15", {resistance, heats.cooling, heats.freezing}, hours, "ч",
+                     "множитель 1,15 — как в расчете режима");
     }
     return hours;
 }
@@ -173,8 +180,8 @@ void CalcFreezing() {
     trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
                 "СНиП 2.04.14-88: на открытом воздухе");
     const double lambda = WoolConductivity;
-    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)", "принято в программе для режима 4");
-    trail.Value("Внутренний диаметр трубы", "dвн = d − 2·0,001s", "# − 2·0,001·#",
+    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)", ColdLayerConductivityText);
+    trail.Value("Внутренний диаметр трубы", "dвн = d − 2s/1000", "# − 2·#/1000",
                 {pipeDiameter, wallThickness}, innerDiameter, "м");
 
     const double surfaceResistance = 1.0 / (Pi * alpha);
@@ -194,7 +201,8 @@ void CalcFreezing() {
     }
     TrailHeats(trail, heats, pipeDiameter, innerDiameter, waterTemp, airTemp);
     trail.Value("Требуемое полное термическое сопротивление", "R = 1,15z/(Q1 + Q2)", "1,15·#/(# + #)",
-                {standstillHours, coolingTime, freezingTime}, resistance, "м·°С/Вт");
+                {standstillHours, coolingTime, freezingTime}, resistance, "м·°С/Вт",
+                "принято: 1,15 — запас на время прекращения движения воды z");
     trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d + 2πλR", "ln(#) + 2·π·#·#",
                 {pipeDiameter, lambda, resistance}, a, "");
     trail.Value("Коэффициент b уравнения теплового баланса", "b = 2λ/α", "2·#/#", {lambda, alpha}, b, "м");

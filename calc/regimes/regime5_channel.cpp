@@ -189,13 +189,17 @@ void ShowChannelLayer(const ChannelConditions& channel, double supplyLoss, const
     }
     const bool narrow = 2.0 * outerDiameter + WidthClearance > channel.width;
     const bool low = outerDiameter + HeightClearance > channel.height;
-    trail.Value("Ширина канала, нужная изолированным трубопроводам", "bmin = 2D + 0,3", "2·# + 0,3",
+    trail.Value("Ширина канала, нужная изолированным трубопроводам", "Bmin = 2D + 0,3", "2·# + 0,3",
                 {outerDiameter}, 2.0 * outerDiameter + WidthClearance, "м",
-                "ширина канала b = " + TrailNumber(channel.width) + " м" +
+                "принято: 0,3 м — просветы между трубопроводами и стенками канала в сумме по ширине, "
+                "запас на монтаж; ширина канала B = " +
+                    TrailNumber(channel.width) + NoBreakSpace + "м" +
                     (narrow ? ": недостаточна" : ": достаточна"));
     trail.Value("Высота канала, нужная изолированным трубопроводам", "Hmin = D + 0,15", "# + 0,15",
                 {outerDiameter}, outerDiameter + HeightClearance, "м",
-                "высота канала H = " + TrailNumber(channel.height) + " м" +
+                "принято: 0,15 м — просветы над трубопроводом и под ним в сумме, запас на монтаж; "
+                "высота канала H = " +
+                    TrailNumber(channel.height) + NoBreakSpace + "м" +
                     (low ? ": недостаточна" : ": достаточна"));
     trail.Thickness(outerDiameter, channel.pipeDiameter, thickness * MillimetresPerMetre);
     for (const std::string& warning : ChannelSizeWarnings(record))
@@ -236,8 +240,10 @@ void CalcChannel() {
     }
 
     TrailWriter trail(&CurrentTrail());
-    trail.Taken("Коэффициент теплоотдачи в канале", "α", AlphaInChannel, "Вт/(м²·°С)",
-                "СНиП 2.04.14-88: от поверхности изоляции к воздуху канала и от воздуха к стенкам");
+    trail.Taken(
+        "Коэффициент теплоотдачи в канале", "α", AlphaInChannel, "Вт/(м²·°С)",
+        "принято: одно значение для теплоотдачи от поверхности изоляции к воздуху канала и от воздуха "
+        "к стенкам канала, воздух в канале почти неподвижен");
     const int longService = state.LongService[state.CurrentRegime];
     const double* normTable = longService != 0 ? ChannelNormTableLong : ChannelNormTableShort;
     TableCells cells;

@@ -2,6 +2,7 @@
 
 #include "figure_text.h"
 #include "norm_set.h"
+#include "number_text.h"
 #include "trail_writer.h"
 #include "units.h"
 
@@ -89,7 +90,8 @@ void TrailSp61TableFlux(TrailWriter& trail, const Sp61FluxTable& table, const Sp
     std::string row = std::string(Norm) + "табл. " + std::to_string(table.number) + " (" +
                       TableConditions(table.number) + "), ";
     if (flux.rowChoice == Sp61RowChoice::OwnDiameter)
-        row += "Ду " + std::to_string(flux.nominalBore) + " (d = " + TrailNumber(flux.cells.rowKey) + " м)";
+        row += "Ду " + std::to_string(flux.nominalBore) + " (" +
+               MillimetreText(flux.cells.rowKey * MillimetresPerMetre) + NoBreakSpace + "мм)";
     else
         row += "строка Ду " + std::to_string(flux.nominalBore) + " (наружный диаметр " +
                MillimetreText(flux.cells.rowKey * MillimetresPerMetre) + " мм), " +
@@ -130,7 +132,9 @@ void TrailSp61Layer(TrailWriter& trail, const Sp61LayerConditions& c, const Sp61
     trail.Solution(layer.a, layer.b, c.pipeDiameter, layer.solution);
     trail.Value("Температура поверхности найденного слоя", "tп = tв + (qн/K)/(πDα)", "# + (#/#)/(π·#·#)",
                 {c.airTemp, c.normFlux, c.supportFactor, layer.solution.diameter, c.alpha}, layer.surfaceTemp,
-                TempUnit, "слой пропускает qн/K, остальное норма отводит на опоры");
+                TempUnit,
+                "через слой проходит qн/K: норма qн — потери трубопровода вместе с опорами, в K раз больше "
+                "потерь через слой");
     TrailMeanTempEnd(trail, c, layer.layerMeanTemp, layer.surfaceTemp, iteration);
 }
 

@@ -11,12 +11,15 @@
 #include "sp61_tables.h"
 #include "thickness_check.h"
 #include "trail_expression.h"
+#include "trail_symbols.h"
+#include "trail_text.h"
 #include "trail_writer.h"
 #include "worked_case_calculation.h"
 #include "worked_cases.h"
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -234,7 +237,8 @@ TEST_F(TrailOfRegime, BelongsToTheRegimesLastCalculation) {
 
     State().CurrentRegime = 1;
     Calculate(1, {{AirTemp, "400"}});
-    ASSERT_EQ(State().Trail[1].size(), 1u);
+    ASSERT_EQ(State().Trail[1].size(), 4u) << "the three inputs, then the refusal";
+    EXPECT_EQ(State().Trail[1][0].formula, "tв");
     EXPECT_EQ(State().Trail[1].back().kind, TrailKind::Refusal);
     EXPECT_EQ(State().Trail[1].back().substituted, "400 ≥ 350");
 
@@ -394,6 +398,57 @@ TEST_F(TrailOfRegime, ShowsOnlyCellsOfTheTableAtEveryColumn) {
         for (const TrailStep& step : State().Trail[2])
             if (step.formula.rfind("e = ", 0) == 0)
                 ExpectLookupOfRealCells(State().Trail[2], "tр", dewPoint, step.value);
+    }
+}
+
+// The symbols of a formula that `step` uses: its formula's right side (the whole of an equation or a
+// refusal's condition) and its formula with the numbers, minus what it defines itself.
+std::vector<std::string> SymbolsUsed(const TrailStep& step) {
+    std::string used = step.formula;
+    if (step.kind == TrailKind::Value) {
+        const std::size_t equals = step.formula.find(" = ");
+        used = equals == std::string::npos ? std::string() : step.formula.substr(equals + 3);
+    }
+    return trail_symbols::Symbols(used);
+}
+
+// Every report's trail, read from its first sheet to its last: each symbol of a formula has been
+// defined by then, as an input, a step's own symbol or a «symbol = …» of a note.
+TEST_F(TrailOfRegime, DefinesEverySymbolBeforeAFormulaUsesIt) {
+    const struct {
+        int regime;
+        NormSet norm;
+        std::vector<std::pair<int, const char*>> texts;
+    } cases[] = {
+        {1, NormSet::Snip88, {{CoolantTemp, "375"}}},
+        {1, NormSet::Sp61, {{AirTemp, "5"}}},
+        {1, NormSet::Snip88, {{AirTemp, "400"}}}, // refused
+        {2, NormSet::Snip88, {{AirTemp, "20"}, {CoolantTemp, "5"}, {RelHumidity, "60"}}},
+        {3, NormSet::Snip88, {{SurfaceTemp, "45"}}},
+        {3, NormSet::Sp61, {{SurfaceTemp, "45"}}},
+        {4, NormSet::Snip88, {{AirTemp, "-20"}}},
+        {5, NormSet::Snip88, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("regime " + std::to_string(c.regime) + (c.norm == NormSet::Sp61 ? ", SP 61" : ""));
+        ResetCalculationState();
+        State().Norm[c.regime].set = c.norm;
+        for (const auto& [field, text] : c.texts)
+            page.SetFieldText(field, text);
+        Calculate(c.regime, {});
+        std::set<std::string> defined;
+        for (const TrailSection& section : CurrentTrailSections(State(), 45.5))
+            for (const TrailStep& step : section.steps) {
+                const std::string symbol = step.formula.substr(0, step.formula.find(" = "));
+                if (step.kind != TrailKind::Refusal && trail_symbols::Symbols(symbol).size() == 1)
+                    defined.insert(trail_symbols::Symbols(symbol).front());
+                for (const std::string& text : {step.source, step.what})
+                    for (const std::string& s : trail_symbols::Defined(text))
+                        defined.insert(s);
+                for (const std::string& s : SymbolsUsed(step))
+                    EXPECT_TRUE(defined.count(s) == 1) << "«" << s << "» in «" << step.formula << "» ("
+                                                       << section.title << ": " << step.what << ")";
+            }
     }
 }
 
