@@ -222,9 +222,8 @@ std::string CheckedThicknessText(const RunFigures& figures) {
     if (!figures.result.check)
         return {};
     const ThicknessCheck& check = *figures.result.check;
-    return "проверка " + WithUnit(MillimetreText(check.thicknessMm), "мм") +
-           (check.sufficient ? "" : " (тоньше расчетной)") + ": " +
-           LayerFiguresText(figures.result.regime, check);
+    return "проверка " + WithUnit(MillimetreText(check.thicknessMm), "мм") + " — " + CheckVerdict(check) +
+           ": " + LayerFiguresText(figures.result.regime, check);
 }
 
 std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures, int number, int column) {

@@ -47,7 +47,11 @@ std::vector<std::string> CylinderLines(int regime, const CylinderChoice& choice)
     return lines;
 }
 
+std::string CheckVerdict(const ThicknessCheck& check) {
+    return check.sufficient ? "достаточна" : "недостаточна";
+}
+
 std::string CheckLine(int regime, const ThicknessCheck& check) {
-    return "Проверка " + WithUnit(MillimetreText(check.thicknessMm), "мм") +
-           (check.sufficient ? "" : " (тоньше расчетной)") + ": " + CheckFigures(regime, check);
+    return "Проверка " + WithUnit(MillimetreText(check.thicknessMm), "мм") + " — " + CheckVerdict(check) +
+           ": " + CheckFigures(regime, check);
 }

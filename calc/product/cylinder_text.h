@@ -13,7 +13,11 @@
 /// saying so when the largest offered is not thick enough.
 std::vector<std::string> CylinderLines(int regime, const CylinderChoice& choice);
 
-/// The line of a check of thickness `check` under regime `regime`.
+/// Whether a checked thickness is enough, judged as a cylinder is (not thinner than the thickness the
+/// result line shows): «достаточна» or «недостаточна».
+std::string CheckVerdict(const ThicknessCheck& check);
+
+/// The line of a check of thickness `check` under regime `regime`: «Проверка 100 мм — достаточна: …».
 std::string CheckLine(int regime, const ThicknessCheck& check);
 
 /// The figures of `check` under regime `regime`, as they follow "Цилиндр … мм: ".

@@ -256,14 +256,18 @@ ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm, CalcTr
     layer.logRatio = std::log(layer.outerDiameter / layer.pipeDiameter);
 
     TrailWriter trail(steps);
-    trail.Taken("Проверяемая толщина изоляции", "δ", thicknessMm, "мм", "");
-    trail.Value("Наружный диаметр изоляции", "D = d + 2δ/1000", "# + 2·#/1000",
-                {layer.pipeDiameter, thicknessMm}, layer.outerDiameter, "м");
-
     // A layer is judged against the thickness the result line shows, to a tenth of a millimetre: the
     // solver's own accuracy is coarser than the digits it leaves beyond, and a cylinder of the shown
     // thickness must not be called short of it.
     check.sufficient = thicknessMm >= ShownThicknessMm(record[Thickness]);
+    trail.Taken("Проверяемая толщина изоляции", "δ", thicknessMm, "мм",
+                std::string("толщина, которую проверяют; ") +
+                    (check.sufficient ? "достаточна: не меньше" : "недостаточна: меньше") +
+                    " расчетной δр = " + TrailNumber(ShownThicknessMm(record[Thickness])) + NoBreakSpace +
+                    "мм (то же требование, что к цилиндру)");
+    trail.Value("Наружный диаметр изоляции", "D = d + 2δ/1000", "# + 2·#/1000",
+                {layer.pipeDiameter, thicknessMm}, layer.outerDiameter, "м");
+
     check.volumeM3PerM =
         Pi * 0.25 * (layer.outerDiameter * layer.outerDiameter - layer.pipeDiameter * layer.pipeDiameter);
     check.coverM2PerM = Pi * layer.outerDiameter;

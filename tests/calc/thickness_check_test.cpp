@@ -367,11 +367,15 @@ TEST(HotLayerSurfaceTest, AnUnsettledCheckShowsNoFigures) {
     check.supplyHeatLoss = 89.1;
     check.settled = false;
     EXPECT_EQ(CheckLine(3, check),
-              "Проверка 50\u00A0мм: температура поверхности не найдена, цифры не получены");
+              "Проверка 50\u00A0мм — достаточна: температура поверхности не найдена, цифры не получены");
     EXPECT_EQ(CheckLine(5, check),
-              "Проверка 50\u00A0мм: тепловой баланс канала не сошелся, цифры не получены");
+              "Проверка 50\u00A0мм — достаточна: тепловой баланс канала не сошелся, цифры не получены");
     check.settled = true;
-    EXPECT_EQ(CheckLine(3, check), "Проверка 50\u00A0мм: t пов = 123,4\u00A0°C, q = 56,7\u00A0Вт/м");
+    EXPECT_EQ(CheckLine(3, check),
+              "Проверка 50\u00A0мм — достаточна: t пов = 123,4\u00A0°C, q = 56,7\u00A0Вт/м");
+    check.sufficient = false;
+    EXPECT_EQ(CheckLine(3, check),
+              "Проверка 50\u00A0мм — недостаточна: t пов = 123,4\u00A0°C, q = 56,7\u00A0Вт/м");
 }
 
 TEST(CylinderCatalogueTest, FindsTheRowWithinHalfAMillimetre) {

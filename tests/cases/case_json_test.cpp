@@ -187,7 +187,7 @@ TEST(PlainText, ShowsTheBoxesThenTheResultLine) {
     const std::string checked = PlainText(RunCase(norm));
     EXPECT_EQ(
         checked.substr(checked.rfind("Проверка")),
-        "Проверка 50\u00A0мм (тоньше расчетной): q = 205,0\u00A0Вт/м (норма 146,0), t пов = 30,8\u00A0°C\n");
+        "Проверка 50\u00A0мм — недостаточна: q = 205,0\u00A0Вт/м (норма 146,0), t пов = 30,8\u00A0°C\n");
 }
 
 // Every regime's answer names the cylinder with the figures of its own balance, and a check of the
@@ -264,7 +264,7 @@ TEST(CaseJson, SufficientFollowsTheShownThickness) {
         {"350", "80,0", true,
          "Толщина тепловой изоляции = 80,0 мм\nНорма тепловых потерь (Вт/м) = 140,0\n"
          "Цилиндр 108 × 80\u00A0мм: q = 140,0\u00A0Вт/м (норма 140,0), t пов = 47,7\u00A0°C\n"
-         "Проверка 80\u00A0мм: q = 140,0\u00A0Вт/м (норма 140,0), t пов = 47,7\u00A0°C\n"},
+         "Проверка 80\u00A0мм — достаточна: q = 140,0\u00A0Вт/м (норма 140,0), t пов = 47,7\u00A0°C\n"},
         {"350,5", "80,1", false, nullptr},
     };
     for (const auto& c : cases) {
@@ -287,7 +287,7 @@ TEST(CaseJson, SufficientFollowsTheShownThickness) {
             EXPECT_EQ(plain, c.plain);
         }
         EXPECT_EQ(plain.find("недостаточен") == std::string::npos, c.sufficient);
-        EXPECT_EQ(plain.find("тоньше расчетной") == std::string::npos, c.sufficient);
+        EXPECT_EQ(plain.find("недостаточна") == std::string::npos, c.sufficient);
     }
 }
 

@@ -117,7 +117,7 @@ TEST_F(ReportOutputTest, PrintsTheTitleTheWarningAndTheCheck) {
     const QString text = WithoutBlanks(PdfPageText(path, 1));
     for (const QString& expected :
          {u"Объект:Котельная№2,теплотрассаТ1"_s, u"Исполнитель:ИвановИ.И."_s, u"Датарасчета:16.12.2026"_s,
-          u"Ширинаканаланедостаточна:нужнонеменее0,61м"_s, u"Проверка40мм:"_s})
+          u"Ширинаканаланедостаточна:нужнонеменее0,61м"_s, u"Проверка40мм—достаточна:"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " is not on the page";
     EXPECT_EQ(text.count(u"Ширинаканаланедостаточна"_s), 1);
 }

@@ -337,7 +337,7 @@ TEST(ScheduleText, ACheckedThicknessAndAChannelWarningReachTheRow) {
     const std::string cell = ScheduleCellText(lines[0], figures[0], 1, ColumnFigures);
     ASSERT_TRUE(figures[0].result.check.has_value());
     const std::string check = CheckedThicknessText(figures[0]);
-    EXPECT_EQ(check.rfind("проверка 100\u00A0мм: t пов ", 0), 0u) << check;
+    EXPECT_EQ(check.rfind("проверка 100\u00A0мм — достаточна: t пов ", 0), 0u) << check;
     EXPECT_EQ(cell, CylinderFiguresText(figures[0]) + "; " + check);
     EXPECT_EQ(ScheduleCellText(lines[2], figures[2], 3, ColumnFigures), CylinderFiguresText(figures[2]))
         << "a run without a check shows the cylinder's figures alone";
