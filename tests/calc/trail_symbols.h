@@ -53,7 +53,8 @@ inline std::vector<std::string> Symbols(const std::string& text) {
         std::size_t length = 0;
         const char32_t c = CodePoint(text, at, length);
         // A letter inside a word of text («или», «Ду») starts no symbol.
-        if ((IsLatin(c) || IsGreek(c)) && c != U'π' && !IsWordLetter(previous) && !(previous >= U'а' && previous <= U'я')) {
+        if ((IsLatin(c) || IsGreek(c)) && c != U'π' && !IsWordLetter(previous) &&
+            !(previous >= U'а' && previous <= U'я')) {
             std::size_t end = at + length;
             for (const char* whole : {"exp", "ln", "tm", "Bmin", "Hmin"}) {
                 const std::string w = whole;
@@ -88,7 +89,8 @@ inline std::vector<std::string> Symbols(const std::string& text) {
 /// The symbols `text` defines: each that stands right before « = ».
 inline std::set<std::string> Defined(const std::string& text) {
     std::set<std::string> defined;
-    for (std::size_t equals = text.find(" = "); equals != std::string::npos; equals = text.find(" = ", equals + 1)) {
+    for (std::size_t equals = text.find(" = "); equals != std::string::npos;
+         equals = text.find(" = ", equals + 1)) {
         std::size_t start = text.rfind(' ', equals - 1);
         start = start == std::string::npos ? 0 : start + 1;
         for (const std::string& symbol : Symbols(text.substr(start, equals - start)))
