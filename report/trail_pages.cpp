@@ -114,6 +114,13 @@ Block TitleBlock(const TrailSection& section, int number) {
     return block;
 }
 
+// The title again at the top of a page its steps go on to.
+Block ContinuedTitleBlock(const TrailSection& section, int number) {
+    Block block{TrailSectionName(number) + u" continued"_s, {}};
+    AddWrapped(block, QString::fromStdString(section.title) + u" (продолжение)"_s, TitleLeft, Hang, true);
+    return block;
+}
+
 // A step as TrailStepLines writes it: the numbered head, then the lines it indents.
 Block StepBlock(const TrailStep& step, int section, int number) {
     Block block{TrailStepName(section, number), {}};
@@ -243,8 +250,12 @@ std::vector<ReportPage> TrailPages(const ReportPage& first, const std::vector<Tr
         pager.Put(title, SectionGap);
         for (std::size_t k = 0; k < steps.size(); ++k) {
             // The first step stays under its title; only one taller than a page is parted.
-            if (k > 0 && !pager.AtTop() && !pager.Fits(StepGap + steps[k].Height()))
+            if (k > 0 && !pager.AtTop() && !pager.Fits(StepGap + steps[k].Height())) {
                 pager.NewPage();
+                pager.Put(ContinuedTitleBlock(sections[s], section), 0.0);
+                pager.Put(steps[k], TitleGap);
+                continue;
+            }
             pager.Put(steps[k], k == 0 ? TitleGap : StepGap);
         }
     }

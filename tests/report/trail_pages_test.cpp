@@ -232,6 +232,30 @@ TEST_F(TrailPagesTest, ATitleNeverStaysAloneAtTheFootOfAPage) {
     EXPECT_TRUE(titleMoved) << "no case put the second title at a page break";
 }
 
+// A page that a section's steps go on to opens with the section's title, marked as continued; a page
+// that a section opens on has its title alone.
+TEST_F(TrailPagesTest, ASectionGoingOnToTheNextPageRepeatsItsTitle) {
+    FillReport(State());
+    const ReportPage& first = form->QuickRep1;
+    const std::vector<TrailSection> sections =
+        Sections({{"Расчет толщины тепловой изоляции", ShortSteps(80)}, {"Подбор цилиндра", ShortSteps(2)}});
+    const std::vector<ReportPage> pages = TrailPages(first, sections);
+    ASSERT_GE(pages.size(), 2u);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        bool carriesSection1 = false;
+        for (const auto& element : pages[p].Elements())
+            carriesSection1 = carriesSection1 || element->name.startsWith(u"TrailStep 1."_s);
+        const ReportElement* continued = pages[p].Find(TrailSectionName(1) + u" continued"_s);
+        const bool opensSection1 = pages[p].Find(TrailSectionName(1)) != nullptr;
+        EXPECT_EQ(continued != nullptr, carriesSection1 && !opensSection1);
+        if (continued != nullptr) {
+            EXPECT_EQ(continued->caption, u"Расчет толщины тепловой изоляции (продолжение)"_s);
+        }
+    }
+    EXPECT_EQ(pages.back().Find(TrailSectionName(2) + u" continued"_s), nullptr);
+}
+
 // The trail of a real calculation with its cylinder and a checked thickness.
 TEST_F(TrailPagesTest, ARealTrailWithItsCheck) {
     for (const LongTrailCase& c : LongTrailCases) {
