@@ -68,6 +68,11 @@ std::string TrailNumber(double value) {
     return WithMinus(text.substr(0, e)) + "·10^" + power;
 }
 
+std::string TrailEquals(const std::string& symbol, double value, const std::string& unit) {
+    return symbol + NoBreakSpace + "=" + NoBreakSpace + TrailNumber(value) +
+           (unit.empty() ? std::string() : NoBreakSpace + unit);
+}
+
 std::string TrailTerm(double value) {
     const std::string text = TrailNumber(value);
     const bool needsParentheses = std::signbit(value) || text.find('^') != std::string::npos;
@@ -152,8 +157,8 @@ void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double
           "# + (# − #)·(# − #)/(# − #)",
           {cells.lowValue, key, cells.lowKey, cells.highValue, cells.lowValue, cells.highKey, cells.lowKey},
           value, text.unit,
-          "линейная интерполяция между столбцами " + k + "′ = " + TrailNumber(cells.lowKey) + " и " + k +
-              "″ = " + TrailNumber(cells.highKey) + NoBreakSpace + text.keyUnit);
+          "линейная интерполяция между столбцами " + TrailEquals(k + "′", cells.lowKey) + " и " +
+              TrailEquals(k + "″", cells.highKey, text.keyUnit));
 }
 
 namespace {
@@ -224,7 +229,7 @@ void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterD
                       TrailCount(solution.steps, "шаг", "шага", "шагов");
     if (solution.bisected)
         how += " без сходимости, корень найден делением отрезка пополам";
-    how += "; невязка |D − exp(a − b/D)| = " + TrailNumber(residual) + " м";
+    how += "; невязка |D − exp(a − b/D)| = " + TrailNumber(residual) + NoBreakSpace + "м";
     // Written as D = exp(a − b/D), both sides in metres, so that they agree within the solver's own
     // tolerance of 0.00001 m whatever the size of D.
     Equation("Наружный диаметр изоляции — корень уравнения ln D = a − b/D", "D = exp(a − b/D)",

@@ -13,6 +13,9 @@
 /// sign, a very large or small number as «m·10^(e)».
 std::string TrailNumber(double value);
 
+/// «tт = 50 °С» for a note: the symbol, the number and its unit held on one line by no-break spaces.
+std::string TrailEquals(const std::string& symbol, double value, const std::string& unit = {});
+
 /// TrailNumber, with a negative number in parentheses so that it can stand inside an expression.
 std::string TrailTerm(double value);
 

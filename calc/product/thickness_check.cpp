@@ -262,9 +262,9 @@ ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm, CalcTr
     check.sufficient = thicknessMm >= ShownThicknessMm(record[Thickness]);
     trail.Taken("Проверяемая толщина изоляции", "δ", thicknessMm, "мм",
                 std::string("толщина, которую проверяют; ") +
-                    (check.sufficient ? "достаточна: не меньше" : "недостаточна: меньше") +
-                    " расчетной δр = " + TrailNumber(ShownThicknessMm(record[Thickness])) + NoBreakSpace +
-                    "мм (то же требование, что к цилиндру)");
+                    (check.sufficient ? "достаточна: не меньше" : "недостаточна: меньше") + " расчетной " +
+                    TrailEquals("δр", ShownThicknessMm(record[Thickness]), "мм") +
+                    " (то же требование, что к цилиндру)");
     trail.Value("Наружный диаметр изоляции", "D = d + 2δ/1000", "# + 2·#/1000",
                 {layer.pipeDiameter, thicknessMm}, layer.outerDiameter, "м");
 
@@ -291,10 +291,10 @@ ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm, CalcTr
     default:
         break;
     }
-    trail.Value("Объем изоляции на 1 м", "V = π(D² − d²)/4", "π·(#² − #²)/4",
+    trail.Value("Объем изоляции на 1\u00A0м", "V = π(D² − d²)/4", "π·(#² − #²)/4",
                 {layer.outerDiameter, layer.pipeDiameter}, check.volumeM3PerM, "м³/м");
-    trail.Value("Площадь покровного слоя на 1 м", "F = πD", "π·#", {layer.outerDiameter}, check.coverM2PerM,
-                "м²/м");
+    trail.Value("Площадь покровного слоя на 1\u00A0м", "F = πD", "π·#", {layer.outerDiameter},
+                check.coverM2PerM, "м²/м");
     return check;
 }
 
@@ -341,7 +341,7 @@ CylinderChoice ChooseCylinder(const CalcState& state, CalcTrail* steps) {
         }
     }
     trail.Taken("Расчетная толщина изоляции", "δр", thicknessMm, "мм",
-                "расчет толщины тепловой изоляции, округлено до 0,1 мм, как в результатах расчета");
+                "расчет толщины тепловой изоляции, округлено до 0,1\u00A0мм, как в результатах расчета");
     trail.Taken(
         "Толщина цилиндра", "δц", chosen, "мм",
         std::string(CylinderCatalogueName) + ": толщины на внутренний диаметр " +

@@ -35,8 +35,8 @@ void TrailChange(TrailWriter& trail, const ChannelIteration& step, int iteration
                   std::to_string(iterations) + "-го приближения";
     trail.Value("Изменение " + symbol + " на последнем приближении (с осреднением)",
                 "Δ = |" + symbol + " − " + symbol + "′|/2", "(# − #)/2", {high, low}, step.change, "",
-                symbol + " = " + TrailNumber(most->before) + " — значение, с которым начато приближение, " +
-                    symbol + "′ = " + TrailNumber(most->after) + " — найденное в нем; " + ended);
+                TrailEquals(symbol, most->before) + " — значение, с которым начато приближение, " +
+                    TrailEquals(symbol + "′", most->after) + " — найденное в нем; " + ended);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "calc_state.h"
 #include "calc_trail.h"
 #include "field_exchange.h"
+#include "number_text.h"
 #include "regime_outcome.h"
 #include "regimes.h"
 #include "solver.h"
@@ -164,7 +165,7 @@ std::string PlacementText(int indoor) {
 std::string NormTableText(int indoor, int longService, double pipeDiameter) {
     return "СНиП 2.04.14-88, нормы плотности теплового потока: " + PlacementText(indoor) +
            (longService != 0 ? ", свыше 5000 ч в год" : ", не более 5000 ч в год") + "; строка диаметра " +
-           TrailNumber(pipeDiameter) + " м";
+           TrailNumber(pipeDiameter) + NoBreakSpace + "м";
 }
 
 std::string AlphaSource(int indoor, int metal) {

@@ -192,15 +192,13 @@ void ShowChannelLayer(const ChannelConditions& channel, double supplyLoss, const
     trail.Value("Ширина канала, нужная изолированным трубопроводам", "Bmin = 2D + 0,3", "2·# + 0,3",
                 {outerDiameter}, 2.0 * outerDiameter + WidthClearance, "м",
                 "принято: 0,3 м — просветы между трубопроводами и стенками канала в сумме по ширине, "
-                "запас на монтаж; ширина канала B = " +
-                    TrailNumber(channel.width) + NoBreakSpace + "м" +
-                    (narrow ? ": недостаточна" : ": достаточна"));
+                "запас на монтаж; ширина канала " +
+                    TrailEquals("B", channel.width, "м") + (narrow ? ": недостаточна" : ": достаточна"));
     trail.Value("Высота канала, нужная изолированным трубопроводам", "Hmin = D + 0,15", "# + 0,15",
                 {outerDiameter}, outerDiameter + HeightClearance, "м",
                 "принято: 0,15 м — просветы над трубопроводом и под ним в сумме, запас на монтаж; "
-                "высота канала H = " +
-                    TrailNumber(channel.height) + NoBreakSpace + "м" +
-                    (low ? ": недостаточна" : ": достаточна"));
+                "высота канала " +
+                    TrailEquals("H", channel.height, "м") + (low ? ": недостаточна" : ": достаточна"));
     trail.Thickness(outerDiameter, channel.pipeDiameter, thickness * MillimetresPerMetre);
     for (const std::string& warning : ChannelSizeWarnings(record))
         ShowInfo(warning);
@@ -257,7 +255,7 @@ void CalcChannel() {
     trail.Lookup({"Нормативная плотность теплового потока подающего трубопровода", "q1", "Вт/м", "t1", "°С",
                   std::string("СНиП 2.04.14-88, нормы для тепловых сетей в каналах: ") +
                       (longService != 0 ? "свыше 5000 ч в год" : "не более 5000 ч в год") +
-                      "; строка диаметра " + TrailNumber(cells.rowKey) + " м"},
+                      "; строка диаметра " + TrailNumber(cells.rowKey) + NoBreakSpace + "м"},
                  cells, channel.supplyTemp, supplyLoss);
 
     const double airResistance = ChannelAirResistance(channel);

@@ -27,7 +27,7 @@ std::string TableConditions(int number) {
 
 // Why a pipe whose diameter is no row's own takes the row it takes.
 std::string RowChoiceText(Sp61RowChoice choice, double pipeDiameter) {
-    const std::string pipe = "d = " + TrailNumber(pipeDiameter * MillimetresPerMetre) + " мм";
+    const std::string pipe = TrailEquals("d", pipeDiameter * MillimetresPerMetre, "мм");
     switch (choice) {
     case Sp61RowChoice::BelowFirst:
         return "первая: " + pipe + " меньше наружного диаметра первой строки";
@@ -42,10 +42,10 @@ std::string RowChoiceText(Sp61RowChoice choice, double pipeDiameter) {
 std::string RoundsText(const Sp61MeanTempRounds& iteration) {
     const std::string rounds = TrailCount(iteration.rounds, "приближение", "приближения", "приближений");
     const std::string from =
-        "последовательные приближения от tm₀ = " + TrailNumber(iteration.start) + " °С: ";
+        "последовательные приближения от " + TrailEquals("tm₀", iteration.start, TempUnit) + ": ";
     if (iteration.settled)
         return from + rounds + ", последнее изменило tm менее чем на " +
-               FigureText(Sp61MeanTempTolerance, 6) + " °С";
+               FigureText(Sp61MeanTempTolerance, 6) + NoBreakSpace + TempUnit;
     return from + rounds + " без сходимости, взято последнее";
 }
 
@@ -66,18 +66,18 @@ void TrailMeanTempEnd(TrailWriter& trail, const Sp61LayerConditions& c, double m
                    "tm = (tт + tп)/2", "# = (# + #)/2", {meanTemp, c.coolantTemp, surfaceTemp},
                    {meanTemp, (c.coolantTemp + surfaceTemp) / 2}, meanTemp, TempUnit,
                    "изменение tm в последнем приближении: " +
-                       TrailNumber(std::fabs(iteration.nextMeanTemp - meanTemp)) + " °С");
+                       TrailNumber(std::fabs(iteration.nextMeanTemp - meanTemp)) + NoBreakSpace + TempUnit);
 }
 
 } // namespace
 
 std::string Sp61AlphaSource(bool indoor, bool metalCover, Sp61Wind wind) {
-    std::string source = std::string(Norm) + "табл. В.2: ";
+    std::string source = std::string(Norm) + "табл.\u00A0В.2: ";
     if (indoor)
         return source + (metalCover ? "в помещении, покрытие с низкой излучательной способностью (металл)"
                                     : "в помещении, покрытие с высокой излучательной способностью");
     return source + "на открытом воздухе, скорость ветра " + std::to_string(WindRowOf(wind).metresPerSecond) +
-           " м/с";
+           NoBreakSpace + "м/с";
 }
 
 void TrailSp61Alpha(TrailWriter& trail, bool indoor, bool metalCover, Sp61Wind wind, double alpha) {
@@ -87,14 +87,14 @@ void TrailSp61Alpha(TrailWriter& trail, bool indoor, bool metalCover, Sp61Wind w
 
 void TrailSp61TableFlux(TrailWriter& trail, const Sp61FluxTable& table, const Sp61TableFlux& flux,
                         double pipeDiameter, double coolantTemp) {
-    std::string row = std::string(Norm) + "табл. " + std::to_string(table.number) + " (" +
+    std::string row = std::string(Norm) + "табл.\u00A0" + std::to_string(table.number) + " (" +
                       TableConditions(table.number) + "), ";
     if (flux.rowChoice == Sp61RowChoice::OwnDiameter)
-        row += "Ду " + std::to_string(flux.nominalBore) + " (" +
+        row += "Ду\u00A0" + std::to_string(flux.nominalBore) + " (" +
                MillimetreText(flux.cells.rowKey * MillimetresPerMetre) + NoBreakSpace + "мм)";
     else
-        row += "строка Ду " + std::to_string(flux.nominalBore) + " (наружный диаметр " +
-               MillimetreText(flux.cells.rowKey * MillimetresPerMetre) + " мм), " +
+        row += "строка Ду\u00A0" + std::to_string(flux.nominalBore) + " (наружный диаметр " +
+               MillimetreText(flux.cells.rowKey * MillimetresPerMetre) + NoBreakSpace + "мм), " +
                RowChoiceText(flux.rowChoice, pipeDiameter);
     trail.Lookup({"Норма плотности теплового потока по таблице", "qтабл", FluxUnit, "tт", TempUnit, row},
                  flux.cells, coolantTemp, flux.heatFlux);
@@ -102,7 +102,8 @@ void TrailSp61TableFlux(TrailWriter& trail, const Sp61FluxTable& table, const Sp
 
 void TrailSp61Norm(TrailWriter& trail, Sp61Region region, bool indoor, const Sp61Figures& figures) {
     trail.Taken("Региональный коэффициент нормы", "Kр", figures.regionalFactor, "",
-                std::string(Norm) + "табл. 13: " + RegionRowOf(region).name + ", " + PlacementText(indoor));
+                std::string(Norm) + "табл.\u00A013: " + RegionRowOf(region).name + ", " +
+                    PlacementText(indoor));
     trail.Value("Нормативная плотность теплового потока с учетом района", "qн = qтабл·Kр", "#·#",
                 {figures.tableHeatFlux, figures.regionalFactor}, figures.normHeatFlux, FluxUnit);
 }
@@ -111,7 +112,7 @@ void TrailSp61SupportFactor(TrailWriter& trail, Sp61Supports supports, int nomin
                             double supportFactor) {
     const std::string bores = nominalBore < Sp61SupportStepBore ? "менее " : "от ";
     trail.Taken("Коэффициент дополнительных потерь теплоты через опоры", "K", supportFactor, "",
-                std::string(Norm) + "табл. В.1: " + SupportRowOf(supports).name + ", Ду " +
+                std::string(Norm) + "табл.\u00A0В.1: " + SupportRowOf(supports).name + ", Ду " +
                     std::to_string(nominalBore) + " (" + bores + std::to_string(Sp61SupportStepBore) + ")");
 }
 

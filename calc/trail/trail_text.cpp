@@ -2,6 +2,7 @@
 
 #include "calc_record.h"
 #include "calc_state.h"
+#include "number_text.h"
 #include "thickness_check.h"
 #include "trail_writer.h"
 
@@ -9,8 +10,14 @@ namespace {
 
 const char* const Indent = "   ";
 
+// «= 0,159 м» closing a step's line, held together by no-break spaces so that a line break never
+// parts the value from its sign or its unit.
 std::string ValueWithUnit(const TrailStep& step) {
-    return TrailNumber(step.value) + (step.unit.empty() ? "" : " " + step.unit);
+    return TrailNumber(step.value) + (step.unit.empty() ? "" : NoBreakSpace + step.unit);
+}
+
+std::string EqualsValue(const TrailStep& step) {
+    return std::string(NoBreakSpace) + "=" + NoBreakSpace + ValueWithUnit(step);
 }
 
 // The symbol an equation solves for: the left side of its formula when that is a lone symbol.
@@ -49,16 +56,16 @@ std::vector<std::string> TrailStepLines(const TrailStep& step, int number) {
         lines.push_back(head + step.what);
         lines.push_back(Indent + step.formula);
         lines.push_back(Indent + step.substituted);
-        lines.push_back(Indent + RootSymbol(step) + " = " + ValueWithUnit(step));
+        lines.push_back(Indent + RootSymbol(step) + EqualsValue(step));
         break;
     case TrailKind::Value:
         lines.push_back(head + step.what);
         if (step.formula.find(" = ") != std::string::npos)
             lines.push_back(Indent + step.formula);
         if (step.substituted == step.formula + " = " + TrailTerm(step.value))
-            lines.push_back(Indent + step.formula + " = " + ValueWithUnit(step));
+            lines.push_back(Indent + step.formula + EqualsValue(step));
         else
-            lines.push_back(Indent + step.substituted + " = " + ValueWithUnit(step));
+            lines.push_back(Indent + step.substituted + EqualsValue(step));
         break;
     }
     // A value taken as it is comes from somewhere; a computed one may say how it was found.
@@ -86,7 +93,7 @@ std::vector<TrailSection> MakeTrailSections(const CalcTrail& calculation, const 
     if (!cylinder.empty())
         sections.push_back({"Подбор цилиндра", cylinder});
     if (checkMm && !check.empty())
-        sections.push_back({"Проверка толщины " + TrailNumber(*checkMm) + " мм", check});
+        sections.push_back({"Проверка толщины " + TrailNumber(*checkMm) + NoBreakSpace + "мм", check});
     return sections;
 }
 

@@ -86,8 +86,10 @@ inline std::vector<std::string> Symbols(const std::string& text) {
     return symbols;
 }
 
-/// The symbols `text` defines: each that stands right before « = ».
-inline std::set<std::string> Defined(const std::string& text) {
+/// The symbols `text` defines: each that stands right before « = » (the spaces may be no-break ones).
+inline std::set<std::string> Defined(std::string text) {
+    for (std::size_t nbsp = text.find("\u00A0"); nbsp != std::string::npos; nbsp = text.find("\u00A0"))
+        text.replace(nbsp, 2, " ");
     std::set<std::string> defined;
     for (std::size_t equals = text.find(" = "); equals != std::string::npos;
          equals = text.find(" = ", equals + 1)) {

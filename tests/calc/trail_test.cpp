@@ -17,6 +17,7 @@
 #include "worked_case_calculation.h"
 #include "worked_cases.h"
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -450,6 +451,23 @@ TEST_F(TrailOfRegime, DefinesEverySymbolBeforeAFormulaUsesIt) {
                                                        << section.title << ": " << step.what << ")";
             }
     }
+}
+
+// The trail's own texts hold together what a line break must not part: a table's number, a value
+// with its sign and unit.
+TEST_F(TrailOfRegime, HoldsATableNumberAndAValueWithItsUnitOnOneLine) {
+    State().Norm[1].set = NormSet::Sp61;
+    Calculate(1, {{PipeDiameter, "159"}, {CoolantTemp, "150"}, {AirTemp, "5"}});
+    ASSERT_EQ(State().Refused[1], 0);
+    const std::string text = TrailSectionsText(CurrentTrailSections(State(), 50.0));
+    for (const char* together : {"табл.\u00A0В.2", "табл.\u00A03", "d\u00A0=\u00A00,159\u00A0м",
+                                 "tт\u00A0=\u00A0150\u00A0°С", "столбец 150\u00A0°С"})
+        EXPECT_NE(text.find(together), std::string::npos) << together;
+    EXPECT_EQ(text.find("табл. "), std::string::npos);
+    for (const char* unit : {" °С", " м", " мм", " Вт/м"})
+        for (std::size_t at = text.find(unit); at != std::string::npos; at = text.find(unit, at + 1))
+            EXPECT_FALSE(at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1])))
+                << "a unit after a plain space: «" << text.substr(at > 20 ? at - 20 : 0, 40) << "»";
 }
 
 // The trail is part of the calculation's state: two states whose trails differ in any part of a step
