@@ -138,7 +138,8 @@ TEST(TrailAnswer, ACsvRowWithTrailOneEndsWithTheTrailsText) {
     const std::size_t asked = text.find("\"Расчет толщины тепловой изоляции\n1. ");
     ASSERT_NE(asked, std::string::npos);
     EXPECT_EQ(text.find("\"Расчет толщины тепловой изоляции", asked + 1), std::string::npos);
-    EXPECT_NE(text.find("δ = 1000·(0,2750355733 − 0,108)/2\u00A0=\u00A083,51778667\u00A0мм"), std::string::npos);
+    EXPECT_NE(text.find("δ = 1000·(0,2750355733 − 0,108)/2\u00A0=\u00A083,51778667\u00A0мм"),
+              std::string::npos);
 }
 
 } // namespace
