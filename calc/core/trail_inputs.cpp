@@ -5,6 +5,7 @@
 #include "units.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -16,14 +17,14 @@ struct InputSymbol {
     double scale; ///< from the record's unit to the unit written
 };
 
-constexpr InputSymbol AirTempInput = {AirTemp, "Температура окружающего воздуха", "tв", "°С", 1.0};
-constexpr InputSymbol PipeInput = {PipeDiameter, "Наружный диаметр трубопровода", "d", "м", 1.0};
-constexpr InputSymbol CoolantInput = {CoolantTemp, "Температура теплоносителя", "tт", "°С", 1.0};
+constexpr InputSymbol AirTempInput = {AirTemp, "температура окружающего воздуха", "tв", "°С", 1.0};
+constexpr InputSymbol PipeInput = {PipeDiameter, "наружный диаметр трубопровода", "d", "м", 1.0};
+constexpr InputSymbol CoolantInput = {CoolantTemp, "температура теплоносителя", "tт", "°С", 1.0};
 
 void Write(TrailWriter& trail, const double* record, std::initializer_list<InputSymbol> inputs) {
     for (const InputSymbol& input : inputs)
-        trail.Taken(input.what, input.symbol, record[input.field] * input.scale, input.unit,
-                    "исходные данные");
+        trail.Taken(std::string("Исходные данные: ") + input.what, input.symbol,
+                    record[input.field] * input.scale, input.unit, "");
 }
 
 } // namespace
@@ -38,34 +39,34 @@ void TrailInputs(TrailWriter& trail, int regime, const double* record) {
               {AirTempInput,
                PipeInput,
                CoolantInput,
-               {RelHumidity, "Относительная влажность окружающего воздуха", "φ", "%", 1.0}});
+               {RelHumidity, "относительная влажность окружающего воздуха", "φ", "%", 1.0}});
         break;
     case 3:
         Write(trail, record,
               {AirTempInput,
                PipeInput,
                CoolantInput,
-               {SurfaceTemp, "Заданная температура на поверхности изоляции", "tп", "°С", 1.0}});
+               {SurfaceTemp, "заданная температура на поверхности изоляции", "tп", "°С", 1.0}});
         break;
     case 4:
         // The wall thickness is typed and kept in millimetres.
         Write(trail, record,
               {AirTempInput,
                PipeInput,
-               {WallThickness, "Толщина стенки трубы", "s", "мм", 1.0},
-               {WaterStartTemp, "Начальная температура воды", "tн", "°С", 1.0},
-               {StandstillHours, "Заданное время прекращения движения воды", "z", "ч", 1.0}});
+               {WallThickness, "толщина стенки трубы", "s", "мм", 1.0},
+               {WaterStartTemp, "начальная температура воды", "tн", "°С", 1.0},
+               {StandstillHours, "заданное время прекращения движения воды", "z", "ч", 1.0}});
         break;
     case 5:
         Write(trail, record,
-              {{GroundTemp, "Температура грунта на глубине оси канала", "tгр", "°С", 1.0},
-               {GroundConductivity, "Теплопроводность грунта", "λгр", "Вт/(м·°С)", 1.0},
-               {ChannelDepth, "Глубина заложения оси канала", "h", "м", 1.0},
-               {ChannelHeight, "Высота канала", "H", "м", 1.0},
-               {ChannelWidth, "Ширина канала", "B", "м", 1.0},
-               {NetworkDiameter, "Наружный диаметр подающего и обратного трубопроводов", "d", "м", 1.0},
-               {SupplyTemp, "Температура воды в подающем трубопроводе", "t1", "°С", 1.0},
-               {ReturnTemp, "Температура воды в обратном трубопроводе", "t2", "°С", 1.0}});
+              {{GroundTemp, "температура грунта на глубине оси канала", "tгр", "°С", 1.0},
+               {GroundConductivity, "теплопроводность грунта", "λгр", "Вт/(м·°С)", 1.0},
+               {ChannelDepth, "глубина заложения оси канала", "h", "м", 1.0},
+               {ChannelHeight, "высота канала", "H", "м", 1.0},
+               {ChannelWidth, "ширина канала", "B", "м", 1.0},
+               {NetworkDiameter, "наружный диаметр подающего и обратного трубопроводов", "d", "м", 1.0},
+               {SupplyTemp, "температура воды в подающем трубопроводе", "t1", "°С", 1.0},
+               {ReturnTemp, "температура воды в обратном трубопроводе", "t2", "°С", 1.0}});
         break;
     default:
         break;
