@@ -192,26 +192,26 @@ void FillSp61Rows(TForm2& form, const RegimeOf& s) {
     const bool normTaken = taken && f.table != 0;
     const bool normChoicesEntered = !taken || Sp61RegionEntered(r, f);
     if (normChoicesEntered) {
-        add("Район строительства (табл. 13)", RegionRowOf(choice.region).name);
-        add("Опоры трубопровода; коэффициент K (табл. В.1)",
+        add("Район строительства (табл.\u00A013)", RegionRowOf(choice.region).name);
+        add("Опоры трубопровода; коэффициент K (табл.\u00A0В.1)",
             "опоры " + SupportsCaption(choice.supports) +
                 (normTaken ? "; " + NormFactorText(f.supportFactor) : ""));
     }
     const std::string alpha = taken ? NormFactorText(f.outerAlpha) : std::string();
     if (outdoors)
-        add("Скорость ветра (м/с); коэффициент теплоотдачи α (табл. В.2)",
+        add("Скорость ветра (м/с); теплоотдача α (табл.\u00A0В.2)",
             WindCaption(choice.wind) + (taken ? "; " + alpha : ""));
     else
-        add("Коэффициент теплоотдачи α (табл. В.2)", alpha);
+        add("Коэффициент теплоотдачи α (табл.\u00A0В.2)", alpha);
     if (r == 1 && taken)
-        add("Норма по табл. " + std::to_string(f.table) + ", Ду " + std::to_string(f.nominalBore) +
+        add("Норма по табл.\u00A0" + std::to_string(f.table) + ", Ду\u00A0" + std::to_string(f.nominalBore) +
                 " (Вт/м); региональный коэффициент",
             FigureText(f.tableHeatFlux) + "; " + NormFactorText(f.regionalFactor));
     if (r != 3)
         return;
     // Regime 3's hours of service choose the norm's table; regime 1 prints them among its inputs.
     if (normTaken)
-        add("Норма по табл. " + std::to_string(f.table) + ", Ду " + std::to_string(f.nominalBore) +
+        add("Норма по табл.\u00A0" + std::to_string(f.table) + ", Ду\u00A0" + std::to_string(f.nominalBore) +
                 " (Вт/м); число часов работы в год; региональный коэффициент",
             FigureText(f.tableHeatFlux) + "; " + HoursText(s) + "; " + NormFactorText(f.regionalFactor));
     else if (!taken) // hours that chose no table did not enter the calculation
