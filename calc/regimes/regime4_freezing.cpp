@@ -87,7 +87,7 @@ void TrailHeats(TrailWriter& trail, const FreezingHeats& heats, double pipeDiame
                 {heats.waterArea, WaterDensity, WaterLatentHeat, FreezeTemp, airTemp}, heats.freezing,
                 "Вт·ч/(м·°С)",
                 "L = 334/3,6 Вт·ч/кг — удельная теплота замерзания воды; принято: 0,25 — доля воды, которой "
-                "дают замерзнуть: лед у стенки, пока вода в середине трубы не замерзла, трубу не разрывает");
+                "допускают замерзнуть за время прекращения движения, чтобы трубопровод не перемерз целиком");
 }
 
 } // namespace
