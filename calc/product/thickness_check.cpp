@@ -203,6 +203,7 @@ void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& chec
         {heat.channelTemp, channel.groundTemp + ChannelHeatFactor * (heat.supplyLoss + heat.returnLoss) *
                                                     (airResistance + groundResistance)},
         heat.channelTemp, TempUnit, "корень — tк; множитель 1,15 — как в расчете режима");
+    TrailChannelFit(trail, channel, layer.outerDiameter, false);
 }
 
 double PipeDiameterOf(int regime, const double* record) {

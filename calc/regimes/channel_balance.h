@@ -19,6 +19,11 @@ struct ChannelConditions {
     double alpha = 0;              ///< W/(m²·°C), insulation surface to the channel air
 };
 
+/// Clearances between the insulated pipes and the channel walls, m: across the width, beside and
+/// between both pipes, and across the height, above and below them.
+constexpr double WidthClearance = 0.3;
+constexpr double HeightClearance = 0.15;
+
 /// The loss of both pipes starts as one and a half times the supply pipe's.
 constexpr double StartLossRatio = 1.5;
 /// Heat reaching the channel through supports and fittings adds 15 % to that of the pipes.

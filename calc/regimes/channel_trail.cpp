@@ -100,3 +100,25 @@ void TrailChannelSizing(TrailWriter& trail, const ChannelConditions& channel, do
                 "(# + #)/#", {supplyLoss, step.returnLoss, supplyLoss}, step.newRatio, "");
     TrailChange(trail, step, sizing.iterations);
 }
+
+void TrailChannelFit(TrailWriter& trail, const ChannelConditions& channel, double outerDiameter,
+                     bool sayClearances) {
+    const double width = 2.0 * outerDiameter + WidthClearance;
+    const double height = outerDiameter + HeightClearance;
+    const std::string widthNote =
+        sayClearances ? "принято: 0,3 м — просветы между трубопроводами и стенками канала в сумме по ширине, "
+                        "запас на монтаж; "
+                      : "просветы 0,3 м — как в расчете режима; ";
+    const std::string heightNote = sayClearances
+                                       ? "принято: 0,15 м — просветы над трубопроводом и под ним в сумме, "
+                                         "запас на монтаж; "
+                                       : "просветы 0,15 м — как в расчете режима; ";
+    trail.Value("Ширина канала, нужная изолированным трубопроводам", "Bmin = 2D + 0,3", "2·# + 0,3",
+                {outerDiameter}, width, "м",
+                widthNote + "ширина канала " + TrailEquals("B", channel.width, "м") +
+                    (width > channel.width ? ": недостаточна" : ": достаточна"));
+    trail.Value("Высота канала, нужная изолированным трубопроводам", "Hmin = D + 0,15", "# + 0,15",
+                {outerDiameter}, height, "м",
+                heightNote + "высота канала " + TrailEquals("H", channel.height, "м") +
+                    (height > channel.height ? ": недостаточна" : ": достаточна"));
+}

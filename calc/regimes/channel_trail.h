@@ -16,6 +16,11 @@ struct ChannelSizing;
 void TrailChannelResistances(TrailWriter& trail, const ChannelConditions& channel, double airResistance,
                              double groundResistance);
 
+/// Steps of the width and the height the insulated pipes of outer diameter `outerDiameter` need, each
+/// saying whether the channel gives it; the first time in a trail they say what the clearances are.
+void TrailChannelFit(TrailWriter& trail, const ChannelConditions& channel, double outerDiameter,
+                     bool sayClearances);
+
 /// Steps of the sizing: its start values, then its last iteration up to the root found and the
 /// change that ended the iteration.
 void TrailChannelSizing(TrailWriter& trail, const ChannelConditions& channel, double supplyLoss,

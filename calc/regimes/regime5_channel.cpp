@@ -85,9 +85,6 @@ namespace {
 
 // Heat-transfer coefficient from the insulation surface to the channel air, W/(m²·°C).
 constexpr double AlphaInChannel = 11.0;
-// Clearances between the insulated pipes and the channel walls, m: across the width and the height.
-constexpr double WidthClearance = 0.3;
-constexpr double HeightClearance = 0.15;
 
 // The size a channel needs, in metres rounded up to whole centimetres, so that the size it names is
 // enough; the tiny excess of floating-point sums does not count as a centimetre more.
@@ -187,18 +184,7 @@ void ShowChannelLayer(const ChannelConditions& channel, double supplyLoss, const
         RefuseWithBoxFirst(message, Condition("D < d", "# < #", {outerDiameter, channel.pipeDiameter}));
         return;
     }
-    const bool narrow = 2.0 * outerDiameter + WidthClearance > channel.width;
-    const bool low = outerDiameter + HeightClearance > channel.height;
-    trail.Value("Ширина канала, нужная изолированным трубопроводам", "Bmin = 2D + 0,3", "2·# + 0,3",
-                {outerDiameter}, 2.0 * outerDiameter + WidthClearance, "м",
-                "принято: 0,3 м — просветы между трубопроводами и стенками канала в сумме по ширине, "
-                "запас на монтаж; ширина канала " +
-                    TrailEquals("B", channel.width, "м") + (narrow ? ": недостаточна" : ": достаточна"));
-    trail.Value("Высота канала, нужная изолированным трубопроводам", "Hmin = D + 0,15", "# + 0,15",
-                {outerDiameter}, outerDiameter + HeightClearance, "м",
-                "принято: 0,15 м — просветы над трубопроводом и под ним в сумме, запас на монтаж; "
-                "высота канала " +
-                    TrailEquals("H", channel.height, "м") + (low ? ": недостаточна" : ": достаточна"));
+    TrailChannelFit(trail, channel, outerDiameter, true);
     trail.Thickness(outerDiameter, channel.pipeDiameter, thickness * MillimetresPerMetre);
     for (const std::string& warning : ChannelSizeWarnings(record))
         ShowInfo(warning);
