@@ -106,13 +106,14 @@ void TrailChannelFit(TrailWriter& trail, const ChannelConditions& channel, doubl
     const double width = 2.0 * outerDiameter + WidthClearance;
     const double height = outerDiameter + HeightClearance;
     const std::string widthNote =
-        sayClearances ? "принято: 0,3 м — просветы между трубопроводами и стенками канала в сумме по ширине, "
+        sayClearances
+            ? "принято: 0,3\u00A0м — просветы между трубопроводами и стенками канала в сумме по ширине, "
+              "запас на монтаж; "
+            : "просветы 0,3\u00A0м — как в расчете режима; ";
+    const std::string heightNote =
+        sayClearances ? "принято: 0,15\u00A0м — просветы над трубопроводом и под ним в сумме, "
                         "запас на монтаж; "
-                      : "просветы 0,3 м — как в расчете режима; ";
-    const std::string heightNote = sayClearances
-                                       ? "принято: 0,15 м — просветы над трубопроводом и под ним в сумме, "
-                                         "запас на монтаж; "
-                                       : "просветы 0,15 м — как в расчете режима; ";
+                      : "просветы 0,15\u00A0м — как в расчете режима; ";
     trail.Value("Ширина канала, нужная изолированным трубопроводам", "Bmin = 2D + 0,3", "2·# + 0,3",
                 {outerDiameter}, width, "м",
                 widthNote + "ширина канала " + TrailEquals("B", channel.width, "м") +

@@ -231,7 +231,7 @@ void CalcNormFlux() {
     const double meanTemp = NormFluxMeanTemp(coolantTemp);
     trail.Value(
         "Средняя температура слоя изоляции", "tm = (tт + 40)/2", "(# + 40)/2", {coolantTemp}, meanTemp, "°С",
-        "принято: 40 °С — расчетная температура поверхности изоляции, так что средняя температура слоя "
+        "принято: 40\u00A0°С — расчетная температура поверхности изоляции, так что средняя температура слоя "
         "не зависит от искомой толщины");
     const double lambda = InsulationConductivity(meanTemp);
     trail.Conductivity("tm", meanTemp, lambda);

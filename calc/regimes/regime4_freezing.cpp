@@ -67,7 +67,7 @@ TrailCondition UnattainableCondition(const OuterDiameterSolution& solution, doub
 
 // The trail of the heats: the sections of the water and the steel, then both heats.
 void TrailHeats(TrailWriter& trail, const FreezingHeats& heats, double pipeDiameter, double innerDiameter,
-                double waterTemp, double airTemp) {
+                double waterTemp, double airTemp, bool sayTaken) {
     trail.Value("Площадь сечения воды", "Fв = πdвн²/4", "π·#^2/4", {innerDiameter}, heats.waterArea, "м²");
     trail.Value("Площадь сечения стенки", "Fст = πd²/4 − Fв", "π·#^2/4 − #", {pipeDiameter, heats.waterArea},
                 heats.steelArea, "м²");
@@ -81,13 +81,15 @@ void TrailHeats(TrailWriter& trail, const FreezingHeats& heats, double pipeDiame
         "tз = 0 °С — температура замерзания воды; плотность и удельная теплоемкость воды ρв = 1000 кг/м³, "
         "cв = 4,187/3,6 Вт·ч/(кг·°С), стали ρст = 7850 кг/м³, cст = 0,486/3,6 Вт·ч/(кг·°С); "
         "R·Q1 — часы охлаждения при сопротивлении R");
-    trail.Value("Показатель замерзания части воды: теплота замерзания доли 0,25 воды в 1 м трубопровода, "
-                "деленная на разность температур tз − tв",
-                "Q2 = 0,25·Fв·ρв·L/(tз − tв)", "0,25·#·#·#/(# − #)",
-                {heats.waterArea, WaterDensity, WaterLatentHeat, FreezeTemp, airTemp}, heats.freezing,
-                "Вт·ч/(м·°С)",
-                "L = 334/3,6 Вт·ч/кг — удельная теплота замерзания воды; принято: 0,25 — доля воды, которой "
-                "допускают замерзнуть за время прекращения движения, чтобы трубопровод не перемерз целиком");
+    trail.Value(
+        "Показатель замерзания части воды: теплота замерзания доли 0,25 воды в 1 м трубопровода, "
+        "деленная на разность температур tз − tв",
+        "Q2 = 0,25·Fв·ρв·L/(tз − tв)", "0,25·#·#·#/(# − #)",
+        {heats.waterArea, WaterDensity, WaterLatentHeat, FreezeTemp, airTemp}, heats.freezing, "Вт·ч/(м·°С)",
+        std::string("L = 334/3,6 Вт·ч/кг — удельная теплота замерзания воды; ") +
+            (sayTaken ? "принято: 0,25 — доля воды, которой допускают замерзнуть за время прекращения "
+                        "движения, чтобы трубопровод не перемерз целиком"
+                      : "доля 0,25 — как в расчете режима"));
 }
 
 } // namespace
@@ -103,7 +105,8 @@ double StandstillHoursOfLayer(const double* record, double outerDiameter, TrailW
     if (trail != nullptr) {
         trail->Value("Внутренний диаметр трубы", "dвн = d − 2s/1000", "# − 2·#/1000",
                      {pipeDiameter, record[WallThickness]}, innerDiameter, "м");
-        TrailHeats(*trail, heats, pipeDiameter, innerDiameter, record[WaterStartTemp], record[AirTemp]);
+        TrailHeats(*trail, heats, pipeDiameter, innerDiameter, record[WaterStartTemp], record[AirTemp],
+                   false);
         trail->Value("Полное термическое сопротивление изоляции", "R = ln(D/d)/(2πλ) + 1/(παD)",
                      "ln(#/#)/(2·π·#) + 1/(π·#·#)",
                      {outerDiameter, pipeDiameter, WoolConductivity, AlphaOutdoors, outerDiameter},
@@ -199,7 +202,7 @@ void CalcFreezing() {
                                 {coolingTime, freezingTime, resistance}));
         return;
     }
-    TrailHeats(trail, heats, pipeDiameter, innerDiameter, waterTemp, airTemp);
+    TrailHeats(trail, heats, pipeDiameter, innerDiameter, waterTemp, airTemp, true);
     trail.Value("Требуемое полное термическое сопротивление", "R = 1,15z/(Q1 + Q2)", "1,15·#/(# + #)",
                 {standstillHours, coolingTime, freezingTime}, resistance, "м·°С/Вт",
                 "принято: 1,15 — запас на время прекращения движения воды z");

@@ -453,6 +453,45 @@ TEST_F(TrailOfRegime, DefinesEverySymbolBeforeAFormulaUsesIt) {
     }
 }
 
+// Each constant the program takes rather than a norm gives is said once in a report's trail, as
+// «принято: …» with what it means, and no norm is named for it.
+TEST_F(TrailOfRegime, SaysEachConstantItTakesOnceWithWhatItMeans) {
+    const struct {
+        int regime;
+        std::vector<std::pair<int, const char*>> texts;
+        std::vector<const char*> taken;
+    } cases[] = {
+        {1, {}, {"принято: 40\u00A0°С — расчетная температура поверхности изоляции"}},
+        {2,
+         {{AirTemp, "20"}, {CoolantTemp, "5"}, {RelHumidity, "60"}},
+         {"(принято: справочные значения", "принято: λ = 0,04"}},
+        {4,
+         {{AirTemp, "-20"}},
+         {"принято: 1,15 — запас на время прекращения движения воды", "принято: 0,25 — доля воды",
+          "принято: λ = 0,04"}},
+        {5,
+         {},
+         {"принято: одно значение для теплоотдачи", "принято: 1,15 — множитель на теплоту",
+          "принято: 0,3\u00A0м — просветы", "принято: 0,15\u00A0м — просветы"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("regime " + std::to_string(c.regime));
+        ResetCalculationState();
+        for (const auto& [field, text] : c.texts)
+            page.SetFieldText(field, text);
+        Calculate(c.regime, {});
+        ASSERT_EQ(State().Refused[c.regime], 0);
+        const std::string text = TrailSectionsText(CurrentTrailSections(State(), 50.0));
+        for (const char* taken : c.taken) {
+            const std::size_t at = text.find(taken);
+            ASSERT_NE(at, std::string::npos) << taken;
+            EXPECT_EQ(text.find(taken, at + 1), std::string::npos) << "said twice: " << taken;
+            const std::size_t lineStart = text.rfind('\n', at);
+            EXPECT_EQ(text.substr(lineStart, at - lineStart).find("СНиП"), std::string::npos) << taken;
+        }
+    }
+}
+
 // The trail's own texts hold together what a line break must not part: a table's number, a value
 // with its sign and unit.
 TEST_F(TrailOfRegime, HoldsATableNumberAndAValueWithItsUnitOnOneLine) {
