@@ -265,8 +265,10 @@ void FillCylinder(TForm2& form, const RegimeOf& s) {
     };
     add("Цилиндр: внутренний диаметр × толщина (мм)",
         QStringLiteral("%1 × %2").arg(choice.innerDiameterMm).arg(static_cast<int>(check.thicknessMm)));
-    // Under SP 61 regime 1's flux is the pipe's loss with its supports, not the layer's own.
-    const bool withSupports = r == 1 && NormOf(s).set == NormSet::Sp61;
+    // Under SP 61 the flux of regime 1, and of regime 3 where its norm applies, is the pipe's loss with
+    // its supports, not the layer's own.
+    const bool withSupports =
+        (r == 1 || r == 3) && NormOf(s).set == NormSet::Sp61 && Sp61RegionEntered(r, s.state.Sp61Taken[r]);
     for (const RegimeCheckFigure& entry : CheckFiguresOf(r)) {
         const std::string format = "%3." + std::to_string(entry.figure->decimals) + "f";
         const bool flux = entry.figure->id == CheckFigureId::HeatFlux;

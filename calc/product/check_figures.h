@@ -36,8 +36,8 @@ struct RegimeCheckFigure {
     const char* reportLabel;
 };
 
-/// The report's row of the heat flux of a check under SP 61 in regime 1, where the pipe's loss is the
-/// layer's flux times the supports' factor K.
+/// The report's row of the heat flux of a check under SP 61 in regime 1 (and regime 3 where its norm
+/// applies), where the pipe's loss is the layer's flux times the supports' factor K.
 inline constexpr const char* HeatFluxWithSupportsRow = "Тепловые потери с учетом опор, K·qиз (Вт/м)";
 
 /// Every figure, in the order of the answers' keys and columns.

@@ -415,6 +415,11 @@ TEST_F(FillReportTest, Regime3UnderSp61PrintsItsNormAndBothThicknesses) {
     };
     for (const auto& [name, text] : rows)
         EXPECT_EQ(Caption(QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
+    QStringList cylinderRows;
+    for (const char* name : {"QRCylN1", "QRCylN2", "QRCylN3", "QRCylN4"})
+        cylinderRows << Caption(QString::fromLatin1(name));
+    EXPECT_TRUE(cylinderRows.contains(QString::fromUtf8(HeatFluxWithSupportsRow)))
+        << "the norm's loss has K in it";
 
     Calculate(3, {{PipeDiameter, "57"}, {CoolantTemp, "650"}, {AirTemp, "20"}, {SurfaceTemp, "45"}});
     FillReport(State());
