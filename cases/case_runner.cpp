@@ -177,6 +177,8 @@ CaseProblem SetCaseTitle(CaseInput& input, const std::string& key, const std::st
 
 CaseResult RunCase(const CaseInput& input) {
     CalcState state;
+    // Nothing after the run reads the state: its trail is written only for an answer that shows it.
+    state.KeepTrail = input.trail;
     return RunCase(input, state);
 }
 

@@ -122,6 +122,6 @@ CaseProblem SetCaseTitle(CaseInput& input, const std::string& key, const std::st
 /// state of its own put in force for the run: the state in force before is left as it was.
 CaseResult RunCase(const CaseInput& input);
 
-/// RunCase in `state`, which should hold the program's start state; it keeps the case's record and flags
-/// afterwards (for a report of the case).
+/// RunCase in `state`, which should hold the program's start state; it keeps the case's record, flags
+/// and, unless the state keeps no trail, its trail afterwards (for a report of the case).
 CaseResult RunCase(const CaseInput& input, CalcState& state);

@@ -39,7 +39,7 @@ void CalculateCurrentRegime() {
     state.Refused[state.CurrentRegime] = 0; // until the regime refuses
     state.RefusalMessage[state.CurrentRegime].clear();
     CurrentTrail().clear();
-    TrailWriter trail(&CurrentTrail());
+    TrailWriter trail(TrailToWrite());
     TrailInputs(trail, state.CurrentRegime, CurrentRecord());
     if (HoldsTemperatureBelowAbsoluteZero()) {
         RefuseWithBoxFirst("Температура ниже абсолютного нуля\n Проверьте исходные данные",

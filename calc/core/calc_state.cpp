@@ -133,6 +133,8 @@ std::string FirstDifference(const CalcState& a, const CalcState& b) {
     r = FirstDifferentIndex(a.Trail, b.Trail, RegimeCount, SameTrail);
     if (r >= 0)
         return Indexed("Trail", r);
+    if (a.KeepTrail != b.KeepTrail)
+        return "KeepTrail";
     if (a.Page != b.Page)
         return "Page";
     return {};

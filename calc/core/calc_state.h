@@ -63,6 +63,9 @@ struct CalcState {
 
     /// Per regime, the trail of its last calculation: each step with the numbers it used.
     CalcTrail Trail[RegimeCount];
+    /// Whether calculations write their trail. A batch whose answers do not show it turns it off, and
+    /// its calculations then format no trail text at all.
+    bool KeepTrail = true;
 
     /// The page the calculation reads its fields from and reports to, or nullptr.
     CalcPage* Page = nullptr;

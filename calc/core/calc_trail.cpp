@@ -7,3 +7,7 @@ CalcTrail& CurrentTrail() {
     return state
         .Trail[state.CurrentRegime >= 0 && state.CurrentRegime < RegimeCount ? state.CurrentRegime : 0];
 }
+
+CalcTrail* TrailToWrite() {
+    return State().KeepTrail ? &CurrentTrail() : nullptr;
+}

@@ -32,3 +32,6 @@ using CalcTrail = std::vector<TrailStep>;
 /// The trail of the current regime's last calculation in the state in force, which the calculation
 /// in progress writes into.
 CalcTrail& CurrentTrail();
+
+/// The trail the calculation in progress writes into, or nullptr when the state in force keeps none.
+CalcTrail* TrailToWrite();

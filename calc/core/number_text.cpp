@@ -117,6 +117,15 @@ bool ReadTypedNumber(std::string_view text, double& value) {
     return true;
 }
 
+void AppendSignificant(std::string& out, double value, int precision) {
+    // The shortest round trip of a double takes 17 digits, a sign, a point and an exponent of 3 digits.
+    char buffer[32];
+    const auto [ptr, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    if (error == std::errc())
+        out.append(buffer, ptr);
+}
+
 std::string FormatFixed(double value, int width, int precision) {
     // A double printed without exponent needs at most 309 integer digits and the precision's fraction.
     char buffer[400];

@@ -20,6 +20,10 @@ double ParseLeadingNumber(std::string_view text);
 /// are not numbers: false, and `value` is left alone.
 bool ReadTypedNumber(std::string_view text, double& value);
 
+/// Appends `value` as printf's "%.<precision>g" would write it in the "C" locale ("0.108", "1.5e-07",
+/// "-0", "inf"); `precision` from 1 to 17.
+void AppendSignificant(std::string& out, double value, int precision);
+
 /// Formats `value` as printf's "%<width>.<precision>f" would in the "C" locale.
 std::string FormatFixed(double value, int width, int precision);
 

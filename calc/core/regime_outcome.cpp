@@ -8,7 +8,7 @@
 #include "units.h"
 
 void RefuseWithZeroLine(const char* message, const TrailCondition& why) {
-    TrailWriter(&CurrentTrail()).Refusal(message, why);
+    TrailWriter(TrailToWrite()).Refusal(message, why);
     State().Refused[State().CurrentRegime] = 1;
     State().RefusalMessage[State().CurrentRegime] = message;
     ShowThickness(0.0);
@@ -17,7 +17,7 @@ void RefuseWithZeroLine(const char* message, const TrailCondition& why) {
 }
 
 void RefuseWithBoxFirst(std::string message, const TrailCondition& why) {
-    TrailWriter(&CurrentTrail()).Refusal(message, why);
+    TrailWriter(TrailToWrite()).Refusal(message, why);
     State().Refused[State().CurrentRegime] = 1;
     State().RefusalMessage[State().CurrentRegime] = message;
     ShowInfo(message);
@@ -38,7 +38,7 @@ void ShowLayer(const OuterDiameterSolution& solution) {
     double* record = CurrentRecord();
     const double pipeDiameter = record[PipeDiameter];
     const double thickness = (solution.diameter - pipeDiameter) * 0.5;
-    TrailWriter(&CurrentTrail()).Thickness(solution.diameter, pipeDiameter, thickness * MillimetresPerMetre);
+    TrailWriter(TrailToWrite()).Thickness(solution.diameter, pipeDiameter, thickness * MillimetresPerMetre);
     record[Thickness] = thickness;
     ShowThickness(thickness);
 }
@@ -56,7 +56,7 @@ void ShowThicknessOfBalance(double a, double b, LayerSign sign) {
         ShowCalcFault(NoRootCondition(a, b));
         return;
     }
-    TrailWriter(&CurrentTrail()).Solution(a, b, pipeDiameter, solution);
+    TrailWriter(TrailToWrite()).Solution(a, b, pipeDiameter, solution);
     ShowLayer(solution);
 }
 

@@ -30,6 +30,8 @@ void Write(TrailWriter& trail, const double* record, std::initializer_list<Input
 } // namespace
 
 void TrailInputs(TrailWriter& trail, int regime, const double* record) {
+    if (!trail.Writes())
+        return; // no trail is kept: none of its text is made
     switch (regime) {
     case 1:
         Write(trail, record, {AirTempInput, PipeInput, CoolantInput});

@@ -1,35 +1,20 @@
 #include "trail_writer.h"
 
+#include "calc_state.h"
 #include "number_text.h"
 #include "solver.h"
 #include "table_lookup.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace {
 
 const char* const Minus = "−";
 
-// The "%.10g" text of a number with a decimal comma. The mark printf writes depends on the process
-// locale, so either mark becomes the comma.
-std::string Significant(double value) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.10g", value);
-    std::string text = buffer;
-    for (char& c : text)
-        if (c == '.' || c == ',')
-            c = ',';
-    return text;
-}
-
-std::string WithMinus(const std::string& text) {
-    if (!text.empty() && text[0] == '-')
-        return Minus + text.substr(1);
-    return text;
-}
+// The significant digits the trail writes a number with.
+constexpr int TrailDigits = 10;
 
 void Add(CalcTrail* trail, TrailStep step) {
     if (trail != nullptr)
@@ -37,9 +22,21 @@ void Add(CalcTrail* trail, TrailStep step) {
 }
 
 // The symbol of a formula «tm = (tт + 40)/2»: its left side.
-std::string SymbolOf(const std::string& formula) {
+std::string_view SymbolOf(std::string_view formula) {
     const std::size_t equals = formula.find(" = ");
-    return equals == std::string::npos ? formula : formula.substr(0, equals);
+    return equals == std::string_view::npos ? formula : formula.substr(0, equals);
+}
+
+// A text made of pieces, in one allocation.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view piece : pieces)
+        size += piece.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view piece : pieces)
+        text += piece;
+    return text;
 }
 
 } // namespace
@@ -55,17 +52,49 @@ std::string TrailCount(int count, const char* one, const char* few, const char* 
     return std::to_string(count) + " " + word;
 }
 
-std::string TrailNumber(double value) {
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "нет числа" : (value > 0 ? "∞" : "−∞");
-    std::string text = Significant(value);
-    const std::size_t e = text.find('e');
+void AppendTrailNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += std::isnan(value) ? "нет числа" : (value > 0 ? "∞" : "−∞");
+        return;
+    }
+    // The digits of "%.10g", then its minus, point and exponent put the trail's way, in place.
+    const std::size_t start = out.size();
+    AppendSignificant(out, value, TrailDigits);
+    const std::size_t e = out.find('e', start);
+    const std::size_t mantissaEnd = e == std::string::npos ? out.size() : e;
+    for (std::size_t i = start; i < mantissaEnd; ++i)
+        if (out[i] == '.')
+            out[i] = ',';
+    int exponent = 0;
+    if (e != std::string::npos) {
+        const char* digits = out.data() + e + 1;
+        const bool negative = *digits == '-';
+        if (*digits == '-' || *digits == '+')
+            ++digits;
+        std::from_chars(digits, out.data() + out.size(), exponent);
+        if (negative)
+            exponent = -exponent;
+        out.resize(e);
+    }
+    if (out[start] == '-')
+        out.replace(start, 1, Minus);
     if (e == std::string::npos)
-        return WithMinus(text);
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    const std::string power =
-        exponent < 0 ? "(" + std::string(Minus) + std::to_string(-exponent) + ")" : std::to_string(exponent);
-    return WithMinus(text.substr(0, e)) + "·10^" + power;
+        return;
+    out += "·10^";
+    if (exponent < 0) {
+        out += '(';
+        out += Minus;
+        out += std::to_string(-exponent);
+        out += ')';
+    } else {
+        out += std::to_string(exponent);
+    }
+}
+
+std::string TrailNumber(double value) {
+    std::string text;
+    AppendTrailNumber(text, value);
+    return text;
 }
 
 std::string TrailEquals(const std::string& symbol, double value, const std::string& unit) {
@@ -73,63 +102,92 @@ std::string TrailEquals(const std::string& symbol, double value, const std::stri
            (unit.empty() ? std::string() : NoBreakSpace + unit);
 }
 
-std::string TrailTerm(double value) {
-    const std::string text = TrailNumber(value);
-    const bool needsParentheses = std::signbit(value) || text.find('^') != std::string::npos;
-    return needsParentheses ? "(" + text + ")" : text;
+void AppendTrailTerm(std::string& out, double value) {
+    const std::size_t start = out.size();
+    AppendTrailNumber(out, value);
+    if (std::signbit(value) || out.find('^', start) != std::string::npos) {
+        out.insert(start, 1, '(');
+        out += ')';
+    }
 }
 
-std::string FillPattern(const std::string& pattern, std::initializer_list<double> numbers) {
+std::string TrailTerm(double value) {
     std::string text;
-    const double* next = numbers.begin();
-    for (char c : pattern) {
-        if (c == '#' && next != numbers.end())
-            text += TrailTerm(*next++);
-        else
-            text += c;
-    }
+    AppendTrailTerm(text, value);
     return text;
 }
 
-TrailCondition Condition(std::string formula, const std::string& pattern,
+namespace {
+
+void AppendFilled(std::string& text, std::string_view pattern, std::initializer_list<double> numbers) {
+    const double* next = numbers.begin();
+    std::size_t from = 0;
+    for (std::size_t at = pattern.find('#'); at != std::string_view::npos && next != numbers.end();
+         at = pattern.find('#', from)) {
+        text.append(pattern, from, at - from);
+        AppendTrailTerm(text, *next++);
+        from = at + 1;
+    }
+    text.append(pattern, from);
+}
+
+} // namespace
+
+std::string FillPattern(std::string_view pattern, std::initializer_list<double> numbers) {
+    std::string text;
+    text.reserve(pattern.size() + 12 * numbers.size());
+    AppendFilled(text, pattern, numbers);
+    return text;
+}
+
+TrailCondition Condition(std::string formula, std::string_view pattern,
                          std::initializer_list<double> numbers) {
+    // A condition is shown only in a trail: for a state that keeps none, neither of its texts is made.
+    if (StateInForce() && !State().KeepTrail)
+        return {};
     return {std::move(formula), FillPattern(pattern, numbers)};
 }
 
-void TrailWriter::Value(std::string what, const std::string& formula, const std::string& pattern,
-                        std::initializer_list<double> numbers, double value, std::string unit,
-                        std::string source) {
+void TrailWriter::Value(std::string_view what, std::string_view formula, std::string_view pattern,
+                        std::initializer_list<double> numbers, double value, std::string_view unit,
+                        std::string_view source) {
     if (trail_ == nullptr)
         return;
-    Add(trail_, {TrailKind::Value, std::move(what), formula,
-                 SymbolOf(formula) + " = " + FillPattern(pattern, numbers), value, std::move(unit),
-                 std::move(source)});
+    std::string substituted = Joined({SymbolOf(formula), " = "});
+    substituted.reserve(substituted.size() + pattern.size() + 12 * numbers.size());
+    AppendFilled(substituted, pattern, numbers);
+    Add(trail_, {TrailKind::Value, std::string(what), std::string(formula), std::move(substituted), value,
+                 std::string(unit), std::string(source)});
 }
 
-void TrailWriter::Taken(std::string what, const std::string& symbol, double value, std::string unit,
-                        std::string source) {
+void TrailWriter::Taken(std::string_view what, std::string_view symbol, double value, std::string_view unit,
+                        std::string_view source) {
     if (trail_ == nullptr)
         return;
-    Add(trail_, {TrailKind::Value, std::move(what), symbol, symbol + " = " + TrailTerm(value), value,
-                 std::move(unit), std::move(source)});
+    std::string substituted = Joined({symbol, " = "});
+    AppendTrailTerm(substituted, value);
+    Add(trail_, {TrailKind::Value, std::string(what), std::string(symbol), std::move(substituted), value,
+                 std::string(unit), std::string(source)});
 }
 
-void TrailWriter::Equation(std::string what, std::string formula, const std::string& pattern,
-                           std::initializer_list<double> numbers, Sides sides, double root, std::string unit,
-                           std::string source) {
+void TrailWriter::Equation(std::string_view what, std::string_view formula, std::string_view pattern,
+                           std::initializer_list<double> numbers, Sides sides, double root,
+                           std::string_view unit, std::string_view source) {
     if (trail_ == nullptr)
         return;
-    std::string relation = pattern;
+    std::string relation(pattern);
     if (TrailNumber(sides.left) != TrailNumber(sides.right))
         if (const std::size_t equals = relation.find(" = "); equals != std::string::npos)
             relation.replace(equals, 3, " ≈ ");
-    Add(trail_, {TrailKind::Equation, std::move(what), std::move(formula), FillPattern(relation, numbers),
-                 root, std::move(unit), std::move(source)});
+    Add(trail_, {TrailKind::Equation, std::string(what), std::string(formula), FillPattern(relation, numbers),
+                 root, std::string(unit), std::string(source)});
 }
 
-void TrailWriter::Refusal(std::string message, const TrailCondition& condition) {
+void TrailWriter::Refusal(std::string_view message, const TrailCondition& condition) {
+    if (trail_ == nullptr)
+        return;
     Add(trail_,
-        {TrailKind::Refusal, std::move(message), condition.formula, condition.substituted, 0.0, {}, {}});
+        {TrailKind::Refusal, std::string(message), condition.formula, condition.substituted, 0.0, {}, {}});
 }
 
 void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double key, double value) {
@@ -237,6 +295,8 @@ void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterD
 }
 
 void TrailWriter::Thickness(double outerDiameter, double pipeDiameter, double thicknessMm) {
+    if (trail_ == nullptr)
+        return;
     Value("Толщина тепловой изоляции", "δ = 1000·(D − d)/2", "1000·(# − #)/2", {outerDiameter, pipeDiameter},
           thicknessMm, "мм");
 }

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 // Writing the steps of a trail from inside a calculation. Every number goes in as the calculation
 // holds it, so the trail shows what was computed, not a second computation of it.
@@ -13,17 +14,23 @@
 /// sign, a very large or small number as «m·10^(e)».
 std::string TrailNumber(double value);
 
+/// Appends TrailNumber(value) to `out`.
+void AppendTrailNumber(std::string& out, double value);
+
 /// «tт = 50 °С» for a note: the symbol, the number and its unit held on one line by no-break spaces.
 std::string TrailEquals(const std::string& symbol, double value, const std::string& unit = {});
 
 /// TrailNumber, with a negative number in parentheses so that it can stand inside an expression.
 std::string TrailTerm(double value);
 
+/// Appends TrailTerm(value) to `out`.
+void AppendTrailTerm(std::string& out, double value);
+
 /// A count with its noun in the Russian form for it: «1 шаг», «3 шага», «12 шагов».
 std::string TrailCount(int count, const char* one, const char* few, const char* many);
 
 /// `pattern` with each «#» replaced, in order, by the next of `numbers` written as TrailTerm.
-std::string FillPattern(const std::string& pattern, std::initializer_list<double> numbers);
+std::string FillPattern(std::string_view pattern, std::initializer_list<double> numbers);
 
 /// The test that stopped a calculation: «tв ≥ tт» and «20 ≥ 10».
 struct TrailCondition {
@@ -31,8 +38,9 @@ struct TrailCondition {
     std::string substituted;
 };
 
-/// A condition from its formula and a pattern of it with «#» for each number.
-TrailCondition Condition(std::string formula, const std::string& pattern,
+/// A condition from its formula and a pattern of it with «#» for each number; empty when the state in
+/// force keeps no trail.
+TrailCondition Condition(std::string formula, std::string_view pattern,
                          std::initializer_list<double> numbers);
 
 /// The two table cells a lookup interpolated between, and the key it was looked up at.
@@ -51,20 +59,24 @@ struct LookupText {
 struct OuterDiameterSolution;
 
 /// Appends steps to a trail; with no trail it writes nothing, so a calculation whose trail nobody
-/// asked for pays only for the test.
+/// asked for pays only for the test. The texts come in as views, so that a step's words cost nothing
+/// unless a trail is written.
 class TrailWriter {
   public:
     explicit TrailWriter(CalcTrail* trail) : trail_(trail) {}
 
+    /// Whether the steps go anywhere: a text built only for the trail is built only when they do.
+    bool Writes() const { return trail_ != nullptr; }
+
     /// A value step: `formula` «tm = (tт + 40)/2», `pattern` its right side with «#» for each number
     /// «(# + 40)/2»; the symbol is the formula's left side.
-    void Value(std::string what, const std::string& formula, const std::string& pattern,
-               std::initializer_list<double> numbers, double value, std::string unit,
-               std::string source = {});
+    void Value(std::string_view what, std::string_view formula, std::string_view pattern,
+               std::initializer_list<double> numbers, double value, std::string_view unit,
+               std::string_view source = {});
 
     /// A value taken as it is (a constant of the method, an input or a table cell): «α = 29».
-    void Taken(std::string what, const std::string& symbol, double value, std::string unit,
-               std::string source);
+    void Taken(std::string_view what, std::string_view symbol, double value, std::string_view unit,
+               std::string_view source);
 
     /// The two sides of an equation with its root put in, as the calculation computed them.
     struct Sides {
@@ -75,12 +87,12 @@ class TrailWriter {
     /// An equation step: `pattern` is the whole equation with «#» for each number and « = » between its
     /// sides. A root meets its equation only within the method's tolerance: where the sides differ in
     /// the digits written, they are joined by «≈», so that every «=» written holds to its digits.
-    void Equation(std::string what, std::string formula, const std::string& pattern,
-                  std::initializer_list<double> numbers, Sides sides, double root, std::string unit,
-                  std::string source);
+    void Equation(std::string_view what, std::string_view formula, std::string_view pattern,
+                  std::initializer_list<double> numbers, Sides sides, double root, std::string_view unit,
+                  std::string_view source);
 
     /// The step at which the calculation stopped, with the message the user was shown.
-    void Refusal(std::string message, const TrailCondition& condition = {});
+    void Refusal(std::string_view message, const TrailCondition& condition = {});
 
     /// A lookup: both cells, then the linear interpolation between them at the key.
     void Lookup(const LookupText& text, const TableCells& cells, double key, double value);

@@ -202,7 +202,7 @@ void CalcNormFlux() {
         return;
     }
 
-    TrailWriter trail(&CurrentTrail());
+    TrailWriter trail(TrailToWrite());
     const int indoor = state.Indoor[state.CurrentRegime];
     double alpha = AlphaOutdoors;
     if (indoor != 0)

@@ -20,7 +20,7 @@ void CalcNormFluxSp61() {
     in.longService = state.LongService[r] != 0;
     in.choice = state.Norm[r];
 
-    TrailWriter trail(&CurrentTrail());
+    TrailWriter trail(TrailToWrite());
     const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in, &trail);
     // As with SNiP's tables, the coefficient is set before the lookup and the norm field shows 0 when
     // the table has no norm for the pipe.

@@ -225,7 +225,7 @@ void CalcCondensation() {
         return;
     }
 
-    TrailWriter trail(&CurrentTrail());
+    TrailWriter trail(TrailToWrite());
     const double alpha =
         State().MetalCover[State().CurrentRegime] == 1 ? AlphaMetalCover : AlphaNonMetalCover;
     record[OuterAlpha] = alpha;

@@ -27,7 +27,7 @@ void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivit
     const int r = state.CurrentRegime;
     double* record = CurrentRecord();
     const double pipeDiameter = record[PipeDiameter];
-    TrailWriter trail(&CurrentTrail());
+    TrailWriter trail(TrailToWrite());
 
     if (!AllFinite({a, b})) {
         ShowCalcFault(Condition("a, b — не конечные числа", "a = #, b = #", {a, b}));

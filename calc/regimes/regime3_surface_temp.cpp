@@ -37,7 +37,7 @@ void CalcSurfaceTemp() {
         return;
     }
 
-    TrailWriter trail(&CurrentTrail());
+    TrailWriter trail(TrailToWrite());
     // SP 61 takes α of table В.2, where outdoors the wind sets it; SNiP's depends on the cover alone.
     CalcState& state = State();
     const int r = state.CurrentRegime;

@@ -177,7 +177,7 @@ void CalcFreezing() {
         return;
     }
 
-    TrailWriter trail(&CurrentTrail());
+    TrailWriter trail(TrailToWrite());
     const double alpha = AlphaOutdoors;
     record[OuterAlpha] = alpha;
     trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",

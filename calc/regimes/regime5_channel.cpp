@@ -223,7 +223,7 @@ void CalcChannel() {
         return;
     }
 
-    TrailWriter trail(&CurrentTrail());
+    TrailWriter trail(TrailToWrite());
     trail.Taken(
         "Коэффициент теплоотдачи в канале", "α", AlphaInChannel, "Вт/(м²·°С)",
         "принято: одно значение для теплоотдачи от поверхности изоляции к воздуху канала и от воздуха "

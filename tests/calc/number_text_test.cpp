@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -99,6 +100,43 @@ TEST(FormatFixed, PrintsLikePrintfInTheCLocale) {
     EXPECT_EQ(FormatWithFieldFormat("%6.4f", 12.5), "12.5000");
     EXPECT_EQ(FormatWithFieldFormat("%1.0f", 108.0), "108");
     EXPECT_EQ(FormatWithFieldFormat("", 3.7), "4");
+}
+
+// The significant digits the trail writes must be printf's, digit for digit: around each switch to an
+// exponent, at rounding that carries into a new digit, at the ends of the range of a double.
+TEST(AppendSignificant, WritesWhatPrintfWritesInTheCLocale) {
+    const double values[] = {0.0,
+                             -0.0,
+                             1.0,
+                             -20.0,
+                             0.067002,
+                             0.2750482917123,
+                             1e-4,
+                             9.99999999949e-5,
+                             1e-5,
+                             1.5e-7,
+                             -1.5e-7,
+                             9999999999.0,
+                             9999999999.5,
+                             1e10,
+                             123456789012.0,
+                             9.9999999995,
+                             0.1 + 0.2,
+                             1e100,
+                             1e-300,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    for (const int precision : {1, 6, 10, 17}) {
+        for (const double value : values) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+            std::string text = "x";
+            AppendSignificant(text, value, precision);
+            EXPECT_EQ(text, std::string("x") + expected) << "precision " << precision;
+        }
+    }
 }
 
 // A Russian desktop sets LC_NUMERIC to a decimal comma; the texts must not change with it.

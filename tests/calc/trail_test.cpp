@@ -81,6 +81,13 @@ TEST(TrailNumber, WritesACommaTenDigitsAndAMinus) {
     EXPECT_EQ(TrailNumber(0.2750482917123), "0,2750482917");
     EXPECT_EQ(TrailNumber(1.5e-7), "1,5·10^(−7)");
     EXPECT_EQ(TrailTerm(1.5e-7), "(1,5·10^(−7))");
+    EXPECT_EQ(TrailNumber(-1.5e-7), "−1,5·10^(−7)");
+    EXPECT_EQ(TrailNumber(1e-4), "0,0001");
+    EXPECT_EQ(TrailNumber(9999999999.0), "9999999999");
+    EXPECT_EQ(TrailNumber(12345678901.0), "1,23456789·10^10");
+    EXPECT_EQ(TrailTerm(1e100), "(1·10^100)");
+    EXPECT_EQ(TrailNumber(-0.0), "−0");
+    EXPECT_EQ(TrailTerm(-0.0), "(−0)");
     EXPECT_EQ(FillPattern("(# + #)/2", {350, -40}), "(350 + (−40))/2");
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,6 +105,34 @@ TEST(TrailAnswer, EveryWorkedCaseCarriesItsTrailInJson) {
     for (const Sp61Case& c : Sp61Cases()) {
         SCOPED_TRACE(std::string("SP 61, regime ") + std::to_string(c.regime) + ": " + c.what);
         ExpectAnswerCarriesItsTrail(InputOf(c), c.messages);
+    }
+}
+
+// An answer that does not ask for the trail is the same answer without it, and its calculation writes no
+// trail at all; a state that keeps its trail (the window's, a single case's for its report) still gets it.
+TEST(TrailAnswer, AnAnswerWithoutTheTrailIsTheSameAndWritesNone) {
+    std::vector<CaseInput> inputs;
+    for (const WorkedCase& c : WorkedCases())
+        inputs.push_back(InputOf(c));
+    for (const Sp61Case& c : Sp61Cases())
+        inputs.push_back(InputOf(c));
+    for (CaseInput input : inputs) {
+        input.checkThicknessMm = 40.0;
+        json with = json::parse(CaseJson(RunCase(input)));
+        for (const char* key : {"trail", "cylinder_trail", "check_trail"})
+            with.erase(key);
+        input.trail = false;
+        const json without = json::parse(CaseJson(RunCase(input)));
+        EXPECT_EQ(without, with);
+
+        CalcState untraced;
+        untraced.KeepTrail = false;
+        RunCase(input, untraced);
+        for (const CalcTrail& trail : untraced.Trail)
+            EXPECT_TRUE(trail.empty()) << without.dump();
+        CalcState kept;
+        RunCase(input, kept);
+        EXPECT_FALSE(kept.Trail[input.regime].empty()) << without.dump();
     }
 }
 
