@@ -148,12 +148,27 @@ TEST(JsonLinesBatch, AKeyGivenTwiceInOneObjectIsNamed) {
         {R"({"a":{"b":1,"b":1}})", "b"},
         {R"([{"c":1,"d":{},"c":2}])", "c"},
         {R"({"x":1,"y":{"z":1,"z":2},"x":2})", "z"},
+        // Keys are compared as they read, however they are written; a text that looks like keys is none.
+        {R"({"a":1,"\u0061":2})", "a"},
+        {R"({"a\"b":1, "a\"b" : 2})", "a\"b"},
+        {R"({"a\"b":1,"a":2})", ""},
+        {R"({"v":"{\"a\":1,\"a\":2}","a":1,"w":["a"]})", ""},
+        {"{\"a\"\t:\r\n1,\n\"a\" :2}", "a"},
     };
     for (const auto& c : cases) {
         std::string repeated = "stale";
         ParseJsonNamingRepeatedKey(c.text, repeated);
         EXPECT_EQ(repeated, c.repeated) << c.text;
     }
+    // An object of many keys, with objects of its own in between, names its repeat as a small one does.
+    std::string wide = "{";
+    for (int key = 0; key < 200; ++key)
+        wide += "\"k" + std::to_string(key) + "\":{\"k" + std::to_string(key) + "\":[]},";
+    std::string repeated;
+    ParseJsonNamingRepeatedKey(wide + "\"k7\":1}", repeated);
+    EXPECT_EQ(repeated, "k7");
+    ParseJsonNamingRepeatedKey(wide + "\"k200\":1}", repeated);
+    EXPECT_EQ(repeated, "");
 }
 
 TEST(JsonLinesBatch, AFileAsAWindowsEditorSavesItIsRead) {
