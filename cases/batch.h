@@ -4,9 +4,11 @@
 #include <ostream>
 #include <string>
 
-// Batches of cases, read and answered one case at a time so that a batch of any length runs in
-// constant memory. A case that cannot be read is reported on `diagnostics` with its line and what is
-// wrong, and the other cases are still calculated and written in input order.
+// Batches of cases, read and answered a few hundred cases at a time so that a batch of any length runs
+// in constant memory. A case that cannot be read is reported on `diagnostics` with its line and what is
+// wrong, and the other cases are still calculated and written in input order. `jobs` cases are
+// calculated at once, each on a thread of its own; the answers and the messages are the same, byte for
+// byte, whatever the number of jobs.
 
 struct BatchSummary {
     long cases = 0;      // cases calculated and written
@@ -19,7 +21,7 @@ struct BatchSummary {
 /// are skipped.
 /// `source` names the input in the messages.
 BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
-                               const std::string& source);
+                               const std::string& source, int jobs = 1);
 
 /// CSV with a header row of "regime", field names, flag names, optionally the title block's "object",
 /// "author" and "date", and, optionally, "check_thickness_mm" and
@@ -31,4 +33,4 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
 /// default text and its flag at its start value. Columns that are neither are reported and carried to the
 /// output unread.
 BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
-                         const std::string& source);
+                         const std::string& source, int jobs = 1);

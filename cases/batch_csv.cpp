@@ -1,5 +1,6 @@
 #include "batch.h"
 
+#include "batch_threads.h"
 #include "case_norm.h"
 #include "case_runner.h"
 #include "check_figures.h"
@@ -291,8 +292,41 @@ void AppendResultCells(std::vector<std::string>& cells, const CaseResult& result
 
 } // namespace
 
+namespace {
+
+// A row read and, once calculated, its answer or what is wrong with it.
+struct PendingRow {
+    long line = 0;
+    bool malformed = false;
+    std::string problem;
+    std::vector<std::string> cells;
+    std::string answer;
+};
+
+struct RowReading {
+    const std::vector<Column>& columns;
+    const AnswerLayout& layout;
+    char delimiter;
+    char decimalMark;
+};
+
+void AnswerRow(PendingRow& row, const RowReading& reading) {
+    row.answer.clear();
+    CaseInput input;
+    if (row.malformed)
+        row.problem = "malformed CSV: " + row.problem;
+    else
+        row.problem = CaseFromRow(reading.columns, row.cells, input);
+    if (!row.problem.empty())
+        return;
+    AppendResultCells(row.cells, RunCase(input), row.line, reading.layout, reading.decimalMark);
+    AppendCsvRecord(row.answer, row.cells, reading.delimiter);
+}
+
+} // namespace
+
 BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
-                         const std::string& source) {
+                         const std::string& source, int jobs) {
     BatchSummary summary;
     CsvReader reader(in);
     std::vector<std::string> cells;
@@ -315,29 +349,40 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
     const char decimalMark = delimiter == ';' ? ',' : '.';
     WriteCsvRecord(out, AnswerHeader(cells, layout), delimiter);
 
+    const RowReading reading{columns, layout, delimiter, decimalMark};
+    std::vector<PendingRow> pending(CasesAheadPerJob * static_cast<std::size_t>(std::max(jobs, 1)));
+    bool endOfInput = false;
     // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
-    while (out) {
-        const CsvReader::Status status = reader.ReadRecord(cells, &problem);
-        if (status == CsvReader::Status::End)
-            break;
-        // Spreadsheets save an empty row as separators only; like a blank line, it is no case.
-        if (status == CsvReader::Status::Record &&
-            std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return cell.empty(); }))
-            continue;
-        CaseInput input;
-        if (status == CsvReader::Status::Malformed)
-            problem = "malformed CSV: " + problem;
-        else
-            problem = CaseFromRow(columns, cells, input);
-        if (!problem.empty()) {
-            diagnostics << source << ", line " << reader.RecordLine() << ": " << problem << '\n';
-            ++summary.unreadable;
-            continue;
+    while (out && !endOfInput) {
+        std::size_t count = 0;
+        while (count < pending.size()) {
+            PendingRow& row = pending[count];
+            const CsvReader::Status status = reader.ReadRecord(row.cells, &row.problem);
+            if (status == CsvReader::Status::End) {
+                endOfInput = true;
+                break;
+            }
+            // Spreadsheets save an empty row as separators only; like a blank line, it is no case.
+            if (status == CsvReader::Status::Record &&
+                std::all_of(row.cells.begin(), row.cells.end(),
+                            [](const std::string& cell) { return cell.empty(); }))
+                continue;
+            row.line = reader.RecordLine();
+            row.malformed = status == CsvReader::Status::Malformed;
+            ++count;
         }
-
-        AppendResultCells(cells, RunCase(input), reader.RecordLine(), layout, decimalMark);
-        WriteCsvRecord(out, cells, delimiter);
-        ++summary.cases;
+        ForEachOnThreads(count, jobs, [&](std::size_t i) { AnswerRow(pending[i], reading); });
+        // The answers and the messages in the order of the rows, whichever thread finished first.
+        for (std::size_t i = 0; i < count && out; ++i) {
+            const PendingRow& done = pending[i];
+            if (!done.problem.empty()) {
+                diagnostics << source << ", line " << done.line << ": " << done.problem << '\n';
+                ++summary.unreadable;
+                continue;
+            }
+            out.write(done.answer.data(), static_cast<std::streamsize>(done.answer.size()));
+            ++summary.cases;
+        }
     }
     if (in.bad()) {
         diagnostics << source << ": reading stopped after line " << reader.RecordLine() << '\n';

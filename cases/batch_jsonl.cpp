@@ -1,9 +1,12 @@
 #include "batch.h"
 
+#include "batch_threads.h"
 #include "case_from_line.h"
 #include "case_json.h"
 #include "case_runner.h"
 #include "text_lines.h"
+
+#include <vector>
 
 namespace {
 
@@ -11,34 +14,63 @@ bool IsBlankLine(const std::string& line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;
 }
 
+// A line read and, once calculated, its answer or what is wrong with it.
+struct PendingLine {
+    long number = 0;
+    std::string text;
+    CaseProblem problem;
+    std::string answer;
+};
+
+void AnswerLine(PendingLine& line) {
+    CaseInput input;
+    line.problem = CaseFromLine(line.text, input);
+    line.answer.clear();
+    if (!line.problem.empty())
+        return;
+    AppendCaseJson(line.answer, RunCase(input), line.number);
+    line.answer += '\n';
+}
+
 } // namespace
 
 BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
-                               const std::string& source) {
+                               const std::string& source, int jobs) {
     BatchSummary summary;
+    std::vector<PendingLine> pending(CasesAheadPerJob * static_cast<std::size_t>(std::max(jobs, 1)));
     std::string line;
-    std::string answer;
     long lineNumber = 0;
+    bool endOfInput = false;
     // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
-    while (out && ReadTextLine(in, line)) {
-        ++lineNumber;
-        // A byte-order mark at the start of the file, as Windows editors write it.
-        if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
-            line.erase(0, 3);
-        if (IsBlankLine(line))
-            continue;
-        CaseInput input;
-        const CaseProblem problem = CaseFromLine(line, input);
-        if (!problem.empty()) {
-            diagnostics << source << ", line " << lineNumber << ": " << problem << '\n';
-            ++summary.unreadable;
-            continue;
+    while (out && !endOfInput) {
+        std::size_t count = 0;
+        while (count < pending.size()) {
+            if (!ReadTextLine(in, line)) {
+                endOfInput = true;
+                break;
+            }
+            ++lineNumber;
+            // A byte-order mark at the start of the file, as Windows editors write it.
+            if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+                line.erase(0, 3);
+            if (IsBlankLine(line))
+                continue;
+            pending[count].number = lineNumber;
+            pending[count].text.swap(line);
+            ++count;
         }
-        answer.clear();
-        AppendCaseJson(answer, RunCase(input), lineNumber);
-        answer += '\n';
-        out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
-        ++summary.cases;
+        ForEachOnThreads(count, jobs, [&pending](std::size_t i) { AnswerLine(pending[i]); });
+        // The answers and the messages in the order of the lines, whichever thread finished first.
+        for (std::size_t i = 0; i < count && out; ++i) {
+            const PendingLine& done = pending[i];
+            if (!done.problem.empty()) {
+                diagnostics << source << ", line " << done.number << ": " << done.problem << '\n';
+                ++summary.unreadable;
+                continue;
+            }
+            out.write(done.answer.data(), static_cast<std::streamsize>(done.answer.size()));
+            ++summary.cases;
+        }
     }
     if (in.bad()) {
         diagnostics << source << ": reading stopped after line " << lineNumber << '\n';

@@ -651,3 +651,90 @@ TEST(Batches, TheTitleBlockComesBackAndATextPastItsLimitIsNamed) {
 }
 
 } // namespace
+
+namespace {
+
+struct RawBatch {
+    BatchSummary summary;
+    std::string output;
+    std::string diagnostics;
+};
+
+// A batch of every kind of line, more than the cases one job reads ahead: answers of each regime, under
+// SP 61, with the trail and with a check, refusals, lines that cannot be read and blank lines.
+std::string MixedJsonLines() {
+    const std::vector<std::string> kinds = {
+        Line3_88_1,
+        R"({"regime": 1, "fields": {"PipeDiameter": "57", "CoolantTemp": "350"}, "trail": true})",
+        R"({"regime": 1, "norm": "sp61", "region": "ural", "fields": {"CoolantTemp": "150"}})",
+        R"({"regime": 3, "norm": "sp61", "fields": {"SurfaceTemp": "45"}, "trail": true})",
+        R"({"regime": 2, "fields": {"CoolantTemp": "-20", "RelHumidity": "60"}, "check_thickness_mm": 40})",
+        R"({"regime": 4, "fields": {"AirTemp": "-20"}, "trail": true, "check_thickness_mm": 30})",
+        R"({"regime": 5, "flags": {"LongService": 1}})",
+        R"({"regime": 1, "fields": {"AirTemp": "400"}})", // refused: no heat loss
+        R"({"regime": 9})",
+        R"({"regime": 1, "regime": 2})",
+        "{not json",
+        std::string("{\"regime\": 1}\0", 14),
+        "",
+        R"({"regime": 3, "fields": {"SurfaceTemp": "4x5"}})",
+    };
+    std::string text;
+    for (std::size_t i = 0; i < 700; ++i)
+        text += kinds[(i * 7 + i / 13) % kinds.size()] + "\n";
+    return text;
+}
+
+std::string MixedCsv() {
+    const std::vector<std::string> kinds = {
+        "3;;108;;45;;;;1", "1;;57;350;;1;;;", "1;;;150;;;;sp61;", "3;;;;45;1;;sp61;1", "2;;;-20;;;40;;",
+        "4;-20;;;;1;30;;", "5;;;;;;;;",       "1;400;;;;;;;",     "9;;;;;;;;",         "3;;;;\"45\"x;;;;",
+        ";;;;;;;;",        "3;;;;4x5;;;;",    "1;;;;;2;;;",
+    };
+    std::string text = "regime;AirTemp;PipeDiameter;CoolantTemp;SurfaceTemp;trail;check_thickness_mm;norm;"
+                       "MetalCover\n";
+    for (std::size_t i = 0; i < 700; ++i)
+        text += kinds[(i * 7 + i / 13) % kinds.size()] + "\n";
+    return text;
+}
+
+template <typename Batch> RawBatch RunRaw(Batch batch, const std::string& input, int jobs) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream diagnostics;
+    RawBatch run;
+    run.summary = batch(in, out, diagnostics, "cases", jobs);
+    run.output = out.str();
+    run.diagnostics = diagnostics.str();
+    return run;
+}
+
+} // namespace
+
+// However many cases are calculated at once, a batch gives the bytes it gives one case at a time: the
+// answers in the order of the lines and every unreadable line named in its place.
+TEST(Batches, ManyJobsGiveTheBytesOfOne) {
+    const struct {
+        const char* format;
+        BatchSummary (*batch)(std::istream&, std::ostream&, std::ostream&, const std::string&, int);
+        std::string input;
+    } formats[] = {
+        {"JSON Lines", RunJsonLinesBatch, MixedJsonLines()},
+        {"CSV", RunCsvBatch, MixedCsv()},
+    };
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.format);
+        const RawBatch one = RunRaw(f.batch, f.input, 1);
+        EXPECT_GT(one.summary.cases, 300);
+        EXPECT_GT(one.summary.unreadable, 150);
+        EXPECT_NE(one.output.find("δ = 1000·(D − d)/2"), std::string::npos) << "no trail";
+        for (const int jobs : {2, 5, 16}) {
+            SCOPED_TRACE(jobs);
+            const RawBatch many = RunRaw(f.batch, f.input, jobs);
+            EXPECT_EQ(many.summary.cases, one.summary.cases);
+            EXPECT_EQ(many.summary.unreadable, one.summary.unreadable);
+            EXPECT_TRUE(many.output == one.output) << "the answers differ";
+            EXPECT_EQ(many.diagnostics, one.diagnostics);
+        }
+    }
+}

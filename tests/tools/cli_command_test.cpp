@@ -444,6 +444,12 @@ TEST(CommandLine, RefusesABadCommandLineWithExitStatus2) {
          "--object: the text takes more than the 3 lines the report's title block has for it"},
         {{"--regime", "3", "--author", Repeated("Ш", 100), "--report", pdf},
          "--author: the text takes more than the 1 line the report's title block has for it"},
+        // The jobs of a batch: a whole number from 1 to 1024.
+        {{"--regime", "3", "--jobs", "2"}, "--jobs belongs to --batch"},
+        {{"--batch", "-", "--jobs", "0"}, "--jobs: \"0\" is not a whole number from 1 to 1024"},
+        {{"--batch", "-", "--jobs", "1025"}, "--jobs: \"1025\" is not a whole number from 1 to 1024"},
+        {{"--batch", "-", "--jobs", "2,5"}, "--jobs: \"2,5\" is not a whole number from 1 to 1024"},
+        {{"--batch", "-", "--jobs", "2", "--jobs", "3"}, "--jobs is given more than once"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);

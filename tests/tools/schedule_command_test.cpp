@@ -102,6 +102,34 @@ TEST(ScheduleCommand, AnswersEveryRunAndPrintsTheScheduleOnSheetsEndingWithTheTo
     EXPECT_FALSE(all.contains(QStringLiteral("Участок 150\n")));
 }
 
+// However many runs are calculated at once, the answers, the messages and the printed schedule with its
+// totals are those of one at a time.
+TEST(ScheduleCommand, ManyJobsGiveTheAnswersAndTheScheduleOfOne) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("сеть.jsonl"));
+    {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Schedule() + "{\"regime\": 9, \"length_m\": 1}\n" + Schedule());
+    }
+    std::vector<CliRun> runs;
+    std::vector<QString> texts;
+    for (const char* jobs : {"1", "7"}) {
+        const QString pdf = dir.filePath(QStringLiteral("ведомость-%1.pdf").arg(QLatin1String(jobs)));
+        runs.push_back(RunCli({QStringLiteral("--batch"), input, QStringLiteral("--schedule-pdf"), pdf,
+                               QStringLiteral("--jobs"), QLatin1String(jobs)}));
+        texts.push_back(
+            Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    }
+    EXPECT_EQ(runs[0].exitCode, 2) << runs[0].err;
+    EXPECT_NE(runs[0].err.find("600 calculated, 3 could not be read"), std::string::npos) << runs[0].err;
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Участков: 600"))) << texts[0].toStdString();
+    EXPECT_EQ(runs[1].exitCode, runs[0].exitCode);
+    EXPECT_EQ(runs[1].out, runs[0].out);
+    EXPECT_EQ(runs[1].err, runs[0].err);
+    EXPECT_EQ(texts[1], texts[0]);
+}
+
 TEST(ScheduleCommand, ThePdfGoesWithAJsonLinesBatchOnlyAndAFailedWriteIsSaid) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

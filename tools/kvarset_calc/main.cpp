@@ -139,11 +139,12 @@ int RunBatch(const Options& options, int& argc, char** argv) {
         UseOffscreenWithoutDisplay();
         QApplication application(argc, argv);
         LeaveVectorStateClean();
-        summary = RunScheduleBatch(in, out, std::cerr, source, options.schedulePdfPath, pdfError);
+        summary =
+            RunScheduleBatch(in, out, std::cerr, source, options.schedulePdfPath, pdfError, options.jobs);
     } else if (options.format == Options::Format::Csv) {
-        summary = RunCsvBatch(in, out, std::cerr, source);
+        summary = RunCsvBatch(in, out, std::cerr, source, options.jobs);
     } else {
-        summary = RunJsonLinesBatch(in, out, std::cerr, source);
+        summary = RunJsonLinesBatch(in, out, std::cerr, source, options.jobs);
     }
     out.flush();
     if (outputFile ? !outputFile->Commit() : !out) {

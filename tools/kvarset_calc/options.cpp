@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "batch_threads.h"
 #include "case_norm.h"
 #include "program_line.h"
 #include "run_name.h"
@@ -34,8 +35,12 @@ const QString SchedulePdfOption = QStringLiteral("schedule-pdf");
 const QString ObjectOption = QStringLiteral("object");
 const QString AuthorOption = QStringLiteral("author");
 const QString DateOption = QStringLiteral("date");
+const QString JobsOption = QStringLiteral("jobs");
 const QString HelpOption = QStringLiteral("help");
 const QString VersionOption = QStringLiteral("version");
+
+// More threads than this would only wait for one another.
+constexpr int MostJobs = 1024;
 
 void DefineOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -89,6 +94,10 @@ void DefineOptions(QCommandLineParser& parser) {
          QStringLiteral("Read the batch as a pipe schedule (every run with \"length_m\") and also print it, "
                         "with its totals by cylinder size, to a PDF file."),
          QStringLiteral("FILE.pdf")},
+        {JobsOption,
+         QStringLiteral("Calculate N cases of the batch at once (default: one per processor core); the "
+                        "answers are the same and in the same order whatever N."),
+         QStringLiteral("N")},
         {{QStringLiteral("h"), HelpOption}, QStringLiteral("Show this help.")},
         {VersionOption, QStringLiteral("Show the version.")},
     });
@@ -196,6 +205,8 @@ std::string ParseSingleCase(const QCommandLineParser& parser, Options& options) 
             return "--check-thickness: " + problem;
     if (parser.isSet(FormatOption) || parser.isSet(OutputOption) || parser.isSet(SchedulePdfOption))
         return "--format, --output and --schedule-pdf belong to --batch";
+    if (parser.isSet(JobsOption))
+        return "--jobs belongs to --batch";
     return {};
 }
 
@@ -223,6 +234,15 @@ std::string ParseBatch(const QCommandLineParser& parser, Options& options) {
         options.format = parser.value(BatchOption).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
                              ? Options::Format::Csv
                              : Options::Format::JsonLines;
+    }
+    options.jobs = DefaultBatchJobs();
+    if (parser.isSet(JobsOption)) {
+        bool isNumber = false;
+        const QString jobs = parser.value(JobsOption);
+        options.jobs = jobs.toInt(&isNumber);
+        if (!isNumber || options.jobs < 1 || options.jobs > MostJobs)
+            return "--jobs: \"" + Utf8(jobs) + "\" is not a whole number from 1 to " +
+                   std::to_string(MostJobs);
     }
     options.outputPath = Utf8(parser.value(OutputOption));
     if (parser.isSet(OutputOption) && options.outputPath.empty())
@@ -285,6 +305,7 @@ std::string HelpText() {
            "               [--json] [--report FILE.pdf] [--check-thickness MM] [--trail]\n"
            "               [--object TEXT] [--author TEXT] [--date TEXT] [NAME=TEXT ...]\n"
            "  kvarset-calc --batch FILE|- [--format jsonl|csv] [--output FILE] [--schedule-pdf FILE.pdf]\n"
+           "               [--jobs N]\n"
            "  kvarset-calc --help | --version\n"
            "\n"
            "Calculates the insulation thickness of a pipeline as the Kvarset window does: the field texts\n"

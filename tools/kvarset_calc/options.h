@@ -22,6 +22,8 @@ struct Options {
     std::string outputPath;
     /// Batch: also read the input as a pipe schedule and print it to this PDF file (empty: none).
     std::string schedulePdfPath;
+    /// Batch: how many cases are calculated at once (--jobs; 0 until read: one per processor core).
+    int jobs = 0;
 };
 
 /// Reads the command line (`arguments` begins with the program name). Returns an empty text, or what is
