@@ -350,18 +350,13 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
     WriteCsvRecord(out, AnswerHeader(cells, layout), delimiter);
 
     const RowReading reading{columns, layout, delimiter, decimalMark};
-    std::vector<PendingRow> pending(CasesAheadPerJob * static_cast<std::size_t>(std::max(jobs, 1)));
-    bool endOfInput = false;
-    // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
-    while (out && !endOfInput) {
+    const auto read = [&reader](std::vector<PendingRow>& chunk) {
         std::size_t count = 0;
-        while (count < pending.size()) {
-            PendingRow& row = pending[count];
+        while (count < chunk.size()) {
+            PendingRow& row = chunk[count];
             const CsvReader::Status status = reader.ReadRecord(row.cells, &row.problem);
-            if (status == CsvReader::Status::End) {
-                endOfInput = true;
+            if (status == CsvReader::Status::End)
                 break;
-            }
             // Spreadsheets save an empty row as separators only; like a blank line, it is no case.
             if (status == CsvReader::Status::Record &&
                 std::all_of(row.cells.begin(), row.cells.end(),
@@ -371,19 +366,23 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
             row.malformed = status == CsvReader::Status::Malformed;
             ++count;
         }
-        ForEachOnThreads(count, jobs, [&](std::size_t i) { AnswerRow(pending[i], reading); });
-        // The answers and the messages in the order of the rows, whichever thread finished first.
-        for (std::size_t i = 0; i < count && out; ++i) {
-            const PendingRow& done = pending[i];
-            if (!done.problem.empty()) {
-                diagnostics << source << ", line " << done.line << ": " << done.problem << '\n';
-                ++summary.unreadable;
-                continue;
-            }
+        return count;
+    };
+    // The answers and the messages in the order of the rows, whichever thread finished first. An output
+    // that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
+    const auto write = [&](const PendingRow& done) {
+        if (!done.problem.empty()) {
+            diagnostics << source << ", line " << done.line << ": " << done.problem << '\n';
+            ++summary.unreadable;
+        } else {
             out.write(done.answer.data(), static_cast<std::streamsize>(done.answer.size()));
             ++summary.cases;
         }
-    }
+        return static_cast<bool>(out);
+    };
+    if (out)
+        RunInChunks<PendingRow>(
+            jobs, read, [&reading](PendingRow& row) { AnswerRow(row, reading); }, write);
     if (in.bad()) {
         diagnostics << source << ": reading stopped after line " << reader.RecordLine() << '\n';
         ++summary.unreadable;

@@ -37,41 +37,37 @@ void AnswerLine(PendingLine& line) {
 BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
                                const std::string& source, int jobs) {
     BatchSummary summary;
-    std::vector<PendingLine> pending(CasesAheadPerJob * static_cast<std::size_t>(std::max(jobs, 1)));
     std::string line;
     long lineNumber = 0;
-    bool endOfInput = false;
-    // An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
-    while (out && !endOfInput) {
+    const auto read = [&](std::vector<PendingLine>& chunk) {
         std::size_t count = 0;
-        while (count < pending.size()) {
-            if (!ReadTextLine(in, line)) {
-                endOfInput = true;
-                break;
-            }
+        while (count < chunk.size() && ReadTextLine(in, line)) {
             ++lineNumber;
             // A byte-order mark at the start of the file, as Windows editors write it.
             if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
                 line.erase(0, 3);
             if (IsBlankLine(line))
                 continue;
-            pending[count].number = lineNumber;
-            pending[count].text.swap(line);
+            chunk[count].number = lineNumber;
+            chunk[count].text.swap(line);
             ++count;
         }
-        ForEachOnThreads(count, jobs, [&pending](std::size_t i) { AnswerLine(pending[i]); });
-        // The answers and the messages in the order of the lines, whichever thread finished first.
-        for (std::size_t i = 0; i < count && out; ++i) {
-            const PendingLine& done = pending[i];
-            if (!done.problem.empty()) {
-                diagnostics << source << ", line " << done.number << ": " << done.problem << '\n';
-                ++summary.unreadable;
-                continue;
-            }
+        return count;
+    };
+    // The answers and the messages in the order of the lines, whichever thread finished first. An output
+    // that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
+    const auto write = [&](const PendingLine& done) {
+        if (!done.problem.empty()) {
+            diagnostics << source << ", line " << done.number << ": " << done.problem << '\n';
+            ++summary.unreadable;
+        } else {
             out.write(done.answer.data(), static_cast<std::streamsize>(done.answer.size()));
             ++summary.cases;
         }
-    }
+        return static_cast<bool>(out);
+    };
+    if (out)
+        RunInChunks<PendingLine>(jobs, read, AnswerLine, write);
     if (in.bad()) {
         diagnostics << source << ": reading stopped after line " << lineNumber << '\n';
         ++summary.unreadable;

@@ -7,8 +7,6 @@
 #include "schedule_file.h"
 #include "schedule_report.h"
 
-#include <algorithm>
-
 BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
                               const std::string& source, const std::string& pdfPath, std::string& pdfError,
                               int jobs) {
@@ -28,29 +26,39 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
     const std::vector<ScheduleLine> lines = ReadScheduleText(text);
     std::vector<RunFigures> figures(lines.size());
     // The runs are calculated a few hundred at a time, and their answers written in the order of the lines.
-    std::vector<std::string> answers(CasesAheadPerJob * static_cast<std::size_t>(std::max(jobs, 1)));
-    for (std::size_t first = 0; first < lines.size() && out; first += answers.size()) {
-        const std::size_t count = std::min(answers.size(), lines.size() - first);
-        ForEachOnThreads(count, jobs, [&](std::size_t k) {
-            const ScheduleLine& line = lines[first + k];
-            if (!line.problem.empty())
-                return;
-            figures[first + k] = CalculateRun(line.input);
-            answers[k].clear();
-            AppendCaseJson(answers[k], figures[first + k].result, line.fileLine);
-            answers[k] += '\n';
-        });
-        for (std::size_t k = 0; k < count && out; ++k) {
-            const ScheduleLine& line = lines[first + k];
-            if (!line.problem.empty()) {
-                diagnostics << source << ", line " << line.fileLine << ": " << line.problem.english << '\n';
-                ++summary.unreadable;
-                continue;
-            }
-            out.write(answers[k].data(), static_cast<std::streamsize>(answers[k].size()));
+    struct PendingRun {
+        std::size_t index = 0;
+        std::string answer;
+    };
+    std::size_t next = 0;
+    const auto read = [&](std::vector<PendingRun>& chunk) {
+        std::size_t count = 0;
+        for (; count < chunk.size() && next < lines.size(); ++count)
+            chunk[count].index = next++;
+        return count;
+    };
+    const auto calculate = [&](PendingRun& run) {
+        const ScheduleLine& line = lines[run.index];
+        run.answer.clear();
+        if (!line.problem.empty())
+            return;
+        figures[run.index] = CalculateRun(line.input);
+        AppendCaseJson(run.answer, figures[run.index].result, line.fileLine);
+        run.answer += '\n';
+    };
+    const auto write = [&](const PendingRun& run) {
+        const ScheduleLine& line = lines[run.index];
+        if (!line.problem.empty()) {
+            diagnostics << source << ", line " << line.fileLine << ": " << line.problem.english << '\n';
+            ++summary.unreadable;
+        } else {
+            out.write(run.answer.data(), static_cast<std::streamsize>(run.answer.size()));
             ++summary.cases;
         }
-    }
+        return static_cast<bool>(out);
+    };
+    if (out)
+        RunInChunks<PendingRun>(jobs, read, calculate, write);
     if (in.bad()) {
         diagnostics << source << ": reading stopped before the end\n";
         ++summary.unreadable;
