@@ -1,5 +1,6 @@
 #include "csv_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -47,36 +48,56 @@ bool IsPlainNumber(const std::string& text) {
 
 } // namespace
 
+namespace {
+
+bool IsDroppedControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+}
+
+bool IsFormulaStart(const std::string& text) {
+    return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
+                             text[0] == '\t' || text[0] == '\r');
+}
+
+} // namespace
+
 std::string SpreadsheetText(const std::string& cell) {
     std::string text;
     text.reserve(cell.size() + 1);
-    for (const char c : cell) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F)
-            continue;
-        text += c;
-    }
-    const bool formulaStart = !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' ||
-                                                text[0] == '@' || text[0] == '\t' || text[0] == '\r');
-    if (formulaStart && !IsPlainNumber(text))
+    for (const char c : cell)
+        if (!IsDroppedControl(c))
+            text += c;
+    if (IsFormulaStart(text) && !IsPlainNumber(text))
         text.insert(0, 1, '\'');
     return text;
 }
 
 void AppendCsvRecord(std::string& record, const std::vector<std::string>& cells, char delimiter) {
+    std::string cleaned;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             record += delimiter;
-        const std::string cell = SpreadsheetText(cells[i]);
+        // Most cells need no cleaning and are written as they are.
+        const bool clean =
+            !IsFormulaStart(cells[i]) && std::none_of(cells[i].begin(), cells[i].end(), IsDroppedControl);
+        if (!clean)
+            cleaned = SpreadsheetText(cells[i]);
+        const std::string& cell = clean ? cells[i] : cleaned;
         if (!NeedsQuotes(cell, delimiter)) {
             record += cell;
             continue;
         }
         record += '"';
-        for (char c : cell) {
-            if (c == '"')
-                record += '"';
-            record += c;
+        for (std::size_t from = 0;;) {
+            const std::size_t quote = cell.find('"', from);
+            if (quote == std::string::npos) {
+                record.append(cell, from);
+                break;
+            }
+            record.append(cell, from, quote + 1 - from);
+            record += '"';
+            from = quote + 1;
         }
         record += '"';
     }

@@ -46,16 +46,24 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
 } // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
+    out.reserve(out.size() + text.size() + 2);
     out += '"';
     std::size_t pos = 0;
     while (pos < text.size()) {
-        // Runs of characters that need nothing are copied at once.
+        // Runs of characters that need nothing, valid UTF-8 sequences among them, are copied at once.
         std::size_t run = pos;
         while (run < text.size()) {
             const auto c = static_cast<unsigned char>(text[run]);
-            if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80)
+            if (c < 0x80) {
+                if (c < 0x20 || c == '"' || c == '\\')
+                    break;
+                ++run;
+                continue;
+            }
+            const std::size_t length = Utf8SequenceLength(text, run);
+            if (length == 0)
                 break;
-            ++run;
+            run += length;
         }
         out.append(text, pos, run - pos);
         pos = run;
@@ -63,17 +71,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
             break;
 
         const auto c = static_cast<unsigned char>(text[pos]);
-        if (c >= 0x80) {
-            const std::size_t length = Utf8SequenceLength(text, pos);
-            if (length == 0) {
-                out += ReplacementCharacter;
-                ++pos;
-            } else {
-                out.append(text, pos, length);
-                pos += length;
-            }
-            continue;
-        }
+        ++pos;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -97,12 +95,15 @@ void AppendJsonString(std::string& out, std::string_view text) {
             out += "\\f";
             break;
         default:
+            if (c >= 0x80) { // a byte that begins no valid sequence
+                out += ReplacementCharacter;
+                break;
+            }
             out += "\\u00";
             out += Hex[c >> 4];
             out += Hex[c & 0xF];
             break;
         }
-        ++pos;
     }
     out += '"';
 }

@@ -79,8 +79,10 @@ std::string TrailText(const CalcTrail& trail) {
     std::string text;
     int number = 0;
     for (const TrailStep& step : trail)
-        for (const std::string& line : TrailStepLines(step, ++number))
-            text += line + "\n";
+        for (const std::string& line : TrailStepLines(step, ++number)) {
+            text += line;
+            text += '\n';
+        }
     return text;
 }
 

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <limits>
 #include <string>
 
@@ -137,6 +142,37 @@ TEST(AppendSignificant, WritesWhatPrintfWritesInTheCLocale) {
             EXPECT_EQ(text, std::string("x") + expected) << "precision " << precision;
         }
     }
+    // Ties just past the last digit, for each side the exact binary value may lie on, carries through
+    // nines, and numbers of every size with their bits drawn at random.
+    const double ties[] = {0.5, 2.5, 1.25, 0.125, 1.2345678905, 9.9999999995, 99999.5, 1.0000000005e-5, 0.15};
+    std::mt19937_64 random(20270103);
+    std::uniform_int_distribution<int> exponents(-330, 330);
+    std::uniform_int_distribution<int> digitCounts(1, 17);
+    std::vector<double> drawn(std::begin(ties), std::end(ties));
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = random();
+        double any = 0.0;
+        std::memcpy(&any, &bits, sizeof any);
+        drawn.push_back(any);
+        // A short decimal, as typed inputs and table cells are.
+        const int digits = digitCounts(random);
+        const double mantissa =
+            static_cast<double>(random() % 100000000000000000ull) / std::pow(10.0, 17 - digits);
+        drawn.push_back(std::round(mantissa) * std::pow(10.0, exponents(random) / 10));
+    }
+    int wrong = 0;
+    for (const double value : drawn) {
+        for (int precision = 1; precision <= 17; ++precision) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+            std::string text;
+            AppendSignificant(text, value, precision);
+            if (text != expected && ++wrong <= 10)
+                ADD_FAILURE() << std::hexfloat << value << " at precision " << precision << ": " << text
+                              << " instead of " << expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 // A Russian desktop sets LC_NUMERIC to a decimal comma; the texts must not change with it.
