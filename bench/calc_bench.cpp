@@ -96,6 +96,32 @@ void BM_CalculateWithCylinderAndCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateWithCylinderAndCheck)->DenseRange(1, 5);
 
+// The same as a batch line without the trail calculates it: no trail text is written. The batch's cost
+// per line over this is what reading the line and writing the answer add (bench/cli_batch_bench.sh).
+void BM_CalculateWithCylinderAndCheckNoTrail(benchmark::State& state) {
+    const int regime = static_cast<int>(state.range(0));
+    CalcState calcState;
+    calcState.KeepTrail = false;
+    const CalcStateScope scope(calcState);
+    RecordingPage page;
+    AttachPage(&page);
+    State().CurrentRegime = regime;
+    SetCalculatedTexts(page, regime);
+    double sink = 0.0;
+    for (auto _ : state) {
+        page.ClearOutput();
+        CalculateCurrentRegime();
+        const CylinderChoice choice = ChooseCylinder(State());
+        const ThicknessCheck check = CheckThickness(State(), 50.0);
+        sink += choice.check.volumeM3PerM + check.coverM2PerM;
+    }
+    benchmark::DoNotOptimize(sink);
+    if (!ChooseCylinder(State()).found)
+        state.SkipWithError("no cylinder was chosen");
+    AttachPage(nullptr);
+}
+BENCHMARK(BM_CalculateWithCylinderAndCheckNoTrail)->DenseRange(1, 5);
+
 // The check alone, after one calculation.
 void BM_CheckThickness(benchmark::State& state) {
     const int regime = static_cast<int>(state.range(0));

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Throughput and memory of kvarset-calc on a generated pipe schedule: cases of all five regimes as
-# JSON Lines in, JSON Lines out, one core; then SP 61's regime 3 against its regime 1 over the same
-# pipes. Not run by the tests.
+# Throughput and memory of kvarset-calc on a generated pipe schedule of all five regimes, as JSON Lines
+# and as CSV: one job pinned to one core, with and without the trail, under SP 61 against SNiP for the
+# same regimes, SP 61's regime 3 against its regime 1 over the same pipes, against calc_bench's
+# calculation of a line, and on every core with --jobs. Not run by the tests.
 #
-#   bash bench/cli_batch_bench.sh [path/to/kvarset-calc] [number of cases, default 100000]
+#   bash bench/cli_batch_bench.sh [path/to/kvarset-calc] [cases, default 100000] [cases for --jobs, default 1000000]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,8 @@ if [ -z "$calc" ]; then
 fi
 [ -n "$calc" ] && [ -x "$calc" ] || { echo "kvarset-calc not found; build it or pass its path" >&2; exit 2; }
 count=${2:-100000}
+jobs_count=${3:-1000000}
+cores=$(nproc 2>/dev/null || echo 1)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -70,21 +73,25 @@ generate_csv() {
   }'
 }
 
-# One core: the program is single-threaded, and pinning keeps the figure honest on a busy machine.
+# One job on one core: pinning keeps the figures honest on a busy machine.
 pin=()
 if command -v taskset >/dev/null && taskset -c 0 true 2>/dev/null; then pin=(taskset -c 0); fi
 
-# Runs one batch; prints "wall-seconds cpu-seconds peak-kB". GNU time measures when it is installed,
-# else the wall clock and /proc do (the processor time is then not known and given as the wall time).
+# Runs one batch (input, output, then kvarset-calc's further arguments), on one core unless told
+# "all" first; prints "wall-seconds cpu-seconds peak-kB". GNU time measures when it is installed, else
+# the wall clock and /proc do (the processor time is then not known and given as the wall time).
 run_measured() {
+  local on=("${pin[@]}")
+  if [ "$1" = all ]; then on=(); shift; fi
   local input=$1 output=$2
+  shift 2
   if /usr/bin/time -f '' true 2>/dev/null; then
-    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "${pin[@]}" "$calc" --batch "$input" --output "$output" 2>/dev/null || true
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "${on[@]}" "$calc" --batch "$input" --output "$output" "$@" 2>/dev/null || true
     tail -n 1 "$work/time" | awk '{ print $1, $2 + $3, $4 }'
   else
     local start end pid peak=0 rss
     start=$(date +%s%N)
-    "${pin[@]}" "$calc" --batch "$input" --output "$output" 2>/dev/null &
+    "${on[@]}" "$calc" --batch "$input" --output "$output" "$@" 2>/dev/null &
     pid=$!
     while kill -0 "$pid" 2>/dev/null; do
       rss=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
@@ -97,15 +104,25 @@ run_measured() {
   fi
 }
 
+# Processor seconds of one job on one core for a batch.
+cpu_of() {
+  local _ cpu
+  read -r _ cpu _ < <(run_measured "$1" "$work/answers.tmp" --jobs 1)
+  echo "$cpu"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+
 generate "$count" > "$work/cases.jsonl"
 generate $((count / 10)) > "$work/small.jsonl"
 echo "kvarset-calc: $calc"
-echo "cases: $count of five regimes, $(du -h "$work/cases.jsonl" | cut -f1) of JSON Lines in, JSON Lines out${pin:+, on one core}"
+echo "cases: $count of five regimes, $(du -h "$work/cases.jsonl" | cut -f1) of JSON Lines in, JSON Lines out${pin:+, one job on one core}"
 
 "$calc" --batch "$work/small.jsonl" --output /dev/null 2>/dev/null || true # warm the caches
-read -r wall cpu rss_large < <(run_measured "$work/cases.jsonl" "$work/answers.jsonl")
+read -r wall cpu rss_large < <(run_measured "$work/cases.jsonl" "$work/answers.jsonl" --jobs 1)
+json_cpu=$cpu
 answered=$(wc -l < "$work/answers.jsonl")
-read -r _ _ rss_small < <(run_measured "$work/small.jsonl" "$work/small_answers.jsonl")
+read -r _ _ rss_small < <(run_measured "$work/small.jsonl" "$work/small_answers.jsonl" --jobs 1)
 
 awk -v n="$answered" -v wall="$wall" -v cpu="$cpu" 'BEGIN {
   printf "answers: %d in %.2f s wall, %.2f s of processor time\n", n, wall, cpu
@@ -113,7 +130,8 @@ awk -v n="$answered" -v wall="$wall" -v cpu="$cpu" 'BEGIN {
 echo "peak memory: ${rss_large} kB for $count cases, ${rss_small} kB for $((count / 10)) cases"
 
 generate_csv "$count" > "$work/cases.csv"
-read -r wall cpu rss_csv < <(run_measured "$work/cases.csv" "$work/answers.csv")
+read -r wall cpu rss_csv < <(run_measured "$work/cases.csv" "$work/answers.csv" --jobs 1)
+csv_cpu=$cpu
 answered=$(grep -c '^[1-5];' "$work/answers.csv" || true) # a message may span lines
 awk -v n="$answered" -v wall="$wall" -v cpu="$cpu" -v kb="$rss_csv" 'BEGIN {
   printf "CSV: %d answers with their cylinders (a check in every tenth) in %.2f s wall, %.2f s of processor time, %s kB peak\n", n, wall, cpu, kb
@@ -136,10 +154,49 @@ generate_sp61() {
 sp61_count=$((count / 5))
 generate_sp61 "$sp61_count" 1 > "$work/sp61_regime1.jsonl"
 generate_sp61 "$sp61_count" 3 > "$work/sp61_regime3.jsonl"
-read -r wall1 cpu1 _ < <(run_measured "$work/sp61_regime1.jsonl" "$work/sp61_answers1.jsonl")
-read -r wall3 cpu3 _ < <(run_measured "$work/sp61_regime3.jsonl" "$work/sp61_answers3.jsonl")
+read -r wall1 cpu1 _ < <(run_measured "$work/sp61_regime1.jsonl" "$work/sp61_answers1.jsonl" --jobs 1)
+read -r wall3 cpu3 _ < <(run_measured "$work/sp61_regime3.jsonl" "$work/sp61_answers3.jsonl" --jobs 1)
 governed=$(grep -c '"governed_by":"norm_heat_flux"' "$work/sp61_answers3.jsonl" || true)
 awk -v n="$sp61_count" -v w1="$wall1" -v c1="$cpu1" -v w3="$wall3" -v c3="$cpu3" -v g="$governed" 'BEGIN {
   printf "SP 61, regime 1: %d cases in %.2f s wall, %.2f s of processor time (%.0f cases/s)\n", n, w1, c1, n / w1
   printf "SP 61, regime 3: %d cases in %.2f s wall, %.2f s of processor time (%.0f cases/s), the norm governing %d\n", n, w3, c3, n / w3, g
   printf "SP 61, regime 3 against regime 1: %.2f times the processor time (the goal: at most 2)\n", (c1 > 0 ? c3 / c1 : 0) }'
+
+# The same batches asking for the trail of every case.
+sed 's/}$/, "trail": true}/' "$work/cases.jsonl" > "$work/trail.jsonl"
+awk 'NR == 1 { print $0 ";trail"; next } { print $0 ";1" }' "$work/cases.csv" > "$work/trail.csv"
+json_trail_cpu=$(cpu_of "$work/trail.jsonl")
+csv_trail_cpu=$(cpu_of "$work/trail.csv")
+echo "trail on: JSON Lines $(ratio "$json_trail_cpu" "$json_cpu") times the processor time without it" \
+  "($json_trail_cpu s), CSV $(ratio "$csv_trail_cpu" "$csv_cpu") times ($csv_trail_cpu s)"
+
+# Regimes 1 and 3 of the batch as they are (SNiP) and under SP 61.
+grep -E '^\{"regime": [13],' "$work/cases.jsonl" > "$work/snip.jsonl"
+sed 's/^{/{"norm": "sp61", /' "$work/snip.jsonl" > "$work/sp61.jsonl"
+snip_cpu=$(cpu_of "$work/snip.jsonl")
+sp61_cpu=$(cpu_of "$work/sp61.jsonl")
+echo "SP 61: $(ratio "$sp61_cpu" "$snip_cpu") times the processor time of SNiP for the same $(wc -l < "$work/snip.jsonl") cases of regimes 1 and 3" \
+  "($sp61_cpu s against $snip_cpu s)"
+
+# A batch line against the calculation alone: calc_bench's calculate command with cylinder and check,
+# without the trail, averaged over the five regimes as the batch mixes them.
+calc_bench=$(dirname "$calc")/../../bench/calc_bench
+if [ -x "$calc_bench" ]; then
+  line_ns=$("$calc_bench" --benchmark_filter='BM_CalculateWithCylinderAndCheckNoTrail/' --benchmark_format=csv 2>/dev/null |
+    awk -F, '/^"BM_CalculateWithCylinderAndCheckNoTrail/ { sum += $4; n++ } END { if (n) printf "%.0f", sum / n }')
+  awk -v ns="$line_ns" -v cpu="$json_cpu" -v csv="$csv_cpu" -v n="$count" 'BEGIN {
+    printf "a batch line: %.2f us of processor time as JSON Lines, %.2f us as CSV; calc_bench calculates it in %.2f us: %.2f and %.2f times\n",
+      cpu / n * 1e6, csv / n * 1e6, ns / 1000, cpu / n * 1e9 / ns, csv / n * 1e9 / ns }'
+else
+  echo "calc_bench not built beside kvarset-calc: no figure for a line against the calculation alone"
+fi
+
+# Every core: one job against --jobs $cores on a larger batch, not pinned.
+generate "$jobs_count" > "$work/jobs.jsonl"
+read -r one_wall one_cpu one_rss < <(run_measured all "$work/jobs.jsonl" "$work/jobs_one.jsonl" --jobs 1)
+read -r all_wall all_cpu all_rss < <(run_measured all "$work/jobs.jsonl" "$work/jobs_all.jsonl" --jobs "$cores")
+same=$(cmp -s "$work/jobs_one.jsonl" "$work/jobs_all.jsonl" && echo "the same bytes" || echo "DIFFERENT bytes")
+awk -v n="$jobs_count" -v j="$cores" -v w1="$one_wall" -v wj="$all_wall" -v k1="$one_rss" -v kj="$all_rss" -v same="$same" 'BEGIN {
+  printf "--jobs %d on %d cases: %.2f s wall against %.2f s with one job, %.1f times as fast; peak memory %d kB (one job %d kB); %s\n",
+    j, n, wj, w1, (wj > 0 ? w1 / wj : 0), kj, k1, same }'
+echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg)"

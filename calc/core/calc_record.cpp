@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -72,10 +73,19 @@ void ResetCalculationState() {
 }
 
 bool RegimeShowsField(int regime, int field) {
-    if (field < 1)
+    // Asked for every field of every case of a batch: each regime's fields as bits, found once.
+    static const std::array<std::uint64_t, RegimeCount> shownFields = [] {
+        std::array<std::uint64_t, RegimeCount> bits{};
+        for (int r = 0; r < RegimeCount; ++r)
+            for (const int shown : TraitsOf(r).fields)
+                if (shown >= 1 && shown <= LastField)
+                    bits[static_cast<std::size_t>(r)] |= std::uint64_t{1} << shown;
+        return bits;
+    }();
+    if (field < 1 || field > LastField)
         return false;
-    const auto& shown = TraitsOf(regime).fields;
-    return std::find(shown.begin(), shown.end(), field) != shown.end();
+    const int row = regime >= 1 && regime < RegimeCount ? regime : 0;
+    return (shownFields[static_cast<std::size_t>(row)] >> field & 1) != 0;
 }
 
 const char* FieldName(int field) {
