@@ -8,18 +8,33 @@
 #include "regime_outcome.h"
 #include "run_conditions.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 // Whether `remark` ("(1/4')") is the one the diameter list gives the diameter of `millimetres`.
 bool IsListRemark(double millimetres, std::string_view remark) {
-    for (int index = 0; index < PickDiameterCount; ++index) {
-        const std::string name = DiameterName(index);
-        const std::size_t bracket = name.find(" (");
-        double itemMillimetres = 0.0;
-        if (bracket != std::string::npos && ReadTypedNumber(name.substr(0, bracket), itemMillimetres) &&
-            itemMillimetres == millimetres && remark == std::string_view(name).substr(bracket + 1))
+    struct ListRemark {
+        double millimetres;
+        std::string remark; // «(3/8')»
+    };
+    // The list's names never change: read once, for every text with a remark that a batch checks.
+    static const std::vector<ListRemark> remarks = [] {
+        std::vector<ListRemark> read;
+        for (int index = 0; index < PickDiameterCount; ++index) {
+            const std::string name = DiameterName(index);
+            const std::size_t bracket = name.find(" (");
+            double itemMillimetres = 0.0;
+            if (bracket != std::string::npos && ReadTypedNumber(name.substr(0, bracket), itemMillimetres))
+                read.push_back({itemMillimetres, name.substr(bracket + 1)});
+        }
+        return read;
+    }();
+    for (const ListRemark& item : remarks)
+        if (item.millimetres == millimetres && remark == item.remark)
             return true;
-    }
     return false;
 }
 
