@@ -60,6 +60,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
                 ++run;
                 continue;
             }
+            // Two-byte sequences (Cyrillic among them) are most of a Russian text: checked here at once.
+            if (c >= 0xC2 && c <= 0xDF && run + 1 < text.size() && IsUtf8Continuation(text[run + 1])) {
+                run += 2;
+                continue;
+            }
             const std::size_t length = Utf8SequenceLength(text, run);
             if (length == 0)
                 break;

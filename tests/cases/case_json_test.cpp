@@ -122,6 +122,10 @@ TEST(JsonWriter, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
         {"\xD0", "\uFFFD"},                               // a sequence cut short
         {"\xD0\xA2\xFF", "Т\uFFFD"},
+        {"\xD0"
+         "A\xD0\xA2\xA2\"",
+         "\uFFFDAТ\uFFFD\\\""}, // a lead without its continuation, one alone
+        {"т\xD1", "т\uFFFD"},   // cut short at the end
     };
     for (const auto& c : cases) {
         std::string out;
