@@ -1,17 +1,29 @@
 // Opening and recalculating a pipe schedule of 10 000 runs of all five regimes, as the schedule
 // window does when a file is opened: read the file, read each line as a run, calculate every run
-// with its cylinder, and total by cylinder size. The goal is below one second on one core.
+// with its cylinder, and total by cylinder size; and printing those runs to a PDF file.
+//
+//   build/dev/bench/schedule_bench [benchmark flags]
+//   build/dev/bench/schedule_bench --runs=1000000   one pass over a schedule that large, each stage's
+//                                                   time and the peak memory after it (takes minutes)
 #include "schedule_calc.h"
 #include "schedule_file.h"
 #include "schedule_io.h"
+#include "schedule_report.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -91,6 +103,93 @@ void BM_ReadScheduleText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadScheduleText)->Unit(benchmark::kMillisecond);
 
+// A schedule of `runs` runs written to a file in `folder`; empty when it cannot be written.
+QString WriteSchedule(const QTemporaryDir& folder, int runs) {
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("network.jsonl"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    std::string text;
+    for (int i = 0; i < runs; ++i) {
+        text += RunLine(i) + '\n';
+        if (text.size() > (1 << 20)) {
+            file.write(text.data(), static_cast<qint64>(text.size()));
+            text.clear();
+        }
+    }
+    if (file.write(text.data(), static_cast<qint64>(text.size())) < 0)
+        return {};
+    return path;
+}
+
+// The sheets of a calculated schedule of 10 000 runs, laid out and painted into a PDF file.
+void BM_ExportSchedulePdf(benchmark::State& state) {
+    const int runs = static_cast<int>(state.range(0));
+    QTemporaryDir folder;
+    const ScheduleOpening opening = OpenScheduleFile(WriteSchedule(folder, runs));
+    const std::vector<RunFigures> figures = CalculateSchedule(opening.lines);
+    const ScheduleSheet sheet =
+        ScheduleSheetOf(opening.lines, figures, TotalSchedule(opening.lines, figures));
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("network.pdf"));
+    for (auto _ : state) {
+        QString error;
+        if (!WriteSchedulePdf(sheet, pdf, &error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * runs);
+    state.counters["runs"] = runs;
+}
+BENCHMARK(BM_ExportSchedulePdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// One pass over a large schedule as the window makes it: open, recalculate, export; each stage's time
+// and the process's peak memory after it.
+int MeasureLargeSchedule(int runs) {
+    QTemporaryDir folder;
+    QElapsedTimer clock;
+    const auto stage = [&](const char* what) {
+        std::printf("%-40s %8.2f s   peak %7ld MB\n", what, static_cast<double>(clock.restart()) / 1000.0,
+                    PeakKilobytes() / 1024);
+        std::fflush(stdout);
+    };
+    clock.start();
+    const QString path = WriteSchedule(folder, runs);
+    stage("schedule file written");
+    const ScheduleOpening opening = OpenScheduleFile(path);
+    std::vector<RunFigures> figures = CalculateSchedule(opening.lines);
+    ScheduleTotals totals = TotalSchedule(opening.lines, figures);
+    stage("opened and calculated");
+    figures = CalculateSchedule(opening.lines);
+    totals = TotalSchedule(opening.lines, figures);
+    stage("recalculated");
+    const ScheduleSheet sheet = ScheduleSheetOf(opening.lines, figures, totals);
+    QString error;
+    const bool written =
+        WriteSchedulePdf(sheet, QDir(folder.path()).filePath(QStringLiteral("network.pdf")), &error);
+    stage(written ? "exported to PDF" : "PDF NOT written");
+    std::printf("%d runs, %ld of them calculated; peak memory %ld MB\n", runs, totals.runs,
+                PeakKilobytes() / 1024);
+    return written && totals.runs == runs ? 0 : 1;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--runs=", 7) == 0)
+            return MeasureLargeSchedule(std::atoi(argv[i] + 7));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

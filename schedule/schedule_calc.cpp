@@ -1,6 +1,9 @@
 #include "schedule_calc.h"
 
+#include "batch_threads.h"
+
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -38,11 +41,29 @@ RunFigures CalculateRun(const CaseInput& input) {
 }
 
 std::vector<RunFigures> CalculateSchedule(const std::vector<ScheduleLine>& lines) {
-    std::vector<RunFigures> figures(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].problem.empty())
-            figures[i] = CalculateRun(lines[i].input);
+    std::vector<RunFigures> figures;
+    RecalculateSchedule(lines, figures);
     return figures;
+}
+
+void RecalculateSchedule(const std::vector<ScheduleLine>& lines, std::vector<RunFigures>& figures) {
+    figures.resize(lines.size());
+    const auto calculate = [&](std::size_t i) {
+        figures[i] = lines[i].problem.empty() ? CalculateRun(lines[i].input) : RunFigures();
+    };
+    // A few runs are not worth the threads.
+    constexpr std::size_t RunsPerThreadAtLeast = 64;
+    const int jobs = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(DefaultBatchJobs()),
+                                                            lines.size() / RunsPerThreadAtLeast));
+    if (jobs <= 1) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            calculate(i);
+        return;
+    }
+    BatchThreads threads(jobs);
+    const std::function<void(std::size_t)> work = calculate;
+    threads.Start(lines.size(), work);
+    threads.Wait();
 }
 
 ScheduleTotals TotalSchedule(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures) {

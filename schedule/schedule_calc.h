@@ -33,8 +33,13 @@ struct RunFigures {
 /// its own: the state in force, if any, is not touched.
 RunFigures CalculateRun(const CaseInput& input);
 
-/// The figures of every line; lines that are not runs get empty figures.
+/// The figures of every line; lines that are not runs get empty figures. The runs are calculated on
+/// every processor core, each in a state of its own.
 std::vector<RunFigures> CalculateSchedule(const std::vector<ScheduleLine>& lines);
+
+/// CalculateSchedule into `figures`, which ends with one entry per line: each run's figures replace the
+/// old ones in their place, so that a large schedule is never held twice.
+void RecalculateSchedule(const std::vector<ScheduleLine>& lines, std::vector<RunFigures>& figures);
 
 struct CylinderTotal {
     int innerDiameterMm = 0;

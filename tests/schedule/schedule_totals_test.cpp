@@ -352,3 +352,59 @@ TEST(ScheduleText, ACheckedThicknessAndAChannelWarningReachTheRow) {
 }
 
 } // namespace
+
+namespace {
+
+// A schedule large enough to be calculated on every core gives each run the figures it has alone, in
+// its own place, and leaves the state the window shows as it was; a recalculation replaces what an
+// earlier one left, whatever its length.
+TEST(ScheduleCalculation, ALargeScheduleOnEveryCoreGivesEachRunItsOwnFigures) {
+    ResetCalculationState();
+    State().CurrentRegime = 2;
+    State().MessageText = "shown";
+    const CalcState before = State();
+    const char* const diameters[] = {"25", "57", "108", "159", "273"};
+    std::vector<ScheduleLine> lines;
+    for (int i = 0; i < 700; ++i) {
+        const std::string d = diameters[i % 5];
+        switch (i % 4) {
+        case 0:
+            lines.push_back(
+                RegimeRun(1, 10 + i, {{PipeDiameter, d}, {CoolantTemp, std::to_string(100 + i)}}));
+            break;
+        case 1:
+            lines.push_back(RegimeRun(3, 5, {{PipeDiameter, d}, {SurfaceTemp, "45"}}, {1, 0, -1}));
+            break;
+        case 2:
+            lines.push_back(RegimeRun(5, 20, {{SupplyTemp, i % 8 == 2 ? "90" : "65"}}));
+            break;
+        default:
+            lines.push_back(RegimeRun(4, 7, {{PipeDiameter, d}, {AirTemp, "-" + std::to_string(i % 30)}}));
+            lines.back().problem = {"not a run", "не участок"};
+        }
+    }
+    std::vector<RunFigures> figures(5);
+    RecalculateSchedule(lines, figures);
+    ASSERT_EQ(figures.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (!lines[i].problem.empty()) {
+            EXPECT_EQ(figures[i].result.regime, 0) << "a line that is not a run has no figures";
+            continue;
+        }
+        const RunFigures alone = CalculateRun(lines[i].input);
+        EXPECT_EQ(figures[i].result.resultLine, alone.result.resultLine);
+        EXPECT_EQ(figures[i].result.record, alone.result.record);
+        EXPECT_EQ(figures[i].innerDiameterMm, alone.innerDiameterMm);
+        EXPECT_EQ(figures[i].volumeM3, alone.volumeM3);
+    }
+    EXPECT_EQ(FirstDifference(State(), before), "") << "every member of the state is as it was";
+    const ScheduleTotals totals = TotalSchedule(lines, figures);
+    EXPECT_EQ(totals.runs, 525);
+    lines.resize(100);
+    RecalculateSchedule(lines, figures);
+    EXPECT_EQ(figures.size(), 100u);
+    EXPECT_EQ(TotalSchedule(lines, figures).runs, 75);
+}
+
+} // namespace
