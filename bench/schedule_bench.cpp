@@ -166,9 +166,9 @@ int MeasureLargeSchedule(int runs) {
     std::vector<RunFigures> figures = CalculateSchedule(opening.lines);
     ScheduleTotals totals = TotalSchedule(opening.lines, figures);
     stage("opened and calculated");
-    figures = CalculateSchedule(opening.lines);
+    RecalculateSchedule(opening.lines, figures);
     totals = TotalSchedule(opening.lines, figures);
-    stage("recalculated");
+    stage("recalculated in place");
     const ScheduleSheet sheet = ScheduleSheetOf(opening.lines, figures, totals);
     QString error;
     const bool written =

@@ -9,6 +9,7 @@
 #include "thickness_check.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -175,14 +176,27 @@ CaseProblem SetCaseTitle(CaseInput& input, const std::string& key, const std::st
             "«" + TextForMessage(key) + "» — не строка заголовка отчета"};
 }
 
+namespace {
+
+// RunCase; a state that nobody reads afterwards gives its trail to the answer rather than a copy of it.
+CaseResult RunCaseIn(const CaseInput& input, CalcState& state, bool stateKept);
+
+} // namespace
+
 CaseResult RunCase(const CaseInput& input) {
     CalcState state;
     // Nothing after the run reads the state: its trail is written only for an answer that shows it.
     state.KeepTrail = input.trail;
-    return RunCase(input, state);
+    return RunCaseIn(input, state, false);
 }
 
 CaseResult RunCase(const CaseInput& input, CalcState& state) {
+    return RunCaseIn(input, state, true);
+}
+
+namespace {
+
+CaseResult RunCaseIn(const CaseInput& input, CalcState& state, bool stateKept) {
     CaseResult result;
     result.regime = input.regime;
     result.name = input.name;
@@ -217,8 +231,10 @@ CaseResult RunCase(const CaseInput& input, CalcState& state) {
     if (result.checkAsked && CheckPossible(state))
         result.check =
             CheckThickness(state, *input.checkThicknessMm, input.trail ? &result.checkTrail : nullptr);
-    if (input.trail)
+    if (input.trail && stateKept)
         result.trail = state.Trail[input.regime];
+    else if (input.trail)
+        result.trail = std::move(state.Trail[input.regime]);
 
     const RegimeTraits& traits = TraitsOf(input.regime);
     for (int flag = 0; flag < CaseFlagCount; ++flag)
@@ -236,3 +252,5 @@ CaseResult RunCase(const CaseInput& input, CalcState& state) {
             result.fields[field] = page.FieldText(field);
     return result;
 }
+
+} // namespace

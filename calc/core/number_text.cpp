@@ -117,108 +117,13 @@ bool ReadTypedNumber(std::string_view text, double& value) {
     return true;
 }
 
-namespace {
-
-// printf's "%.<precision>g" from the exact binary value: slow, but right in every case.
-void AppendSignificantExactly(std::string& out, double value, int precision) {
+void AppendSignificant(std::string& out, double value, int precision) {
     // The shortest round trip of a double takes 17 digits, a sign, a point and an exponent of 3 digits.
     char buffer[32];
     const auto [ptr, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
     if (error == std::errc())
         out.append(buffer, ptr);
-}
-
-// Up to this many digits, the decimals lie further apart than two normal doubles, so that the shortest
-// digits of a normal double, padded with zeros, are also its nearest decimal of that many digits.
-constexpr int MostDigitsFromShortest = 15;
-
-} // namespace
-
-void AppendSignificant(std::string& out, double value, int precision) {
-    // A subnormal number is held to fewer digits than its shortest text shows.
-    if (!(std::isnormal(value) || value == 0.0) || precision < 1 || precision > MostDigitsFromShortest) {
-        AppendSignificantExactly(out, value, precision);
-        return;
-    }
-    // The shortest digits that read back as the value, "d.ddde±XX". Rounded to `precision` digits they
-    // give what rounding the exact value gives: a number of `precision` + 1 digits that lay between the
-    // two would read back as the value too, and would have been the shortest. Only a tie, the shortest
-    // digits ending in a 5 just past `precision`, depends on which side of it the exact value lies.
-    char shortest[32];
-    const auto [end, error] =
-        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific);
-    if (error != std::errc()) {
-        AppendSignificantExactly(out, value, precision);
-        return;
-    }
-    const char* at = shortest;
-    const bool negative = *at == '-';
-    if (negative)
-        ++at;
-    char digits[20];
-    int count = 0;
-    for (; at < end && *at != 'e'; ++at)
-        if (*at != '.')
-            digits[count++] = *at;
-    int exponent = 0;
-    const char* exponentText = at + 1;
-    if (*exponentText == '+')
-        ++exponentText;
-    std::from_chars(exponentText, end, exponent);
-
-    if (count > precision) {
-        const char next = digits[precision];
-        bool beyond = false;
-        for (int i = precision + 1; i < count; ++i)
-            beyond = beyond || digits[i] != '0';
-        if (next == '5' && !beyond) {
-            AppendSignificantExactly(out, value, precision);
-            return;
-        }
-        count = precision;
-        if (next > '5' || (next == '5' && beyond)) {
-            int i = count - 1;
-            while (i >= 0 && digits[i] == '9')
-                digits[i--] = '0';
-            if (i >= 0) {
-                ++digits[i];
-            } else { // 9.99… became 10.0…
-                digits[0] = '1';
-                count = 1;
-                ++exponent;
-            }
-        }
-    }
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
-
-    if (negative)
-        out += '-';
-    if (exponent < -4 || exponent >= precision) {
-        out += digits[0];
-        if (count > 1) {
-            out += '.';
-            out.append(digits + 1, static_cast<std::size_t>(count - 1));
-        }
-        out += exponent < 0 ? "e-" : "e+";
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10)
-            out += '0';
-        out += std::to_string(magnitude);
-    } else if (exponent >= 0) {
-        const int whole = exponent + 1;
-        for (int i = 0; i < whole; ++i)
-            out += i < count ? digits[i] : '0';
-        if (count > whole) {
-            out += '.';
-            out.append(digits + whole, static_cast<std::size_t>(count - whole));
-        }
-    } else {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits, static_cast<std::size_t>(count));
-    }
 }
 
 std::string FormatFixed(double value, int width, int precision) {
