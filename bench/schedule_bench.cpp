@@ -3,8 +3,9 @@
 // with its cylinder, and total by cylinder size; and printing those runs to a PDF file.
 //
 //   build/dev/bench/schedule_bench [benchmark flags]
-//   build/dev/bench/schedule_bench --runs=1000000   one pass over a schedule that large, each stage's
-//                                                   time and the peak memory after it (takes minutes)
+//   build/dev/bench/schedule_bench --runs=1000000   one pass over a schedule that large, read from
+//                                                   memory: each stage's time and the peak memory
+//                                                   after it (takes minutes)
 #include "schedule_calc.h"
 #include "schedule_file.h"
 #include "schedule_io.h"
@@ -149,8 +150,8 @@ long PeakKilobytes() {
     return usage.ru_maxrss;
 }
 
-// One pass over a large schedule as the window makes it: open, recalculate, export; each stage's time
-// and the process's peak memory after it.
+// One pass over a large schedule as the window makes it: read, calculate, recalculate, export; each
+// stage's time and the process's peak memory after it.
 int MeasureLargeSchedule(int runs) {
     QTemporaryDir folder;
     QElapsedTimer clock;
@@ -160,16 +161,22 @@ int MeasureLargeSchedule(int runs) {
         std::fflush(stdout);
     };
     clock.start();
-    const QString path = WriteSchedule(folder, runs);
-    stage("schedule file written");
-    const ScheduleOpening opening = OpenScheduleFile(path);
-    std::vector<RunFigures> figures = CalculateSchedule(opening.lines);
-    ScheduleTotals totals = TotalSchedule(opening.lines, figures);
-    stage("opened and calculated");
-    RecalculateSchedule(opening.lines, figures);
-    totals = TotalSchedule(opening.lines, figures);
+    // Read from memory: a million runs make more than the 100 MB a schedule file may hold.
+    std::vector<ScheduleLine> lines;
+    {
+        std::string text;
+        for (int i = 0; i < runs; ++i)
+            text += RunLine(i) + '\n';
+        stage("schedule text made");
+        lines = ReadScheduleText(text);
+    }
+    std::vector<RunFigures> figures = CalculateSchedule(lines);
+    ScheduleTotals totals = TotalSchedule(lines, figures);
+    stage("read and calculated");
+    RecalculateSchedule(lines, figures);
+    totals = TotalSchedule(lines, figures);
     stage("recalculated in place");
-    const ScheduleSheet sheet = ScheduleSheetOf(opening.lines, figures, totals);
+    const ScheduleSheet sheet = ScheduleSheetOf(lines, figures, totals);
     QString error;
     const bool written =
         WriteSchedulePdf(sheet, QDir(folder.path()).filePath(QStringLiteral("network.pdf")), &error);
