@@ -56,6 +56,8 @@ void TrailChannelResistances(TrailWriter& trail, const ChannelConditions& channe
 
 void TrailChannelSizing(TrailWriter& trail, const ChannelConditions& channel, double supplyLoss,
                         double airResistance, double groundResistance, const ChannelSizing& sizing) {
+    if (!trail.Writes())
+        return; // no trail is kept: none of its text is made
     const ChannelIteration& step = sizing.last;
     const std::string lastOne = "последнее, " + std::to_string(sizing.iterations) + "-е приближение";
     trail.Value("Начальная температура поверхности изоляции обоих трубопроводов", "tп₀ = (tгр + t2)/2",

@@ -81,12 +81,16 @@ std::string Sp61AlphaSource(bool indoor, bool metalCover, Sp61Wind wind) {
 }
 
 void TrailSp61Alpha(TrailWriter& trail, bool indoor, bool metalCover, Sp61Wind wind, double alpha) {
+    if (!trail.Writes())
+        return; // no trail is kept: none of its text is made
     trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
                 Sp61AlphaSource(indoor, metalCover, wind));
 }
 
 void TrailSp61TableFlux(TrailWriter& trail, const Sp61FluxTable& table, const Sp61TableFlux& flux,
                         double pipeDiameter, double coolantTemp) {
+    if (!trail.Writes())
+        return; // no trail is kept: none of its text is made
     std::string row = std::string(Norm) + "табл.\u00A0" + std::to_string(table.number) + " (" +
                       TableConditions(table.number) + "), ";
     if (flux.rowChoice == Sp61RowChoice::OwnDiameter)
@@ -101,6 +105,8 @@ void TrailSp61TableFlux(TrailWriter& trail, const Sp61FluxTable& table, const Sp
 }
 
 void TrailSp61Norm(TrailWriter& trail, Sp61Region region, bool indoor, const Sp61Figures& figures) {
+    if (!trail.Writes())
+        return; // no trail is kept: none of its text is made
     trail.Taken("Региональный коэффициент нормы", "Kр", figures.regionalFactor, "",
                 std::string(Norm) + "табл.\u00A013: " + RegionRowOf(region).name + ", " +
                     PlacementText(indoor));
@@ -110,6 +116,8 @@ void TrailSp61Norm(TrailWriter& trail, Sp61Region region, bool indoor, const Sp6
 
 void TrailSp61SupportFactor(TrailWriter& trail, Sp61Supports supports, int nominalBore,
                             double supportFactor) {
+    if (!trail.Writes())
+        return; // no trail is kept: none of its text is made
     const std::string bores = nominalBore < Sp61SupportStepBore ? "менее " : "от ";
     trail.Taken("Коэффициент дополнительных потерь теплоты через опоры", "K", supportFactor, "",
                 std::string(Norm) + "табл.\u00A0В.1: " + SupportRowOf(supports).name + ", Ду " +
@@ -117,6 +125,8 @@ void TrailSp61SupportFactor(TrailWriter& trail, Sp61Supports supports, int nomin
 }
 
 void TrailSp61Layer(TrailWriter& trail, const Sp61LayerConditions& c, const Sp61Layer& layer) {
+    if (!trail.Writes())
+        return; // no trail is kept: none of its text is made
     const Sp61MeanTempRounds& iteration = layer.iteration;
     if (iteration.rounds == 0)
         return;
@@ -141,6 +151,8 @@ void TrailSp61Layer(TrailWriter& trail, const Sp61LayerConditions& c, const Sp61
 
 void TrailSp61LayerFlux(TrailWriter& trail, const Sp61LayerConditions& c, double outerDiameter,
                         const Sp61LayerFlux& flux) {
+    if (!trail.Writes())
+        return; // no trail is kept: none of its text is made
     trail.Taken("Коэффициент дополнительных потерь теплоты через опоры", "K", c.supportFactor, "",
                 "как в расчете режима");
     TrailMeanTempRounds(trail, c, flux.layerMeanTemp, flux.conductivity, flux.iteration);
