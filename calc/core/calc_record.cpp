@@ -47,10 +47,16 @@ constexpr CatalogueEntry Catalogue[] = {
 };
 
 const CatalogueEntry* FindEntry(int field) {
-    for (const auto& entry : Catalogue)
-        if (entry.field == field)
-            return &entry;
-    return nullptr;
+    // Every case of a batch asks for every field's entry: found once by field number.
+    static const std::array<const CatalogueEntry*, LastField + 1> byField = [] {
+        std::array<const CatalogueEntry*, LastField + 1> entries{};
+        for (const auto& entry : Catalogue)
+            if (entry.field >= 0 && entry.field <= LastField &&
+                entries[static_cast<std::size_t>(entry.field)] == nullptr)
+                entries[static_cast<std::size_t>(entry.field)] = &entry;
+        return entries;
+    }();
+    return field >= 0 && field <= LastField ? byField[static_cast<std::size_t>(field)] : nullptr;
 }
 
 } // namespace
