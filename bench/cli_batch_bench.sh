@@ -191,12 +191,14 @@ else
   echo "calc_bench not built beside kvarset-calc: no figure for a line against the calculation alone"
 fi
 
-# Every core: one job against --jobs $cores on a larger batch, not pinned.
+# Every core: one job against --jobs $cores on a larger batch, not pinned. The answers go to /dev/null,
+# as writing a gigabyte of them to a file would time the disk; the bytes are compared on the first batch.
 generate "$jobs_count" > "$work/jobs.jsonl"
-read -r one_wall one_cpu one_rss < <(run_measured all "$work/jobs.jsonl" "$work/jobs_one.jsonl" --jobs 1)
-read -r all_wall all_cpu all_rss < <(run_measured all "$work/jobs.jsonl" "$work/jobs_all.jsonl" --jobs "$cores")
-same=$(cmp -s "$work/jobs_one.jsonl" "$work/jobs_all.jsonl" && echo "the same bytes" || echo "DIFFERENT bytes")
-awk -v n="$jobs_count" -v j="$cores" -v w1="$one_wall" -v wj="$all_wall" -v k1="$one_rss" -v kj="$all_rss" -v same="$same" 'BEGIN {
-  printf "--jobs %d on %d cases: %.2f s wall against %.2f s with one job, %.1f times as fast; peak memory %d kB (one job %d kB); %s\n",
-    j, n, wj, w1, (wj > 0 ? w1 / wj : 0), kj, k1, same }'
+read -r one_wall one_cpu one_rss < <(run_measured all "$work/jobs.jsonl" /dev/null --jobs 1)
+read -r all_wall all_cpu all_rss < <(run_measured all "$work/jobs.jsonl" /dev/null --jobs "$cores")
+run_measured all "$work/cases.jsonl" "$work/jobs_all.jsonl" --jobs "$cores" > /dev/null
+same=$(cmp -s "$work/answers.jsonl" "$work/jobs_all.jsonl" && echo "the same bytes" || echo "DIFFERENT bytes")
+awk -v n="$jobs_count" -v j="$cores" -v w1="$one_wall" -v wj="$all_wall" -v k1="$one_rss" -v kj="$all_rss" -v same="$same" -v c="$count" 'BEGIN {
+  printf "--jobs %d on %d cases: %.2f s wall against %.2f s with one job, %.1f times as fast; peak memory %d kB (one job %d kB); %d cases on %d jobs give %s as on one\n",
+    j, n, wj, w1, (wj > 0 ? w1 / wj : 0), kj, k1, c, j, same }'
 echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg)"
