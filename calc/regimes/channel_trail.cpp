@@ -105,6 +105,8 @@ void TrailChannelSizing(TrailWriter& trail, const ChannelConditions& channel, do
 
 void TrailChannelFit(TrailWriter& trail, const ChannelConditions& channel, double outerDiameter,
                      bool sayClearances) {
+    if (!trail.Writes())
+        return; // no trail is kept: none of its text is made
     const double width = 2.0 * outerDiameter + WidthClearance;
     const double height = outerDiameter + HeightClearance;
     const std::string widthNote =
