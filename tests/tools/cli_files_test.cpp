@@ -72,6 +72,15 @@ TEST(CommandLineFiles, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnyth
          "--schedule-pdf names the same file as --batch"},
         {"output into the input FIFO", "--batch fifo --output fifo",
          "--output names the same file as --batch"},
+        // The run holds the reading end of its standard input's pipe and, reading a file, never reads it:
+        // past the pipe's buffer the write would wait for ever.
+        {"output into the standard input's pipe the run does not read", "--batch s.jsonl --output /dev/stdin",
+         "--output names the pipe of the standard input, which this run does not read"},
+        {"schedule PDF into the unread standard input's pipe",
+         "--batch s.jsonl --output /dev/null --schedule-pdf /proc/self/fd/0",
+         "--schedule-pdf names the pipe of the standard input, which this run does not read"},
+        {"report into the standard input's pipe", "--regime 3 --report /dev/stdin",
+         "--report names the pipe of the standard input, which this run does not read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

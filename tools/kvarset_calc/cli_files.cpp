@@ -71,6 +71,18 @@ std::string SameFileProblem(const std::vector<NamedFile>& files) {
     return {};
 }
 
+std::string UnreadStandardInputProblem(const NamedFile& output) {
+    struct stat input {};
+    if (fstat(STDIN_FILENO, &input) != 0 || !S_ISFIFO(input.st_mode))
+        return {};
+    const std::optional<FileKey> key = KeyOf(output.path);
+    if (!key || !(*key == FileKey{true, input.st_dev, input.st_ino, {}}))
+        return {};
+    return output.option +
+           " names the pipe of the standard input, which this run does not read: nothing would read what "
+           "it writes; nothing was written";
+}
+
 std::string BatchInputProblem(const std::string& path, bool schedule) {
     if (path == "-")
         return {};

@@ -19,6 +19,11 @@ struct NamedFile {
 /// A name not yet made is the same as another only when both lead to the same place.
 std::string SameFileProblem(const std::vector<NamedFile>& files);
 
+/// "--output names the pipe of the standard input, which this run does not read…" when `output` leads
+/// into the pipe on the run's standard input and the run reads another input: the run holds that pipe's
+/// only reading end itself, so a write past the pipe's buffer would wait for ever. Empty otherwise.
+std::string UnreadStandardInputProblem(const NamedFile& output);
+
 /// Why the batch input `path` cannot be read, in English, or empty. A schedule must be a regular file of
 /// limited size; any batch may be a pipe, but not a device that reads without end.
 std::string BatchInputProblem(const std::string& path, bool schedule);

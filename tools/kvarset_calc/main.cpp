@@ -65,6 +65,11 @@ int RunSingle(const Options& options, int& argc, char** argv) {
     // The report's fonts measure whether the title fits its block, before anything is calculated.
     std::unique_ptr<QApplication> application;
     if (!options.reportPath.empty()) {
+        if (std::string problem = UnreadStandardInputProblem({"--report", options.reportPath});
+            !problem.empty()) {
+            std::cerr << Program << ": " << problem << '\n';
+            return ExitUsage;
+        }
         UseOffscreenWithoutDisplay();
         application = std::make_unique<QApplication>(argc, argv);
         if (const CaseProblem problem = TitleBlockProblem(options.input.title); !problem.empty()) {
@@ -100,6 +105,10 @@ std::string BatchFilesProblem(const Options& options) {
         files.push_back({"--schedule-pdf", options.schedulePdfPath});
     if (std::string problem = BatchInputProblem(options.batchPath, schedule); !problem.empty())
         return "cannot read " + options.batchPath + ": " + problem;
+    if (options.batchPath != "-")
+        for (std::size_t i = 1; i < files.size(); ++i)
+            if (std::string problem = UnreadStandardInputProblem(files[i]); !problem.empty())
+                return problem;
     return SameFileProblem(files);
 }
 
