@@ -592,6 +592,16 @@ TEST(CommandLine, SaysNothingButItsOwnWordsWithoutARuntimeFolder) {
         EXPECT_EQ(quiet.exitCode, 0) << Joined(arguments);
         EXPECT_EQ(quiet.err, "") << Joined(arguments);
     }
+
+    // A display named but not there (a cron job's inherited DISPLAY, a closed ssh forward) is no reason
+    // to fail: the papers need no display at all.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":64999"));
+    const std::string pdf = dir.filePath(QStringLiteral("d.pdf")).toStdString();
+    const CliRun gone = RunCli({"--regime", "3", "--report", pdf}, "", environment);
+    EXPECT_EQ(gone.exitCode, 0) << gone.err;
+    EXPECT_EQ(gone.err, "");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(pdf)).size() > 0);
 }
 
 TEST(CommandLine, BatchFilesByExtensionAndOutputFile) {

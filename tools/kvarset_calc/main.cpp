@@ -43,11 +43,11 @@ void KeepQtNotesQuiet() {
     });
 }
 
-// The report paints with Qt's GUI classes, which need an application object and a platform; without a
-// display the offscreen platform draws just as well into a PDF.
-void UseOffscreenWithoutDisplay() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+// The report paints with Qt's GUI classes, which need an application object and a platform. The
+// offscreen platform draws just as well into a PDF and needs no display: a display that is named but
+// not there (a cron job's inherited DISPLAY, a closed ssh forward) would end the run.
+void UseOffscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
@@ -70,7 +70,7 @@ int RunSingle(const Options& options, int& argc, char** argv) {
             std::cerr << Program << ": " << problem << '\n';
             return ExitUsage;
         }
-        UseOffscreenWithoutDisplay();
+        UseOffscreen();
         application = std::make_unique<QApplication>(argc, argv);
         if (const CaseProblem problem = TitleBlockProblem(options.input.title); !problem.empty()) {
             std::cerr << Program << ": " << problem.english << "\nTry '" << Program << " --help'.\n";
@@ -145,7 +145,7 @@ int RunBatch(const Options& options, int& argc, char** argv) {
     BatchSummary summary;
     std::string pdfError;
     if (!options.schedulePdfPath.empty()) {
-        UseOffscreenWithoutDisplay();
+        UseOffscreen();
         QApplication application(argc, argv);
         LeaveVectorStateClean();
         summary =
