@@ -241,9 +241,11 @@ bool ScheduleWindow::SaveFile(const QString& path) {
     }
     QString error;
     const std::string text = ScheduleText(model_->Lines(), layout_);
+    const bool existed = QFileInfo::exists(path);
     if (!SaveFileAtomically(path, text, &error)) {
-        Tell(QStringLiteral("Ведомость не сохранена в «%1»: %2.\nПрежний файл остался без изменений.")
-                 .arg(path, error),
+        // Only a file that was there is left as it was; a new one is simply not made.
+        Tell(QStringLiteral("Ведомость не сохранена в «%1»: %2.").arg(path, error) +
+                 (existed ? QStringLiteral("\nПрежний файл остался без изменений.") : QString()),
              true);
         return false;
     }

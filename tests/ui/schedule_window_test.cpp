@@ -372,6 +372,10 @@ void ScheduleWindowTest::aFileThatCannotBeOpenedOrSavedSaysSo() {
     QVERIFY(!window.SaveFile(old));
     QVERIFY(messages.last().contains(QStringLiteral("на диске нет места")));
     QVERIFY(messages.last().contains(QStringLiteral("Прежний файл остался без изменений")));
+    // A file that was not there has no former file to speak of.
+    QVERIFY(!window.SaveFile(disk.Path(QStringLiteral("new.jsonl"))));
+    QVERIFY(messages.last().contains(QStringLiteral("на диске нет места")));
+    QVERIFY2(!messages.last().contains(QStringLiteral("Прежний файл")), qPrintable(messages.last()));
     nextFile = oldCsv;
     window.ExportCsvClick();
     QVERIFY(messages.last().startsWith(QStringLiteral("Таблица не записана")));
