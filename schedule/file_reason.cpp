@@ -48,6 +48,10 @@ FileReason ScheduleReadReason(const QString& path) {
     if (stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ELOOP)
         return FileReason::LinkLoop;
     const QFileInfo info(path);
+    // A name given in bytes that are not UTF-8 (on the command line, or as a file dialog lists it) comes
+    // with its bad bytes replaced, and names no file: the file is there, under bytes no text can spell.
+    if (!info.exists() && path.contains(QChar::ReplacementCharacter))
+        return FileReason::NameNotUtf8;
     if (!info.exists())
         return info.dir().exists() ? FileReason::Missing : FileReason::NoFolder;
     if (info.isDir())

@@ -30,6 +30,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <memory>
 #include <sstream>
 
@@ -344,6 +345,17 @@ void ScheduleWindowTest::aFileThatCannotBeOpenedOrSavedSaysSo() {
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[0].contains(QStringLiteral("нет.jsonl")));
     QVERIFY(messages[1].contains(QStringLiteral("папка")));
+    // A name in bytes that are not UTF-8 (given on the command line, or listed by a file dialog) reaches
+    // the window changed: the file is there, but not under the name the window has for it.
+    const QByteArray bytes = QFile::encodeName(dir.path()) + "/\xff\xfe.jsonl";
+    FILE* made = std::fopen(bytes.constData(), "w"); // made by its bytes, as the system names it
+    QVERIFY(made != nullptr);
+    std::fputs("{\"name\":\"a\",\"length_m\":1,\"regime\":1}\n", made);
+    std::fclose(made);
+    QVERIFY(!window.OpenFile(QFile::decodeName(bytes)));
+    QVERIFY2(messages.last().contains(QStringLiteral("имя файла — не текст UTF-8")),
+             qPrintable(messages.last()));
+    messages.clear();
 
     CaseInput run;
     run.regime = 1;
