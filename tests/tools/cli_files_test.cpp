@@ -81,6 +81,12 @@ TEST(CommandLineFiles, AnOutputThatIsTheInputOrAnotherOutputIsRefusedBeforeAnyth
          "--schedule-pdf names the pipe of the standard input, which this run does not read"},
         {"report into the standard input's pipe", "--regime 3 --report /dev/stdin",
          "--report names the pipe of the standard input, which this run does not read"},
+        // Without --output the answers go to the standard output: the sheet there would be mixed with them,
+        // or, standard output being a file, put in its place with the answers lost.
+        {"schedule PDF into the answers' pipe", "--batch s.jsonl --schedule-pdf /dev/stdout",
+         "--schedule-pdf names the standard output, which takes the answers"},
+        {"schedule PDF over the answers' file", "--batch s.jsonl --schedule-pdf old.txt >> old.txt",
+         "--schedule-pdf names the standard output, which takes the answers"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

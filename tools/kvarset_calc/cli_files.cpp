@@ -83,6 +83,18 @@ std::string UnreadStandardInputProblem(const NamedFile& output) {
            "it writes; nothing was written";
 }
 
+std::string AnswersOutputProblem(const NamedFile& paper) {
+    struct stat output {};
+    if (fstat(STDOUT_FILENO, &output) != 0 || !(S_ISREG(output.st_mode) || S_ISFIFO(output.st_mode)))
+        return {};
+    const std::optional<FileKey> key = KeyOf(paper.path);
+    if (!key || !(*key == FileKey{true, output.st_dev, output.st_ino, {}}))
+        return {};
+    return paper.option + " names the standard output, which takes the answers: give them a file of their "
+                          "own with --output; "
+                          "nothing was written";
+}
+
 std::string BatchInputProblem(const std::string& path, bool schedule) {
     if (path == "-")
         return {};

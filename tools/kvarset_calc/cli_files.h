@@ -24,6 +24,12 @@ std::string SameFileProblem(const std::vector<NamedFile>& files);
 /// only reading end itself, so a write past the pipe's buffer would wait for ever. Empty otherwise.
 std::string UnreadStandardInputProblem(const NamedFile& output);
 
+/// "--schedule-pdf names the standard output, which takes the answers…" when the paper `paper` would go
+/// to the file or pipe on the standard output, where a batch without --output writes its answers: the two
+/// would be mixed in a pipe, and a file would be replaced by the paper with the answers lost. Empty
+/// otherwise (a terminal or /dev/null takes both).
+std::string AnswersOutputProblem(const NamedFile& paper);
+
 /// Why the batch input `path` cannot be read, in English, or empty. A schedule must be a regular file of
 /// limited size; any batch may be a pipe, but not a device that reads without end.
 std::string BatchInputProblem(const std::string& path, bool schedule);

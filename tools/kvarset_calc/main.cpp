@@ -109,6 +109,9 @@ std::string BatchFilesProblem(const Options& options) {
         for (std::size_t i = 1; i < files.size(); ++i)
             if (std::string problem = UnreadStandardInputProblem(files[i]); !problem.empty())
                 return problem;
+    if (schedule && options.outputPath.empty())
+        if (std::string problem = AnswersOutputProblem(files.back()); !problem.empty())
+            return problem;
     return SameFileProblem(files);
 }
 
