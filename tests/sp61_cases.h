@@ -111,6 +111,11 @@ inline const std::vector<Sp61Case>& Sp61Cases() {
         {"regime 3 indoors, metal, over 5000 h: the surface governs", 3, 1, 1, 1, nullptr, nullptr, 0,
          {{"PipeDiameter", "108"}, {"CoolantTemp", "300"}, {"AirTemp", "20"}, {"SurfaceTemp", "30"}}, "132,9", {},
          4, 100, 103, 103, 1.2, 7},
+        // A surface asked for at or above the coolant's needs no layer; the norm still asks for one.
+        {"regime 3 indoors, the surface asked for above the coolant: the norm alone", 3, 1, 0, 0, nullptr,
+         nullptr, 0,
+         {{"PipeDiameter", "57"}, {"CoolantTemp", "100"}, {"AirTemp", "20"}, {"SurfaceTemp", "105"}}, "46,1", {},
+         5, 50, 25, 25, 1.2, 10},
         {"regime 3 above the outdoor tables: the surface alone", 3, 0, 0, 0, nullptr, nullptr, 0,
          {{"PipeDiameter", "57"}, {"CoolantTemp", "650"}, {"AirTemp", "20"}, {"SurfaceTemp", "45"}}, "57,4",
          {"Норма плотности теплового потока не применяется:\n таблица 3 СП 61.13330.2012 дана для температуры "

@@ -20,7 +20,52 @@ double ThicknessMm(const OuterDiameterSolution& layer, double pipeDiameter) {
     return (layer.diameter - pipeDiameter) * 0.5 * MillimetresPerMetre;
 }
 
+Sp61NormFluxInputs NormInputsOfRecord() {
+    const CalcState& state = State();
+    const int r = state.CurrentRegime;
+    const double* record = CurrentRecord();
+    Sp61NormFluxInputs in;
+    in.airTemp = record[AirTemp];
+    in.pipeDiameter = record[PipeDiameter];
+    in.coolantTemp = record[CoolantTemp];
+    in.indoor = state.Indoor[r] != 0;
+    in.metalCover = state.MetalCover[r] == 1;
+    in.longService = state.LongService[r] != 0;
+    in.choice = state.Norm[r];
+    return in;
+}
+
 } // namespace
+
+bool Sp61NormAloneSetsALayer() {
+    const Sp61NormFluxInputs in = NormInputsOfRecord();
+    if (!(in.coolantTemp > in.airTemp))
+        return false;
+    const Sp61NormFluxSizing byNorm = Sp61SizeByNormFlux(in);
+    return byNorm.refusal.empty() &&
+           ShowableLayer(byNorm.layer.solution, in.pipeDiameter, LayerSign::Positive);
+}
+
+void CalcNormAloneSp61() {
+    CalcState& state = State();
+    const int r = state.CurrentRegime;
+    const double pipeDiameter = CurrentRecord()[PipeDiameter];
+    TrailWriter trail(TrailToWrite());
+    trail.Taken("Толщина изоляции по заданной температуре поверхности", "δп", 0.0, "мм",
+                "tт ≤ tп: поверхность и без изоляции не горячее заданной");
+    const Sp61NormFluxSizing byNorm = Sp61SizeByNormFlux(NormInputsOfRecord(), &trail);
+    const double normMm = ThicknessMm(byNorm.layer.solution, pipeDiameter);
+    trail.Value("Толщина изоляции по норме плотности теплового потока", "δн = 1000·(D − d)/2",
+                "1000·(# − #)/2", {byNorm.layer.solution.diameter, pipeDiameter}, normMm, "мм");
+    trail.Taken("Толщина изоляции — по норме плотности теплового потока", "δ", normMm, "мм",
+                "большая из двух: δп = 0 мм, δн = " + TrailNumber(normMm) + " мм");
+    Sp61Figures figures = byNorm.figures;
+    figures.surfaceTempThickness = 0.0;
+    figures.normFluxThickness = normMm / MillimetresPerMetre;
+    figures.governedBy = Sp61Governs::NormHeatFlux;
+    state.Sp61Taken[r] = figures;
+    ShowThicknessOfSolution(byNorm.layer.solution, LayerSign::Positive);
+}
 
 void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivity) {
     CalcState& state = State();
@@ -44,14 +89,7 @@ void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivit
                 "1000·(# − #)/2", {bySurface.diameter, pipeDiameter}, surfaceMm, "мм");
 
     // The same pipe held to the norm, exactly as regime 1 sizes it.
-    Sp61NormFluxInputs in;
-    in.airTemp = record[AirTemp];
-    in.pipeDiameter = pipeDiameter;
-    in.coolantTemp = record[CoolantTemp];
-    in.indoor = state.Indoor[r] != 0;
-    in.metalCover = state.MetalCover[r] == 1;
-    in.longService = state.LongService[r] != 0;
-    in.choice = state.Norm[r];
+    const Sp61NormFluxInputs in = NormInputsOfRecord();
     const Sp61NormFluxSizing byNorm = Sp61SizeByNormFlux(in, &trail);
 
     Sp61Figures figures;

@@ -7,3 +7,11 @@
 /// them, whose layer's conductivity `conductivity` was taken at `meanTemp`; α is the record's
 /// OuterAlpha. Sizes the layer for it and for the norm, shows the thicker and keeps both in Sp61Taken.
 void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivity);
+
+/// Whether the norm alone asks for a layer where the surface asked for needs none (it is at or above the
+/// coolant's temperature): the tables give a norm for the pipe and the bare pipe loses more than it.
+bool Sp61NormAloneSetsALayer();
+
+/// Sizes the layer for the norm alone, the surface asked for needing none (Sp61NormAloneSetsALayer), with
+/// α already in the record's OuterAlpha; keeps both thicknesses in Sp61Taken, the surface's being 0.
+void CalcNormAloneSp61();

@@ -31,7 +31,12 @@ void CalcSurfaceTemp() {
                            Condition("tп ≤ tв", "# ≤ #", {surfaceTemp, airTemp}));
         return;
     }
-    if (!(coolantTemp > surfaceTemp)) {
+    CalcState& state = State();
+    const int r = state.CurrentRegime;
+    const bool sp61 = state.Norm[r].set == NormSet::Sp61;
+    // A surface asked for at or above the coolant's needs no layer; under SP 61 the norm may still ask for
+    // one, and sets it alone.
+    if (!(coolantTemp > surfaceTemp) && !(sp61 && Sp61NormAloneSetsALayer())) {
         RefuseWithZeroLine("При заданном перепаде температур\n изоляция не нужна",
                            Condition("tт ≤ tп", "# ≤ #", {coolantTemp, surfaceTemp}));
         return;
@@ -39,9 +44,6 @@ void CalcSurfaceTemp() {
 
     TrailWriter trail(TrailToWrite());
     // SP 61 takes α of table В.2, where outdoors the wind sets it; SNiP's depends on the cover alone.
-    CalcState& state = State();
-    const int r = state.CurrentRegime;
-    const bool sp61 = state.Norm[r].set == NormSet::Sp61;
     const bool metal = state.MetalCover[r] == 1;
     const double alpha = sp61    ? Sp61OuterAlpha(state.Indoor[r] != 0, metal, state.Norm[r].wind)
                          : metal ? AlphaMetalCover
@@ -51,6 +53,10 @@ void CalcSurfaceTemp() {
                 sp61    ? Sp61AlphaSource(state.Indoor[r] != 0, metal, state.Norm[r].wind)
                 : metal ? "СНиП 2.04.14-88: металлический покровный слой"
                         : "СНиП 2.04.14-88: неметаллический покровный слой");
+    if (!(coolantTemp > surfaceTemp)) {
+        CalcNormAloneSp61();
+        return;
+    }
 
     // The heat through the layer, 2πλ(t_c − t_s) / ln(D/d), equals what the surface gives to the air,
     // απD(t_s − t_a); the inner face of the layer is taken at the coolant temperature.

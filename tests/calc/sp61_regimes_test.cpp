@@ -143,6 +143,29 @@ TEST_F(Sp61Regimes, Regime3sNormChoicesMatterOnlyWhereTheNormGoverns) {
     }
 }
 
+// A surface asked for at or above the coolant needs no layer: the norm alone sets it, and where the tables
+// give no norm (or no heat leaves the pipe) the answer is SNiP's, that no insulation is needed.
+TEST_F(Sp61Regimes, Regime3sSurfaceAboveTheCoolantLeavesTheNormToSetTheLayer) {
+    Choose(3, true, false, false, {NormSet::Sp61, Europe, Movable, Wind10});
+    Calculate(3, {{PipeDiameter, "57"}, {CoolantTemp, "100"}, {AirTemp, "20"}, {SurfaceTemp, "100"}});
+    const Sp61Figures& taken = State().Sp61Taken[3];
+    EXPECT_EQ(taken.governedBy, Sp61Governs::NormHeatFlux);
+    EXPECT_EQ(taken.surfaceTempThickness, 0.0);
+    EXPECT_EQ(taken.normFluxThickness, Record(Thickness));
+    EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 46,1 мм");
+    const ThicknessCheck result = CheckThickness(State(), Record(Thickness) * 1000.0);
+    EXPECT_NEAR(result.heatFlux, 25.0, 0.01) << "the layer meets q_n with K";
+    EXPECT_LT(result.surfaceTemp, 100.0);
+    for (const char* coolant : {"650", "20"}) {
+        SCOPED_TRACE(coolant);
+        Calculate(3, {{PipeDiameter, "57"}, {CoolantTemp, coolant}, {AirTemp, "20"}, {SurfaceTemp, "700"}});
+        EXPECT_EQ(page.Messages(),
+                  std::vector<std::string>{"При заданном перепаде температур\n изоляция не нужна"});
+        EXPECT_EQ(page.ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
+        EXPECT_EQ(State().Refused[3], 1);
+    }
+}
+
 // Choosing SNiP again gives SNiP's figures, whatever SP 61 choices the regime keeps.
 TEST_F(Sp61Regimes, SnipStaysAsItWasWithSp61ChoicesKept) {
     Choose(3, true, false, false, {});
