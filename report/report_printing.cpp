@@ -61,14 +61,13 @@ QString PrintFailureText(const QPrinter& printer) {
     return u"Отчет не напечатан: не удалось начать печать на принтере\n«%1»."_s.arg(printer.printerName());
 }
 
-// The report filled for `state`, laid out on its sheets once for whichever output takes it.
-std::vector<ReportPage> FilledSheets(CalcState& state, const ReportExtras& extras) {
+} // namespace
+
+std::vector<ReportPage> FilledReportSheets(CalcState& state, const ReportExtras& extras) {
     FillReport(state, extras);
     return ReportSheets(ReportForm().QuickRep1, CurrentTrailSections(state, extras.checkThicknessMm),
                         QString::fromStdString(extras.author));
 }
-
-} // namespace
 
 ReportPrintDialog SetReportPrintDialog(ReportPrintDialog dialog) {
     ReportPrintDialog previous = CurrentPrintDialog();
@@ -89,7 +88,7 @@ QString PrintReport(QWidget* parent, CalcState& state, const ReportExtras& extra
     // A title the page has no room for would push its content into the foot.
     if (const CaseProblem problem = TitleBlockProblem(TitleTextsOf(extras)); !problem.empty())
         return u"Отчет не напечатан: %1."_s.arg(QString::fromStdString(problem.russian));
-    const std::vector<ReportPage> sheets = FilledSheets(state, extras);
+    const std::vector<ReportPage> sheets = FilledReportSheets(state, extras);
 
     QPrinter printer(QPrinter::HighResolution);
     ApplyReportSettings(printer);
@@ -122,7 +121,7 @@ bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const
 
     if (const CaseProblem problem = TitleBlockProblem(TitleTextsOf(extras)); !problem.empty())
         return fail(QString::fromStdString(problem.english));
-    const std::vector<ReportPage> sheets = FilledSheets(state, extras);
+    const std::vector<ReportPage> sheets = FilledReportSheets(state, extras);
     // The pages are drawn in memory and the file written, whole or not at all, only once they all are.
     QByteArray pdf;
     bool painted = false;

@@ -11,6 +11,10 @@ class QPrinter;
 class QString;
 class QWidget;
 
+/// The report filled for `state`'s current regime, laid out on its sheets once for whichever output
+/// takes it: the printer, the PDF file, or a reader of their text.
+std::vector<ReportPage> FilledReportSheets(CalcState& state, const ReportExtras& extras = {});
+
 /// Fills the report for `state`'s current regime, asks for a printer and prints its sheets (the first
 /// page, then the pages «Ход расчета» of the calculation's trail) when confirmed.
 /// Returns what to tell the user when the confirmed print could not be done (the printer did not

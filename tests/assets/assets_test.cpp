@@ -17,6 +17,7 @@
 #include "thickness_check.h"
 #include "trail_text.h"
 #include "report_fill.h"
+#include "report_printing.h"
 #include "schedule_calc.h"
 #include "schedule_file.h"
 #include "schedule_text.h"
@@ -1269,9 +1270,10 @@ TEST(Help, ThicknessesByDiameterAreThoseOfTheCatalogue) {
 
 namespace {
 
-// The text of the `index`-th trail the help shows, as a reader sees it; empty when there is none.
-std::string HelpTrail(const QString& html, int index) {
-    const QString start = QStringLiteral("<pre class=\"trail\"");
+// The text of the `index`-th block of class `kind` (a trail, a report's sheet) the help shows, as a reader
+// sees it; empty when there is none.
+std::string HelpShown(const QString& html, const QString& kind, int index) {
+    const QString start = QStringLiteral("<pre class=\"%1\"").arg(kind);
     qsizetype from = -1;
     for (int k = 0; k <= index; ++k) {
         from = html.indexOf(start, from + 1);
@@ -1283,6 +1285,11 @@ std::string HelpTrail(const QString& html, int index) {
     QTextDocument document;
     document.setHtml(QStringLiteral("<pre>") + html.mid(body, end - body) + QStringLiteral("</pre>"));
     return document.toPlainText().toStdString() + "\n";
+}
+
+// The program's text as the help's page gives it in plain text: its no-break spaces as spaces.
+std::string AsHelpShowsIt(QString text) {
+    return text.replace(QChar(0xA0), QLatin1Char(' ')).toStdString();
 }
 
 // Each trail the help shows is the one the program writes for the same case, step for step, in the
@@ -1325,11 +1332,85 @@ TEST(Help, TheTrailsShownAreTheProgramsOwn) {
         input.trail = true;
         const CaseResult result = RunCase(input);
         EXPECT_EQ(result.resultLine, c.resultLine);
-        // The help's page gives its no-break spaces as spaces in plain text.
-        QString programs = QString::fromStdString(TrailText(result.trail));
-        EXPECT_EQ(HelpTrail(html, k), programs.replace(QChar(0xA0), QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(HelpShown(html, QStringLiteral("trail"), k),
+                  AsHelpShowsIt(QString::fromStdString(TrailText(result.trail))));
     }
-    EXPECT_EQ(HelpTrail(html, 2), "") << "a trail the test does not check";
+    EXPECT_EQ(HelpShown(html, QStringLiteral("trail"), 2), "") << "a trail the test does not check";
+}
+
+// A sheet as a reader copies it off the paper: its printed lines from the top down, the texts that stand
+// side by side at the column where each begins (a character for each 2 mm from the left margin), the
+// pictures left out.
+QString SheetText(const ReportPage& sheet, QDate printDate) {
+    struct Piece {
+        double top;
+        double left;
+        QString text;
+    };
+    std::vector<Piece> pieces;
+    for (const auto& element : sheet.Elements()) {
+        if (element->kind == ReportElementKind::Image)
+            continue;
+        const ReportTextLayout layout = LayOutReportText(*element, PrintedText(*element, printDate));
+        const double pitch = layout.lines.isEmpty() ? 0.0 : layout.extent.height() / layout.lines.size();
+        for (qsizetype k = 0; k < layout.lines.size(); ++k)
+            if (!layout.lines[k].trimmed().isEmpty())
+                pieces.push_back(
+                    {element->box.top() + k * pitch, element->box.left(), layout.lines[k].trimmed()});
+    }
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Piece& a, const Piece& b) { return a.top < b.top; });
+    constexpr double rowSpread = 1.2; // mm: a label and its value in a larger size begin that far apart
+    constexpr double mmPerColumn = 2.0;
+    QString text;
+    for (size_t first = 0; first < pieces.size();) {
+        size_t end = first;
+        while (end < pieces.size() && pieces[end].top - pieces[first].top < rowSpread)
+            ++end;
+        std::stable_sort(pieces.begin() + first, pieces.begin() + end,
+                         [](const Piece& a, const Piece& b) { return a.left < b.left; });
+        QString line;
+        for (size_t k = first; k < end; ++k) {
+            const int column = qRound((pieces[k].left - sheet.margins.left()) / mmPerColumn);
+            line +=
+                QString(std::max<qsizetype>(line.isEmpty() ? 0 : 1, column - line.size()), QLatin1Char(' '));
+            line += pieces[k].text;
+        }
+        text += line + QLatin1Char('\n');
+        first = end;
+    }
+    return text;
+}
+
+// The full report the help shows, sheet by sheet, is what the program prints for regime 1's worked
+// example with its title block filled and a thickness checked, on the date the help gives.
+TEST(Help, TheReportShownIsTheProgramsOwn) {
+    CaseInput input;
+    input.regime = 1;
+    input.trail = true;
+    CalcState state;
+    const CaseResult result = RunCase(input, state);
+    ASSERT_EQ(result.resultLine, "Толщина тепловой изоляции = 83,5 мм") << "the example of regime 1";
+    ReportExtras extras;
+    extras.object = "Котельная № 2, паропровод П1";
+    extras.author = "Иванов И. И.";
+    extras.date = "15.12.2026";
+    extras.checkThicknessMm = 60.0;
+    const QString command =
+        QStringLiteral("kvarset-calc --regime 1 --check-thickness 60 --object \"%1\" --author "
+                       "\"%2\" --date %3 --report")
+            .arg(QString::fromStdString(extras.object), QString::fromStdString(extras.author),
+                 QString::fromStdString(extras.date));
+    EXPECT_TRUE(HelpReadingText().contains(command)) << "the help's command is not this case's";
+    const std::vector<ReportPage> sheets = FilledReportSheets(state, extras);
+    const QString html = HelpHtml();
+    for (size_t k = 0; k < sheets.size(); ++k) {
+        SCOPED_TRACE("sheet " + std::to_string(k + 1));
+        const QString program = SheetText(sheets[k], QDate(2026, 12, 16));
+        EXPECT_EQ(HelpShown(html, QStringLiteral("report"), static_cast<int>(k)), AsHelpShowsIt(program));
+    }
+    EXPECT_EQ(HelpShown(html, QStringLiteral("report"), static_cast<int>(sheets.size())), "")
+        << "a sheet the program does not print";
 }
 
 } // namespace
