@@ -373,6 +373,19 @@ TEST_F(TrailOfRegime, ShowsOnlyCellsOfTheTableAtEveryColumn) {
                 State().Norm[1].set = set;
                 Calculate(1, {{PipeDiameter, "108"}, {AirTemp, "0"}, {CoolantTemp, FieldText(key).c_str()}});
                 ExpectLookupOfRealCells(State().Trail[1], set == NormSet::Sp61 ? "qтабл" : "qн", row, key);
+                if (set != NormSet::Sp61)
+                    continue;
+                // Regime 3 meets the same norm as well as its surface temperature under SP 61.
+                SCOPED_TRACE("regime 3");
+                ResetCalculationState();
+                State().Indoor[3] = p.indoor;
+                State().LongService[3] = p.longService;
+                State().Norm[3].set = set;
+                Calculate(3, {{PipeDiameter, "108"},
+                              {AirTemp, "0"},
+                              {SurfaceTemp, "10"},
+                              {CoolantTemp, FieldText(key).c_str()}});
+                ExpectLookupOfRealCells(State().Trail[3], "qтабл", row, key);
             }
         }
 
