@@ -2,6 +2,8 @@
 
 #include "calc_record.h"
 #include "calc_state.h"
+#include "number_text.h"
+#include "trail_writer.h"
 
 #include <cmath>
 #include <limits>
@@ -12,6 +14,14 @@ ConductivityPiece ConductivityPieceAt(double t) {
     if (t > 25)
         return {0.037, 0.00014, 25};
     return {0.037, 0.0, 25};
+}
+
+std::string ColdLayerConductivityText() {
+    const ConductivityPiece flat = ConductivityPieceAt(0.0);
+    return "принято: " + TrailEquals("λ", ColdLayerConductivity, "Вт/(м·°С)") +
+           " для холодного слоя изоляции — больше " + TrailNumber(flat.base) +
+           ", которое дает зависимость λ изделия при средней температуре слоя до " + TrailNumber(flat.from) +
+           NoBreakSpace + "°С, то есть с запасом";
 }
 
 double InsulationConductivity(double t) {

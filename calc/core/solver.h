@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The outer diameter of an insulation layer from its heat balance, and the conductivity of the wool.
 
 /// π and 2π as every formula of the calculator uses them, rounded to 11 decimals.
@@ -10,10 +12,11 @@ constexpr double TwoPi = 6.28318530718;
 inline constexpr const char* InsulationProduct =
     "цилиндры теплоизоляционные из минеральной ваты на синтетическом связующем ЗАО «Тессарит»";
 
-/// Why a layer near or below 0 °C is calculated with a fixed λ, as the trail says it.
-inline constexpr const char* ColdLayerConductivityText =
-    "принято: λ = 0,04 Вт/(м·°С) для холодного слоя изоляции — больше 0,037, которое дает зависимость λ "
-    "изделия при средней температуре слоя до 25 °С, то есть с запасом";
+/// Conductivity of the insulation on a cold pipe (regimes 2 and 4), W/(m·°C), whatever its temperature.
+constexpr double ColdLayerConductivity = 0.04;
+
+/// Why a layer near or below 0 °C is calculated with ColdLayerConductivity, as the trail says it.
+std::string ColdLayerConductivityText();
 
 /// Thermal conductivity of the mineral-wool insulation, W/(m·°C), at the mean layer temperature `t`, °C.
 double InsulationConductivity(double t);

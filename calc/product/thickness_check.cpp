@@ -91,16 +91,16 @@ void CheckCondensation(const double* record, const Layer& layer, ThicknessCheck&
     const double alpha = record[OuterAlpha];
     const double airTemp = record[AirTemp];
     const double coolantTemp = record[CoolantTemp];
-    check.heatFlux = FluxThroughLayer(layer, airTemp - coolantTemp, ColdInsulationConductivity, alpha);
+    check.heatFlux = FluxThroughLayer(layer, airTemp - coolantTemp, ColdLayerConductivity, alpha);
     check.surfaceTemp = airTemp - check.heatFlux / (Pi * alpha * layer.outerDiameter);
     check.dewPoint = DewPointOf(airTemp, record[RelHumidity]);
 
     TrailAlpha(trail, alpha);
-    trail.Taken("Теплопроводность изоляции", "λ", ColdInsulationConductivity, "Вт/(м·°С)",
+    trail.Taken("Теплопроводность изоляции", "λ", ColdLayerConductivity, "Вт/(м·°С)",
                 "как в расчете режима");
     trail.Value("Тепловой поток к трубопроводу", "q = (tв − tт)/[ln(D/d)/(2πλ) + 1/(παD)]",
                 "(# − #)/(ln(#/#)/(2·π·#) + 1/(π·#·#))",
-                {airTemp, coolantTemp, layer.outerDiameter, layer.pipeDiameter, ColdInsulationConductivity,
+                {airTemp, coolantTemp, layer.outerDiameter, layer.pipeDiameter, ColdLayerConductivity,
                  alpha, layer.outerDiameter},
                 check.heatFlux, FluxUnit);
     trail.Value("Температура поверхности изоляции", "tп = tв − q/(παD)", "# − #/(π·#·#)",

@@ -15,8 +15,5 @@ extern const VapourTable VapourPressureTable;
 /// Keys: saturation pressures, mm Hg; values: the temperatures they belong to, °C.
 extern const VapourTable DewPointTable;
 
-/// Conductivity of the insulation on a cold pipe, W/(m·°C), whatever its temperature.
-constexpr double ColdInsulationConductivity = 0.04;
-
 /// The dew point, °C, of air at `airTemp`, °C, and relative humidity `humidity`, %, within the tables.
 double DewPointOf(double airTemp, double humidity);

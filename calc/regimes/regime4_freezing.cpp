@@ -17,7 +17,6 @@ namespace {
 
 // The pipe is steel and the liquid water. Heats are in watt-hours (the kJ figure divided by 3.6) to
 // match a standstill time in hours.
-constexpr double WoolConductivity = 0.04;         // W/(m·°C), whatever the temperature
 constexpr double AlphaOutdoors = 29.0;            // W/(m²·°C), insulation surface to outdoor air
 constexpr double SteelDensity = 7850.0;           // kg/m³
 constexpr double SteelHeatCapacity = 0.486 / 3.6; // W·h/(kg·°C)
@@ -99,7 +98,7 @@ double StandstillHoursOfLayer(const double* record, double outerDiameter, TrailW
     const double innerDiameter = pipeDiameter - 2.0 * record[WallThickness] / MillimetresPerMetre;
     const FreezingHeats heats =
         FreezingHeatsOf(pipeDiameter, innerDiameter, record[WaterStartTemp], record[AirTemp]);
-    const double resistance = std::log(outerDiameter / pipeDiameter) / (TwoPi * WoolConductivity) +
+    const double resistance = std::log(outerDiameter / pipeDiameter) / (TwoPi * ColdLayerConductivity) +
                               1.0 / (Pi * AlphaOutdoors * outerDiameter);
     const double hours = resistance * (heats.cooling + heats.freezing) / StandstillFactor;
     if (trail != nullptr) {
@@ -109,8 +108,10 @@ double StandstillHoursOfLayer(const double* record, double outerDiameter, TrailW
                    false);
         trail->Value("Полное термическое сопротивление изоляции", "R = ln(D/d)/(2πλ) + 1/(παD)",
                      "ln(#/#)/(2·π·#) + 1/(π·#·#)",
-                     {outerDiameter, pipeDiameter, WoolConductivity, AlphaOutdoors, outerDiameter},
-                     resistance, "м·°С/Вт", "λ = 0,04 Вт/(м·°С), α = 29 Вт/(м²·°С)");
+                     {outerDiameter, pipeDiameter, ColdLayerConductivity, AlphaOutdoors, outerDiameter},
+                     resistance, "м·°С/Вт",
+                     TrailEquals("λ", ColdLayerConductivity, "Вт/(м·°С)") + ", " +
+                         TrailEquals("α", AlphaOutdoors, "Вт/(м²·°С)"));
         trail->Value("Время прекращения движения воды, которое выдерживает слой", "z = R·(Q1 + Q2)/1,15",
                      "#·(# + #)/1,15", {resistance, heats.cooling, heats.freezing}, hours, "ч",
                      "множитель 1,15 — как в расчете режима");
@@ -182,8 +183,8 @@ void CalcFreezing() {
     record[OuterAlpha] = alpha;
     trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
                 "СНиП 2.04.14-88: на открытом воздухе");
-    const double lambda = WoolConductivity;
-    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)", ColdLayerConductivityText);
+    const double lambda = ColdLayerConductivity;
+    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)", ColdLayerConductivityText());
     trail.Value("Внутренний диаметр трубы", "dвн = d − 2s/1000", "# − 2·#/1000",
                 {pipeDiameter, wallThickness}, innerDiameter, "м");
 

@@ -922,6 +922,11 @@ TEST(Help, StatementsOfWhatTheProgramDoesCarryItsFigures) {
     }
 
     const QString help = HelpReadingText();
+    // The fixed λ of the cold layers, and its margin over the wool's own line below 25 °С.
+    statements.push_back(
+        {"В режимах 2 и 4 теплопроводность изоляции принимается постоянной: λ = %1 Вт/(м·°С)",
+         {{ColdLayerConductivity, 2}}});
+    statements.push_back({"Постоянные величины режима: λ = %1 Вт/(м·°С)", {{ColdLayerConductivity, 2}}});
     for (const Statement& statement : statements) {
         QString phrase = QString::fromUtf8(statement.phrase);
         for (const auto& [value, decimals] : statement.figures)
