@@ -293,9 +293,7 @@ void FillWarningAndCheck(TForm2& form, const RegimeOf& s, const ReportExtras& ex
         // The cylinder put in is thicker than the layer: the channel is judged for both.
         const CylinderChoice cylinder = ChooseCylinder(state);
         const double* record = state.CalcRecord[r];
-        for (const std::string& warning : cylinder.found
-                                              ? ChannelSizeWarnings(record, cylinder.check.thicknessMm)
-                                              : ChannelSizeWarnings(record))
+        for (const std::string& warning : ChannelWarnings(record, cylinder))
             warnings << QString::fromStdString(warning);
         if (!warnings.isEmpty())
             form.QRWarning->caption = warnings.join(u'\n');

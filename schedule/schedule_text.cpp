@@ -5,6 +5,7 @@
 #include "case_norm.h"
 #include "cylinder_text.h"
 #include "number_text.h"
+#include "regime5_channel.h"
 #include "regime_traits.h"
 #include "run_conditions.h"
 #include "sp61_text.h"
@@ -187,11 +188,22 @@ std::string CylinderText(const RunFigures& figures) {
 
 std::string CylinderCellText(const RunFigures& figures) {
     std::string text = CylinderText(figures);
-    // What the calculation warned of (a channel too small, and the size it needs) goes with the cylinder
-    // chosen for it; a refusal the cell already names is not said twice.
-    for (const std::string& message : figures.result.messages)
-        if (message != figures.noCylinderReason)
+    // What the calculation warned of goes with the cylinder chosen for it; a refusal the cell already
+    // names is not said twice. A channel too small is judged for the cylinder put in as well as for the
+    // calculated layer, as the report says it.
+    const CaseResult& result = figures.result;
+    const std::vector<std::string> layers =
+        result.regime == 5 ? ChannelSizeWarnings(result.record.data()) : std::vector<std::string>();
+    bool warned = false;
+    for (const std::string& message : result.messages) {
+        if (std::find(layers.begin(), layers.end(), message) != layers.end())
+            warned = true;
+        else if (message != figures.noCylinderReason)
             text += ". " + SingleLine(message);
+    }
+    if (result.regime == 5 && (warned || result.cylinder.found))
+        for (const std::string& warning : ChannelWarnings(result.record.data(), result.cylinder))
+            text += ". " + SingleLine(warning);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "check_figures.h"
 #include "figure_text.h"
+#include "regime5_channel.h"
 
 std::string CheckFigures(int regime, const ThicknessCheck& check) {
     if (!check.settled)
@@ -45,6 +46,10 @@ std::vector<std::string> CylinderLines(int regime, const CylinderChoice& choice)
     lines.push_back("Цилиндр " + std::to_string(choice.innerDiameterMm) + " × " + WithUnit(thickness, "мм") +
                     ": " + CheckFigures(regime, choice.check));
     return lines;
+}
+
+std::vector<std::string> ChannelWarnings(const double* record, const CylinderChoice& choice) {
+    return choice.found ? ChannelSizeWarnings(record, choice.check.thicknessMm) : ChannelSizeWarnings(record);
 }
 
 std::string CheckVerdict(const ThicknessCheck& check) {

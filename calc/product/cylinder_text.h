@@ -13,6 +13,10 @@
 /// saying so when the largest offered is not thick enough.
 std::vector<std::string> CylinderLines(int regime, const CylinderChoice& choice);
 
+/// Regime 5's channel warnings for `record`, judged for the calculated layer and, when `choice` puts a
+/// thicker cylinder in, for the cylinder too (ChannelSizeWarnings).
+std::vector<std::string> ChannelWarnings(const double* record, const CylinderChoice& choice);
+
 /// Whether a checked thickness is enough, judged as a cylinder is (not thinner than the thickness the
 /// result line shows): «достаточна» or «недостаточна».
 std::string CheckVerdict(const ThicknessCheck& check);

@@ -344,11 +344,13 @@ TEST(ScheduleText, ACheckedThicknessAndAChannelWarningReachTheRow) {
 
     EXPECT_EQ(figures[1].result.messages,
               std::vector<std::string>{"Ширина канала недостаточна: нужно не менее 0,61\u00A0м"});
-    EXPECT_EQ(ScheduleCellText(lines[1], figures[1], 2, ColumnCylinder),
-              "108 × 30. Ширина канала недостаточна: нужно не менее 0,61\u00A0м");
+    const std::string channelWarning =
+        "Ширина канала недостаточна: нужно не менее 0,61\u00A0м, для цилиндра 30\u00A0мм — 0,64\u00A0м";
+    EXPECT_EQ(ScheduleCellText(lines[1], figures[1], 2, ColumnCylinder), "108 × 30. " + channelWarning)
+        << "the channel is judged for the thicker cylinder put in too, and said once";
     const std::string csv = ScheduleCsv(lines, figures, TotalSchedule(lines, figures));
     EXPECT_NE(csv.find(check), std::string::npos) << csv;
-    EXPECT_NE(csv.find("Ширина канала недостаточна: нужно не менее 0,61\u00A0м"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(channelWarning), std::string::npos) << csv;
 }
 
 } // namespace
