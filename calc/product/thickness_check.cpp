@@ -96,12 +96,11 @@ void CheckCondensation(const double* record, const Layer& layer, ThicknessCheck&
     check.dewPoint = DewPointOf(airTemp, record[RelHumidity]);
 
     TrailAlpha(trail, alpha);
-    trail.Taken("Теплопроводность изоляции", "λ", ColdLayerConductivity, "Вт/(м·°С)",
-                "как в расчете режима");
+    trail.Taken("Теплопроводность изоляции", "λ", ColdLayerConductivity, "Вт/(м·°С)", "как в расчете режима");
     trail.Value("Тепловой поток к трубопроводу", "q = (tв − tт)/[ln(D/d)/(2πλ) + 1/(παD)]",
                 "(# − #)/(ln(#/#)/(2·π·#) + 1/(π·#·#))",
-                {airTemp, coolantTemp, layer.outerDiameter, layer.pipeDiameter, ColdLayerConductivity,
-                 alpha, layer.outerDiameter},
+                {airTemp, coolantTemp, layer.outerDiameter, layer.pipeDiameter, ColdLayerConductivity, alpha,
+                 layer.outerDiameter},
                 check.heatFlux, FluxUnit);
     trail.Value("Температура поверхности изоляции", "tп = tв − q/(παD)", "# − #/(π·#·#)",
                 {airTemp, check.heatFlux, alpha, layer.outerDiameter}, check.surfaceTemp, TempUnit);
