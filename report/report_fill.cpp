@@ -242,7 +242,8 @@ void FillCylinder(TForm2& form, const RegimeOf& s) {
     // Without a cylinder there is no choice to head: only why there is none, when a user should know.
     const CylinderChoice choice = r >= 1 ? ChooseCylinder(s.state) : CylinderChoice();
     if (!choice.found) {
-        SetBlank(form.QRCylHead);
+        // Empty, not a blank: a blank underlined heading would print its underline as a stray dash.
+        form.QRCylHead->caption.clear();
         form.QRCylNote->caption = QString::fromStdString(choice.reason.empty() ? " " : choice.reason);
         return;
     }

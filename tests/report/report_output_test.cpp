@@ -243,6 +243,23 @@ TEST_F(ReportOutputTest, PaintsTheSheetTheLogosAndTheRule) {
     EXPECT_GT(qGray(image.pixel(qRound(190.0 * perMm), ruleRow)), 200) << "the rule is as long as its blanks";
 }
 
+// A page with no cylinder draws nothing where the cylinder block's heading would stand: not even the
+// underline of a blank heading, which reads as a stray dash under the results.
+TEST_F(ReportOutputTest, APageWithoutACylinderHasNoMarkWhereItsHeadingWouldStand) {
+    for (const int regime : {5, 1}) {
+        SCOPED_TRACE("regime " + std::to_string(regime));
+        ResetCalculationState();
+        if (regime == 5)
+            Calculate(5, {{SupplyTemp, "200"}}); // refused
+        else
+            Calculate(1, {{PipeDiameter, "325"}}); // no cylinder for the pipe
+        FillReport(State());
+        ASSERT_EQ(Caption(u"QRCylHead"_s).trimmed(), QString());
+        const QImage image = RenderReportPage(form->QuickRep1);
+        EXPECT_EQ(DarkPixels(image, form->QRCylHead->box), 0);
+    }
+}
+
 class PrintDialogTest : public ReportOutputTest {
   protected:
     void TearDown() override {
