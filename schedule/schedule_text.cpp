@@ -186,24 +186,31 @@ std::string CylinderText(const RunFigures& figures) {
     return text;
 }
 
+std::vector<std::string> RunWarnings(const RunFigures& figures) {
+    const CaseResult& result = figures.result;
+    // A channel too small is said as the report says it: for the layer and the thicker cylinder put in.
+    const std::vector<std::string> layers =
+        result.regime == 5 ? ChannelSizeWarnings(result.record.data()) : std::vector<std::string>();
+    std::vector<std::string> warnings;
+    bool channelWarned = false;
+    for (const std::string& message : result.messages) {
+        if (std::find(layers.begin(), layers.end(), message) != layers.end())
+            channelWarned = true;
+        else if (message != figures.noCylinderReason)
+            warnings.push_back(message);
+    }
+    if (result.regime == 5 && (channelWarned || result.cylinder.found))
+        for (const std::string& warning : ChannelWarnings(result.record.data(), result.cylinder))
+            warnings.push_back(warning);
+    return warnings;
+}
+
 std::string CylinderCellText(const RunFigures& figures) {
     std::string text = CylinderText(figures);
     // What the calculation warned of goes with the cylinder chosen for it; a refusal the cell already
-    // names is not said twice. A channel too small is judged for the cylinder put in as well as for the
-    // calculated layer, as the report says it.
-    const CaseResult& result = figures.result;
-    const std::vector<std::string> layers =
-        result.regime == 5 ? ChannelSizeWarnings(result.record.data()) : std::vector<std::string>();
-    bool warned = false;
-    for (const std::string& message : result.messages) {
-        if (std::find(layers.begin(), layers.end(), message) != layers.end())
-            warned = true;
-        else if (message != figures.noCylinderReason)
-            text += ". " + SingleLine(message);
-    }
-    if (result.regime == 5 && (warned || result.cylinder.found))
-        for (const std::string& warning : ChannelWarnings(result.record.data(), result.cylinder))
-            text += ". " + SingleLine(warning);
+    // names is not said twice.
+    for (const std::string& warning : RunWarnings(figures))
+        text += ". " + SingleLine(warning);
     return text;
 }
 

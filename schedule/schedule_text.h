@@ -56,9 +56,13 @@ std::string NormsText(const CaseInput& input, const std::optional<Sp61Figures>& 
 /// why there is none.
 std::string CylinderText(const RunFigures& figures);
 
-/// The cylinder cell of a row: CylinderText, then what the calculation warned of ("108 × 30. Ширина
-/// канала недостаточна: нужно не менее 0,61 м").
+/// The cylinder cell of a row: CylinderText, then its RunWarnings ("108 × 30. Ширина канала недостаточна:
+/// нужно не менее 0,61 м, для цилиндра 30 мм — 0,64 м").
 std::string CylinderCellText(const RunFigures& figures);
+
+/// What a run's calculation warned of, as its row says it: the messages other than the reason for no
+/// cylinder, a channel too small judged for the cylinder put in as well as for the calculated layer.
+std::vector<std::string> RunWarnings(const RunFigures& figures);
 
 /// What the chosen cylinder gives, in the regime's own figures.
 std::string CylinderFiguresText(const RunFigures& figures);

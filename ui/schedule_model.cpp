@@ -63,9 +63,7 @@ class ScheduleStep : public QUndoCommand {
 bool CylinderCellWarns(const RunFigures& figures) {
     if (figures.hasCylinder ? !figures.check.sufficient : !figures.noCylinderReason.empty())
         return true;
-    return std::any_of(
-        figures.result.messages.begin(), figures.result.messages.end(),
-        [&figures](const std::string& message) { return message != figures.noCylinderReason; });
+    return !RunWarnings(figures).empty();
 }
 
 ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent), history_(new QUndoStack(this)) {}

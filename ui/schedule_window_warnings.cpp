@@ -110,11 +110,10 @@ QStringList ScheduleWindow::WarningNotes() {
             shortSizes.insert({run.innerDiameterMm, run.check.thicknessMm});
             shortRuns << number;
         }
-        for (const std::string& message : run.result.messages)
-            if (message != run.noCylinderReason)
-                warnings << QStringLiteral("Участок %1: %2.")
-                                .arg(number)
-                                .arg(QString::fromStdString(message).simplified());
+        for (const std::string& warning : RunWarnings(run))
+            warnings << QStringLiteral("Участок %1: %2.")
+                            .arg(number)
+                            .arg(QString::fromStdString(warning).simplified());
     }
     const std::vector<CylinderTotal>& sizes = model_->Totals().bySize;
     for (std::size_t row = 0; row < sizes.size(); ++row)

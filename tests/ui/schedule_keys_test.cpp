@@ -669,8 +669,10 @@ void ScheduleKeysTest::warningsAreShownInFull() {
     QCOMPARE(sizes.filter(QStringLiteral("недостаточен")).size(), 1);
     const QString notes = window->findChild<QLabel*>(QStringLiteral("TotalsNotes"))->text();
     QVERIFY2(notes.contains(QStringLiteral("Цилиндр недостаточен: участок 2.")), qPrintable(notes));
-    QVERIFY2(notes.contains(QStringLiteral("Участок 3: Ширина канала недостаточна: нужно не менее")),
-             qPrintable(notes));
+    QVERIFY2(
+        notes.contains(QStringLiteral("Участок 3: Ширина канала недостаточна: нужно не менее 0,61 м, для "
+                                      "цилиндра 30 мм — 0,64 м.")),
+        qPrintable(notes)); // for the layer and for the thicker cylinder put in
 }
 
 void ScheduleKeysTest::totalsHeadingsAreWholeAtTheSmallestWidth() {
