@@ -16,12 +16,15 @@ ConductivityPiece ConductivityPieceAt(double t) {
     return {0.037, 0.0, 25};
 }
 
-std::string ColdLayerConductivityText() {
-    const ConductivityPiece flat = ConductivityPieceAt(0.0);
-    return "принято: " + TrailEquals("λ", ColdLayerConductivity, "Вт/(м·°С)") +
-           " для холодного слоя изоляции — больше " + TrailNumber(flat.base) +
-           ", которое дает зависимость λ изделия при средней температуре слоя до " + TrailNumber(flat.from) +
-           NoBreakSpace + "°С, то есть с запасом";
+const std::string& ColdLayerConductivityText() {
+    static const std::string text = [] {
+        const ConductivityPiece flat = ConductivityPieceAt(0.0);
+        return "принято: " + TrailEquals("λ", ColdLayerConductivity, "Вт/(м·°С)") +
+               " для холодного слоя изоляции — больше " + TrailNumber(flat.base) +
+               ", которое дает зависимость λ изделия при средней температуре слоя до " +
+               TrailNumber(flat.from) + NoBreakSpace + "°С, то есть с запасом";
+    }();
+    return text;
 }
 
 double InsulationConductivity(double t) {

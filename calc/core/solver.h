@@ -15,8 +15,9 @@ inline constexpr const char* InsulationProduct =
 /// Conductivity of the insulation on a cold pipe (regimes 2 and 4), W/(m·°C), whatever its temperature.
 constexpr double ColdLayerConductivity = 0.04;
 
-/// Why a layer near or below 0 °C is calculated with ColdLayerConductivity, as the trail says it.
-std::string ColdLayerConductivityText();
+/// Why a layer near or below 0 °C is calculated with ColdLayerConductivity, as the trail says it; written
+/// once from the constants it names.
+const std::string& ColdLayerConductivityText();
 
 /// Thermal conductivity of the mineral-wool insulation, W/(m·°C), at the mean layer temperature `t`, °C.
 double InsulationConductivity(double t);
