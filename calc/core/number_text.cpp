@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace {
@@ -117,7 +119,129 @@ bool ReadTypedNumber(std::string_view text, double& value) {
     return true;
 }
 
+namespace {
+
+// Wide enough for a 53-bit mantissa times 10^22 (GCC's and Clang's, hence __extension__).
+__extension__ typedef unsigned __int128 Wide;
+
+// 10^k for k from 0 to 22, the powers that fit 75 bits.
+struct PowersOfTen {
+    Wide power[23];
+    constexpr PowersOfTen() : power() {
+        power[0] = 1;
+        for (int k = 1; k < 23; ++k)
+            power[k] = power[k - 1] * 10;
+    }
+};
+constexpr PowersOfTen TenTo;
+
+// The `precision` significant digits of a positive `value` rounded as printf rounds them (to the
+// nearest, on the exact binary value), and the decimal exponent of the first, by exact integer
+// arithmetic: value = mantissa·2^-shift, and the digits are mantissa·10^k·2^-shift rounded. Covers the
+// numbers from 10^-13 to below 10^precision, where 10^k fits; false elsewhere and on an exact tie,
+// which are left to the library.
+bool RoundedDigits(double value, int precision, std::uint64_t& digits, int& exponent) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) // a subnormal number, far below the range
+        return false;
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased; // value = mantissa·2^-shift
+    // floor(log10(value)) within one, corrected below by the size of the digits themselves.
+    exponent = static_cast<int>(std::floor((52 - shift) * 0.30102999566398120));
+    const std::uint64_t lowest = static_cast<std::uint64_t>(TenTo.power[precision - 1]);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = precision - 1 - exponent;
+        if (k < 0 || k > 22 || shift <= 0 || shift > 127)
+            return false;
+        const Wide scaled = static_cast<Wide>(mantissa) * TenTo.power[k];
+        const Wide whole = scaled >> shift;
+        if (whole < lowest) {
+            --exponent;
+            continue;
+        }
+        if (whole >= lowest * 10) {
+            ++exponent;
+            continue;
+        }
+        const Wide rest = scaled - (whole << shift);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        if (rest == half)
+            return false;
+        digits = static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);
+        if (digits == lowest * 10) { // 9.99… rounded up to 10
+            digits = lowest;
+            ++exponent;
+        }
+        return true;
+    }
+    return false;
+}
+
+// printf's "%.<precision>g" from the digits and the exponent: fixed notation from 10^-4 to below
+// 10^precision, else an exponent of at least two digits; trailing zeros of the fraction dropped.
+void AppendGeneral(std::string& out, bool negative, std::uint64_t digits, int precision, int exponent) {
+    int used = precision;
+    while (used > 1 && digits % 10 == 0) {
+        digits /= 10;
+        --used;
+    }
+    char figures[17];
+    for (int i = used - 1; i >= 0; --i, digits /= 10)
+        figures[i] = static_cast<char>('0' + digits % 10);
+
+    // A sign, "0.", three zeros, 17 figures; or a sign, a figure, a point, 16 figures and "e-308".
+    char text[32];
+    char* end = text;
+    if (negative)
+        *end++ = '-';
+    const auto put = [&](const char* from, int count) {
+        std::memcpy(end, from, static_cast<std::size_t>(count));
+        end += count;
+    };
+    if (exponent >= -4 && exponent < precision) {
+        if (exponent < 0) {
+            put("0.000", 1 - exponent);
+            put(figures, used);
+        } else {
+            const int whole = exponent + 1;
+            put(figures, used < whole ? used : whole);
+            if (used < whole)
+                put("0000000000000000", whole - used);
+            if (used > whole) {
+                *end++ = '.';
+                put(figures + whole, used - whole);
+            }
+        }
+    } else {
+        *end++ = figures[0];
+        if (used > 1) {
+            *end++ = '.';
+            put(figures + 1, used - 1);
+        }
+        *end++ = 'e';
+        *end++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10)
+            *end++ = '0';
+        end = std::to_chars(end, text + sizeof text, magnitude).ptr;
+    }
+    out.append(text, end);
+}
+
+} // namespace
+
 void AppendSignificant(std::string& out, double value, int precision) {
+    // The trail writes some fifty numbers a case: most of them are found here without the library's
+    // general conversion, which is several times slower.
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    if (std::isfinite(value) && value != 0.0 && precision >= 1 && precision <= 17 &&
+        RoundedDigits(std::fabs(value), precision, digits, exponent)) {
+        AppendGeneral(out, std::signbit(value), digits, precision, exponent);
+        return;
+    }
     // The shortest round trip of a double takes 17 digits, a sign, a point and an exponent of 3 digits.
     char buffer[32];
     const auto [ptr, error] =

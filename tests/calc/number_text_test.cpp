@@ -159,7 +159,14 @@ TEST(AppendSignificant, WritesWhatPrintfWritesInTheCLocale) {
         const double mantissa =
             static_cast<double>(random() % 100000000000000000ull) / std::pow(10.0, 17 - digits);
         drawn.push_back(std::round(mantissa) * std::pow(10.0, exponents(random) / 10));
+        // Any bits within the sizes a calculation's figures have, where the digits are found exactly
+        // by integer arithmetic rather than by the library.
+        drawn.push_back(std::ldexp(static_cast<double>(bits >> 11), static_cast<int>(bits % 90) - 105));
     }
+    // Both sides of the edges of that arithmetic: 10^-13 and 10^precision.
+    for (const double edge : {1e-13, 1e-5, 1e-4, 1.0, 1e10, 1e16, 1e17})
+        for (const double near : {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 1e300)})
+            drawn.push_back(near);
     int wrong = 0;
     for (const double value : drawn) {
         for (int precision = 1; precision <= 17; ++precision) {
