@@ -80,7 +80,8 @@ void AppendCsvRecord(std::string& record, const std::vector<std::string>& cells,
             record += delimiter;
         // Most cells need no cleaning and are written as they are.
         const bool clean =
-            !IsFormulaStart(cells[i]) && std::none_of(cells[i].begin(), cells[i].end(), IsDroppedControl);
+            !IsFormulaStart(cells[i]) &&
+            std::none_of(cells[i].begin(), cells[i].end(), [](char c) { return IsDroppedControl(c); });
         if (!clean)
             cleaned = SpreadsheetText(cells[i]);
         const std::string& cell = clean ? cells[i] : cleaned;

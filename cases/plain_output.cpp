@@ -43,6 +43,5 @@ std::string CaseTrailText(const CaseResult& result) {
         return {};
     const std::optional<double> checkMm =
         result.check ? std::optional<double>(result.check->thicknessMm) : std::nullopt;
-    return TrailSectionsText(
-        MakeTrailSections(result.trail, result.cylinderTrail, checkMm, result.checkTrail));
+    return TrailSectionsText(result.trail, result.cylinderTrail, checkMm, result.checkTrail);
 }

@@ -6,97 +6,157 @@
 #include "thickness_check.h"
 #include "trail_writer.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace {
 
 const char* const Indent = "   ";
 
 // «= 0,159 м» closing a step's line, held together by no-break spaces so that a line break never
 // parts the value from its sign or its unit.
-std::string ValueWithUnit(const TrailStep& step) {
-    return TrailNumber(step.value) + (step.unit.empty() ? "" : NoBreakSpace + step.unit);
-}
-
-std::string EqualsValue(const TrailStep& step) {
-    return std::string(NoBreakSpace) + "=" + NoBreakSpace + ValueWithUnit(step);
+void AppendEqualsValue(std::string& line, const TrailStep& step) {
+    line += NoBreakSpace;
+    line += '=';
+    line += NoBreakSpace;
+    AppendTrailNumber(line, step.value);
+    if (!step.unit.empty()) {
+        line += NoBreakSpace;
+        line += step.unit;
+    }
 }
 
 // The symbol an equation solves for: the left side of its formula when that is a lone symbol.
-std::string RootSymbol(const TrailStep& step) {
-    const std::size_t equals = step.formula.find(" = ");
-    const std::string left = step.formula.substr(0, equals);
-    return left.find(' ') == std::string::npos && left.find('(') == std::string::npos ? left : "корень";
+std::string_view RootSymbol(const TrailStep& step) {
+    const std::string_view left = std::string_view(step.formula).substr(0, step.formula.find(" = "));
+    return left.find(' ') == std::string_view::npos && left.find('(') == std::string_view::npos ? left
+                                                                                                : "корень";
+}
+
+// Whether a value step's substitution says no more than its formula: «α = 29» for «α».
+bool SubstitutesItsValueOnly(const TrailStep& step) {
+    const std::string_view substituted = step.substituted;
+    const std::string_view equals = " = ";
+    if (substituted.size() < step.formula.size() + equals.size() ||
+        substituted.substr(0, step.formula.size()) != step.formula ||
+        substituted.substr(step.formula.size(), equals.size()) != equals)
+        return false;
+    return substituted.substr(step.formula.size() + equals.size()) == TrailTerm(step.value);
+}
+
+// The lines of a step, given to `line` one by one as their pieces: the one routine behind
+// TrailStepLines and TrailText.
+template <typename Line> void WriteStepLines(const TrailStep& step, int number, Line line) {
+    const std::string head = std::to_string(number) + ". ";
+    std::string equalsValue;
+    switch (step.kind) {
+    case TrailKind::Refusal:
+        line({head, "Расчет остановлен"});
+        if (!step.formula.empty())
+            line({Indent, "Условие: ", step.formula});
+        if (!step.substituted.empty())
+            line({Indent, step.substituted});
+        // The message keeps its own line breaks, each line indented as the step's.
+        for (std::size_t start = 0; start <= step.what.size();) {
+            const std::size_t end = step.what.find('\n', start);
+            std::string_view part = std::string_view(step.what).substr(
+                start, end == std::string::npos ? std::string::npos : end - start);
+            while (!part.empty() && part.front() == ' ')
+                part.remove_prefix(1);
+            line({Indent, start == 0 ? "Сообщение: " : "", part});
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        return;
+    case TrailKind::Equation:
+        line({head, step.what});
+        line({Indent, step.formula});
+        line({Indent, step.substituted});
+        AppendEqualsValue(equalsValue, step);
+        line({Indent, RootSymbol(step), equalsValue});
+        break;
+    case TrailKind::Value:
+        line({head, step.what});
+        if (step.formula.find(" = ") != std::string::npos)
+            line({Indent, step.formula});
+        AppendEqualsValue(equalsValue, step);
+        line({Indent, SubstitutesItsValueOnly(step) ? step.formula : step.substituted, equalsValue});
+        break;
+    }
+    // A value taken as it is comes from somewhere; a computed one may say how it was found.
+    const bool taken = step.kind == TrailKind::Value && step.formula.find(" = ") == std::string::npos;
+    if (!step.source.empty())
+        line({Indent, taken ? "Источник: " : "Примечание: ", step.source});
+}
+
+void AppendTrailText(std::string& text, const CalcTrail& trail) {
+    int number = 0;
+    for (const TrailStep& step : trail)
+        WriteStepLines(step, ++number, [&](std::initializer_list<std::string_view> pieces) {
+            for (const std::string_view piece : pieces)
+                text += piece;
+            text += '\n';
+        });
+}
+
+// The titled parts of a calculation's trail, in order, as MakeTrailSections describes them, given to
+// `take` one by one without copying their steps.
+template <typename Take>
+void ForEachTrailSection(const CalcTrail& calculation, const CalcTrail& cylinder,
+                         const std::optional<double>& checkMm, const CalcTrail& check, Take take) {
+    if (calculation.empty())
+        return;
+    take(std::string("Расчет толщины тепловой изоляции"), calculation);
+    if (!cylinder.empty())
+        take(std::string("Подбор цилиндра"), cylinder);
+    if (checkMm && !check.empty())
+        take("Проверка толщины " + TrailNumber(*checkMm) + NoBreakSpace + "мм", check);
+}
+
+void AppendSectionText(std::string& text, const std::string& title, const CalcTrail& steps) {
+    if (!text.empty())
+        text += '\n';
+    text += title;
+    text += '\n';
+    AppendTrailText(text, steps);
 }
 
 } // namespace
 
 std::vector<std::string> TrailStepLines(const TrailStep& step, int number) {
     std::vector<std::string> lines;
-    const std::string head = std::to_string(number) + ". ";
-    switch (step.kind) {
-    case TrailKind::Refusal:
-        lines.push_back(head + "Расчет остановлен");
-        if (!step.formula.empty())
-            lines.push_back(Indent + ("Условие: " + step.formula));
-        if (!step.substituted.empty())
-            lines.push_back(Indent + step.substituted);
-        // The message keeps its own line breaks, each line indented as the step's.
-        for (std::size_t start = 0; start <= step.what.size();) {
-            const std::size_t end = step.what.find('\n', start);
-            std::string line =
-                step.what.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            while (!line.empty() && line.front() == ' ')
-                line.erase(0, 1);
-            lines.push_back(Indent + ((start == 0 ? "Сообщение: " : "") + line));
-            if (end == std::string::npos)
-                break;
-            start = end + 1;
-        }
-        return lines;
-    case TrailKind::Equation:
-        lines.push_back(head + step.what);
-        lines.push_back(Indent + step.formula);
-        lines.push_back(Indent + step.substituted);
-        lines.push_back(Indent + RootSymbol(step) + EqualsValue(step));
-        break;
-    case TrailKind::Value:
-        lines.push_back(head + step.what);
-        if (step.formula.find(" = ") != std::string::npos)
-            lines.push_back(Indent + step.formula);
-        if (step.substituted == step.formula + " = " + TrailTerm(step.value))
-            lines.push_back(Indent + step.formula + EqualsValue(step));
-        else
-            lines.push_back(Indent + step.substituted + EqualsValue(step));
-        break;
-    }
-    // A value taken as it is comes from somewhere; a computed one may say how it was found.
-    const bool taken = step.kind == TrailKind::Value && step.formula.find(" = ") == std::string::npos;
-    if (!step.source.empty())
-        lines.push_back(Indent + ((taken ? "Источник: " : "Примечание: ") + step.source));
+    WriteStepLines(step, number, [&](std::initializer_list<std::string_view> pieces) {
+        std::string& line = lines.emplace_back();
+        for (const std::string_view piece : pieces)
+            line += piece;
+    });
     return lines;
 }
 
 std::string TrailText(const CalcTrail& trail) {
     std::string text;
-    int number = 0;
-    for (const TrailStep& step : trail)
-        for (const std::string& line : TrailStepLines(step, ++number)) {
-            text += line;
-            text += '\n';
-        }
+    AppendTrailText(text, trail);
     return text;
 }
 
 std::vector<TrailSection> MakeTrailSections(const CalcTrail& calculation, const CalcTrail& cylinder,
                                             const std::optional<double>& checkMm, const CalcTrail& check) {
     std::vector<TrailSection> sections;
-    if (calculation.empty())
-        return sections;
-    sections.push_back({"Расчет толщины тепловой изоляции", calculation});
-    if (!cylinder.empty())
-        sections.push_back({"Подбор цилиндра", cylinder});
-    if (checkMm && !check.empty())
-        sections.push_back({"Проверка толщины " + TrailNumber(*checkMm) + NoBreakSpace + "мм", check});
+    ForEachTrailSection(calculation, cylinder, checkMm, check,
+                        [&](std::string title, const CalcTrail& steps) {
+                            sections.push_back({std::move(title), steps});
+                        });
     return sections;
+}
+
+std::string TrailSectionsText(const CalcTrail& calculation, const CalcTrail& cylinder,
+                              const std::optional<double>& checkMm, const CalcTrail& check) {
+    std::string text;
+    ForEachTrailSection(
+        calculation, cylinder, checkMm, check,
+        [&](const std::string& title, const CalcTrail& steps) { AppendSectionText(text, title, steps); });
+    return text;
 }
 
 std::vector<TrailSection> CurrentTrailSections(const CalcState& state, const std::optional<double>& checkMm) {
@@ -113,10 +173,7 @@ std::vector<TrailSection> CurrentTrailSections(const CalcState& state, const std
 
 std::string TrailSectionsText(const std::vector<TrailSection>& sections) {
     std::string text;
-    for (const TrailSection& section : sections) {
-        if (!text.empty())
-            text += "\n";
-        text += section.title + "\n" + TrailText(section.steps);
-    }
+    for (const TrailSection& section : sections)
+        AppendSectionText(text, section.title, section.steps);
     return text;
 }

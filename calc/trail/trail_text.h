@@ -36,3 +36,7 @@ std::vector<TrailSection> CurrentTrailSections(const CalcState& state, const std
 
 /// The sections as text: each title on a line of its own before its steps, a blank line between.
 std::string TrailSectionsText(const std::vector<TrailSection>& sections);
+
+/// TrailSectionsText(MakeTrailSections(…)) without copying the steps.
+std::string TrailSectionsText(const CalcTrail& calculation, const CalcTrail& cylinder,
+                              const std::optional<double>& checkMm, const CalcTrail& check);
