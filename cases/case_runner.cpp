@@ -99,14 +99,17 @@ CaseProblem CheckRegime(long long regime) {
 }
 
 CaseProblem SetCaseField(CaseInput& input, const std::string& name, const std::string& text) {
+    // The messages' texts are made only for a field that is refused: most fields of a batch are not.
     const int field = FieldByName(name);
-    const std::string quoted = TextForMessage(name);
-    if (field == 0)
+    if (field == 0) {
+        const std::string quoted = TextForMessage(name);
         return {"unknown field \"" + quoted + "\"", "неизвестное поле «" + quoted + "»"};
-    const std::string regime = std::to_string(input.regime);
-    if (!RegimeShowsField(input.regime, field))
+    }
+    if (!RegimeShowsField(input.regime, field)) {
+        const std::string regime = std::to_string(input.regime);
         return {"field \"" + name + "\" is not shown by regime " + regime,
                 "поля «" + name + "» нет на странице режима " + regime};
+    }
     const auto given = std::find_if(input.texts.begin(), input.texts.end(),
                                     [field](const auto& entry) { return entry.first == field; });
     if (given != input.texts.end())

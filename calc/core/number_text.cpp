@@ -187,9 +187,17 @@ void AppendGeneral(std::string& out, bool negative, std::uint64_t digits, int pr
         digits /= 10;
         --used;
     }
-    char figures[17];
-    for (int i = used - 1; i >= 0; --i, digits /= 10)
-        figures[i] = static_cast<char>('0' + digits % 10);
+    // Two figures at a time from the end.
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char figures[18];
+    int at = used;
+    for (; at >= 2; at -= 2, digits /= 100)
+        std::memcpy(figures + at - 2, Pairs + 2 * (digits % 100), 2);
+    if (at == 1)
+        figures[0] = static_cast<char>('0' + digits);
 
     // A sign, "0.", three zeros, 17 figures; or a sign, a figure, a point, 16 figures and "e-308".
     char text[32];

@@ -5,6 +5,7 @@
 #include "solver.h"
 #include "table_lookup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -249,9 +250,10 @@ void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, d
     const ConductivityPiece piece = ConductivityPieceAt(meanTemp);
     const std::string what = "Теплопроводность изоляции" + (whose.empty() ? "" : " " + whose);
     const char* unit = "Вт/(м·°С)";
-    bool lawWritten = false;
-    for (const TrailStep& step : *trail_)
-        lawWritten = lawWritten || step.source.find(InsulationProduct) != std::string::npos;
+    // The law is written by this step alone, at the start of its source.
+    const bool lawWritten = std::any_of(trail_->begin(), trail_->end(), [](const TrailStep& step) {
+        return std::string_view(step.source).starts_with(InsulationProduct);
+    });
     std::string source;
     if (!lawWritten) {
         // Every piece of the line, the ones not taken too, so that the reader sees the whole law.
