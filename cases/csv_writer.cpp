@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -55,6 +57,25 @@ bool IsDroppedControl(char c) {
     return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
 }
 
+// Whether `text` holds a control character that a cell drops. Eight bytes are looked at at once, as a
+// trail's text is long and holds few controls: only those with one are looked at byte by byte.
+bool HasDroppedControl(const std::string& text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull;
+    constexpr std::uint64_t Highs = 0x8080808080808080ull;
+    const auto dropped = [](char c) { return IsDroppedControl(c); };
+    std::size_t at = 0;
+    for (; text.size() - at >= 8; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word); // the order of the bytes does not matter here
+        const std::uint64_t del = word ^ (Ones * 0x7F);
+        const bool anyBelowSpace = ((word - Ones * 0x20) & ~word & Highs) != 0;
+        const bool anyDelete = ((del - Ones) & ~del & Highs) != 0;
+        if ((anyBelowSpace || anyDelete) && std::any_of(text.begin() + at, text.begin() + at + 8, dropped))
+            return true;
+    }
+    return std::any_of(text.begin() + at, text.end(), dropped);
+}
+
 bool IsFormulaStart(const std::string& text) {
     return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
                              text[0] == '\t' || text[0] == '\r');
@@ -79,9 +100,7 @@ void AppendCsvRecord(std::string& record, const std::vector<std::string>& cells,
         if (i > 0)
             record += delimiter;
         // Most cells need no cleaning and are written as they are.
-        const bool clean =
-            !IsFormulaStart(cells[i]) &&
-            std::none_of(cells[i].begin(), cells[i].end(), [](char c) { return IsDroppedControl(c); });
+        const bool clean = !IsFormulaStart(cells[i]) && !HasDroppedControl(cells[i]);
         if (!clean)
             cleaned = SpreadsheetText(cells[i]);
         const std::string& cell = clean ? cells[i] : cleaned;

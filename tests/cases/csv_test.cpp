@@ -139,6 +139,27 @@ TEST(CsvWriter, QuotesWhatNeedsItAndReadsBack) {
     EXPECT_EQ(out.str(), "1,8;x\r\n") << "a comma needs no quotes between semicolons";
 }
 
+// A long cell, as a trail's text is, is looked over eight bytes at a time: a control a spreadsheet would
+// choke on is dropped wherever it falls, and the tab is kept wherever it falls.
+TEST(CsvWriter, DropsControlsAtAnyOffsetOfALongCell) {
+    const std::string text = "1. Теплопроводность изоляции\n   λ = 0,037 + 0,00014·(tm − 25)\n";
+    for (const char control : {'\x01', '\x1F', '\x7F', '\t'}) {
+        const bool kept = control == '\t';
+        for (std::size_t at = 0; at <= text.size(); ++at) {
+            const std::string cell = text.substr(0, at) + control + text.substr(at);
+            std::ostringstream out;
+            WriteCsvRecord(out, {"h"}, ';');
+            WriteCsvRecord(out, {cell}, ';');
+            const ReadOutcome outcome = ReadAll(out.str());
+            ASSERT_EQ(outcome.rows.size(), 2u);
+            // A cell that begins with a tab is marked as text with an apostrophe.
+            const std::string expected = kept ? (at == 0 ? "'" + cell : cell) : text;
+            EXPECT_EQ(outcome.rows[1], std::vector<std::string>{expected})
+                << "control " << int(control) << " at " << at;
+        }
+    }
+}
+
 TEST(CsvWriter, NumbersKeepEveryDigitAndTheChosenDecimalMark) {
     EXPECT_EQ(CsvNumber(88.05478834014436, '.'), "88.05478834014436");
     EXPECT_EQ(CsvNumber(88.05478834014436, ','), "88,05478834014436");
