@@ -149,7 +149,8 @@ bool RoundedDigits(double value, int precision, std::uint64_t& digits, int& expo
     const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int shift = 1075 - biased; // value = mantissa·2^-shift
     // floor(log10(value)) within one, corrected below by the size of the digits themselves.
-    exponent = static_cast<int>(std::floor((52 - shift) * 0.30102999566398120));
+    // (78913/2^18 is log10(2) to the precision this needs; the shift rounds down, negative numbers too.)
+    exponent = ((52 - shift) * 78913) >> 18;
     const std::uint64_t lowest = static_cast<std::uint64_t>(TenTo.power[precision - 1]);
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = precision - 1 - exponent;
@@ -194,8 +195,13 @@ void AppendGeneral(std::string& out, bool negative, std::uint64_t digits, int pr
         "8081828384858687888990919293949596979899";
     char figures[18];
     int at = used;
-    for (; at >= 2; at -= 2, digits /= 100)
-        std::memcpy(figures + at - 2, Pairs + 2 * (digits % 100), 2);
+    for (; at >= 2; at -= 2) {
+        const std::uint64_t higher = digits / 100;
+        const std::uint64_t pair = digits - higher * 100;
+        figures[at - 2] = Pairs[2 * pair];
+        figures[at - 1] = Pairs[2 * pair + 1];
+        digits = higher;
+    }
     if (at == 1)
         figures[0] = static_cast<char>('0' + digits);
 
@@ -204,9 +210,9 @@ void AppendGeneral(std::string& out, bool negative, std::uint64_t digits, int pr
     char* end = text;
     if (negative)
         *end++ = '-';
-    const auto put = [&](const char* from, int count) {
-        std::memcpy(end, from, static_cast<std::size_t>(count));
-        end += count;
+    const auto put = [&](const char* from, int count) { // a few bytes: cheaper than a call of memcpy
+        for (int i = 0; i < count; ++i)
+            *end++ = from[i];
     };
     if (exponent >= -4 && exponent < precision) {
         if (exponent < 0) {
