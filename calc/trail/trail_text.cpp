@@ -44,11 +44,11 @@ bool SubstitutesItsValueOnly(const TrailStep& step) {
     return substituted.substr(step.formula.size() + equals.size()) == TrailTerm(step.value);
 }
 
-// The lines of a step, given to `line` one by one as their pieces: the one routine behind
+// The lines of a step, given to `line` one by one as their pieces and, for the line that ends in the
+// step's value, the step whose value closes it (AppendEqualsValue): the one routine behind
 // TrailStepLines and TrailText.
 template <typename Line> void WriteStepLines(const TrailStep& step, int number, Line line) {
     const std::string head = std::to_string(number) + ". ";
-    std::string equalsValue;
     switch (step.kind) {
     case TrailKind::Refusal:
         line({head, "Расчет остановлен"});
@@ -73,15 +73,13 @@ template <typename Line> void WriteStepLines(const TrailStep& step, int number, 
         line({head, step.what});
         line({Indent, step.formula});
         line({Indent, step.substituted});
-        AppendEqualsValue(equalsValue, step);
-        line({Indent, RootSymbol(step), equalsValue});
+        line({Indent, RootSymbol(step)}, &step);
         break;
     case TrailKind::Value:
         line({head, step.what});
         if (step.formula.find(" = ") != std::string::npos)
             line({Indent, step.formula});
-        AppendEqualsValue(equalsValue, step);
-        line({Indent, SubstitutesItsValueOnly(step) ? step.formula : step.substituted, equalsValue});
+        line({Indent, SubstitutesItsValueOnly(step) ? step.formula : step.substituted}, &step);
         break;
     }
     // A value taken as it is comes from somewhere; a computed one may say how it was found.
@@ -93,11 +91,15 @@ template <typename Line> void WriteStepLines(const TrailStep& step, int number, 
 void AppendTrailText(std::string& text, const CalcTrail& trail) {
     int number = 0;
     for (const TrailStep& step : trail)
-        WriteStepLines(step, ++number, [&](std::initializer_list<std::string_view> pieces) {
-            for (const std::string_view piece : pieces)
-                text += piece;
-            text += '\n';
-        });
+        WriteStepLines(
+            step, ++number,
+            [&](std::initializer_list<std::string_view> pieces, const TrailStep* closing = nullptr) {
+                for (const std::string_view piece : pieces)
+                    text += piece;
+                if (closing != nullptr)
+                    AppendEqualsValue(text, *closing);
+                text += '\n';
+            });
 }
 
 // The titled parts of a calculation's trail, in order, as MakeTrailSections describes them, given to
@@ -126,11 +128,14 @@ void AppendSectionText(std::string& text, const std::string& title, const CalcTr
 
 std::vector<std::string> TrailStepLines(const TrailStep& step, int number) {
     std::vector<std::string> lines;
-    WriteStepLines(step, number, [&](std::initializer_list<std::string_view> pieces) {
-        std::string& line = lines.emplace_back();
-        for (const std::string_view piece : pieces)
-            line += piece;
-    });
+    WriteStepLines(step, number,
+                   [&](std::initializer_list<std::string_view> pieces, const TrailStep* closing = nullptr) {
+                       std::string& line = lines.emplace_back();
+                       for (const std::string_view piece : pieces)
+                           line += piece;
+                       if (closing != nullptr)
+                           AppendEqualsValue(line, *closing);
+                   });
     return lines;
 }
 
