@@ -78,16 +78,25 @@ void ResetCalculationState() {
     state.Page = page;
 }
 
+namespace {
+
+using FieldBits = std::array<std::uint64_t, RegimeCount>;
+
+// Each regime's fields as bits. Kept out of RegimeShowsField, which then stays a lookup and nothing
+// more: it is asked for every field of every case of a batch.
+[[gnu::noinline]] FieldBits ShownFieldsOfEachRegime() {
+    FieldBits bits{};
+    for (int r = 0; r < RegimeCount; ++r)
+        for (const int shown : TraitsOf(r).fields)
+            if (shown >= 1 && shown <= LastField)
+                bits[static_cast<std::size_t>(r)] |= std::uint64_t{1} << shown;
+    return bits;
+}
+
+} // namespace
+
 bool RegimeShowsField(int regime, int field) {
-    // Asked for every field of every case of a batch: each regime's fields as bits, found once.
-    static const std::array<std::uint64_t, RegimeCount> shownFields = [] {
-        std::array<std::uint64_t, RegimeCount> bits{};
-        for (int r = 0; r < RegimeCount; ++r)
-            for (const int shown : TraitsOf(r).fields)
-                if (shown >= 1 && shown <= LastField)
-                    bits[static_cast<std::size_t>(r)] |= std::uint64_t{1} << shown;
-        return bits;
-    }();
+    static const FieldBits shownFields = ShownFieldsOfEachRegime();
     if (field < 1 || field > LastField)
         return false;
     const int row = regime >= 1 && regime < RegimeCount ? regime : 0;
