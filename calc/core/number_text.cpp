@@ -138,8 +138,8 @@ constexpr PowersOfTen TenTo;
 // The `precision` significant digits of a positive `value` rounded as printf rounds them (to the
 // nearest, on the exact binary value), and the decimal exponent of the first, by exact integer
 // arithmetic: value = mantissa·2^-shift, and the digits are mantissa·10^k·2^-shift rounded. Covers the
-// numbers from 10^-13 to below 10^precision, where 10^k fits; false elsewhere and on an exact tie,
-// which are left to the library.
+// numbers from 10^(precision − 23) to below 10^precision, where 10^k fits (from 10^-13 for the trail's
+// ten digits); false elsewhere and on an exact tie, which are left to the library.
 bool RoundedDigits(double value, int precision, std::uint64_t& digits, int& exponent) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
