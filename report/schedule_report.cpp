@@ -194,7 +194,7 @@ ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std:
     for (std::size_t i = 0; i < lines.size() && i < figures.size(); ++i) {
         if (!lines[i].problem.empty())
             continue;
-        (figures[i].result.norm.set == NormSet::Sp61 ? sp61 : snip) = true;
+        (figures[i].normSet == NormSet::Sp61 ? sp61 : snip) = true;
         QStringList cells;
         for (int column = 0; column < ScheduleColumnCount; ++column) {
             const QString cell = QString::fromStdString(

@@ -1,43 +1,49 @@
 #include "schedule_calc.h"
 
 #include "batch_threads.h"
+#include "calc_record.h"
+#include "schedule_text.h"
+#include "sp61_text.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <utility>
 
-namespace {
-
-// The cylinder the run's calculation chose and its amounts for the whole run.
-void TakeCylinder(RunFigures& figures) {
-    const CylinderChoice& choice = figures.result.cylinder;
+RunFigures FiguresOfRun(const CaseInput& input, const CaseResult& result) {
+    RunFigures figures;
+    figures.regime = result.regime;
+    figures.lengthM = input.lengthM.value_or(0.0);
+    figures.pipes = input.regime == 5 ? 2 : 1;
+    figures.normSet = result.norm.set;
+    figures.sp61RegionEntered = Sp61RegionEntered(input.regime, result.sp61.value_or(Sp61Figures()));
+    figures.thicknessM = result.record[Thickness];
+    figures.inputs = InputsSummary(result);
+    figures.messages = result.messages;
+    figures.checkedThickness = CheckedThicknessText(result);
+    // The cylinder the run's calculation chose and its amounts for the whole run.
+    const CylinderChoice& choice = result.cylinder;
     // Every other outcome without a cylinder says why; a refusal has said it in its message box.
     figures.refused = !choice.found && choice.reason.empty();
     figures.hasCylinder = choice.found;
     figures.noCylinderReason = choice.reason;
     // A refused run has no cylinder; the refusal itself says why.
-    if (!choice.found && figures.noCylinderReason.empty() && !figures.result.messages.empty())
-        figures.noCylinderReason = figures.result.messages.front();
+    if (!choice.found && figures.noCylinderReason.empty() && !result.messages.empty())
+        figures.noCylinderReason = result.messages.front();
+    figures.warnings = RunWarnings(result, figures.noCylinderReason);
     if (!choice.found)
-        return;
+        return figures;
     figures.innerDiameterMm = choice.innerDiameterMm;
     figures.check = choice.check;
     figures.cylinderMetres = figures.lengthM * figures.pipes;
     figures.volumeM3 = choice.check.volumeM3PerM * figures.cylinderMetres;
     figures.coverM2 = choice.check.coverM2PerM * figures.cylinderMetres;
+    return figures;
 }
-
-} // namespace
 
 // Each run is calculated in a state of its own, so the state in force is never touched.
 RunFigures CalculateRun(const CaseInput& input) {
-    RunFigures figures;
-    figures.result = RunCase(input);
-    figures.lengthM = input.lengthM.value_or(0.0);
-    figures.pipes = input.regime == 5 ? 2 : 1;
-    TakeCylinder(figures);
-    return figures;
+    return FiguresOfRun(input, RunCase(input));
 }
 
 std::vector<RunFigures> CalculateSchedule(const std::vector<ScheduleLine>& lines) {

@@ -11,12 +11,25 @@
 // length, and the amounts to order, by cylinder size and overall.
 
 struct RunFigures {
-    CaseResult result;
+    /// The regime the run was calculated in; 0 for a line that is not a run.
+    int regime = 0;
     double lengthM = 0;
     /// Regime 5 insulates the supply and the return pipe of its channel alike: 2; else 1.
     int pipes = 1;
     /// The calculation refused the run's inputs: it has no thickness, only the refusal.
     bool refused = false;
+    /// The norm set the run was calculated under, and whether SP 61's region entered its figures.
+    NormSet normSet = NormSet::Snip88;
+    bool sp61RegionEntered = false;
+    /// The computed thickness, m, as the regime's record holds it.
+    double thicknessM = 0;
+    /// The run's inputs in short, as the calculation left its fields and toggles (InputsSummary).
+    std::string inputs;
+    /// The information boxes the calculation showed, in the order they were shown.
+    std::vector<std::string> messages;
+    /// The thickness the run asked to check and what it gives (CheckedThicknessText); empty when the
+    /// run asked for none or was refused.
+    std::string checkedThickness;
     bool hasCylinder = false;
     int innerDiameterMm = 0;
     /// The chosen cylinder's thickness and figures per metre of one pipe; `sufficient` is false when
@@ -24,10 +37,16 @@ struct RunFigures {
     ThicknessCheck check;
     /// Why there is no cylinder, when there is none.
     std::string noCylinderReason;
+    /// What the calculation warned of, as the run's row says it (RunWarnings).
+    std::vector<std::string> warnings;
     double cylinderMetres = 0; ///< length × pipes
     double volumeM3 = 0;       ///< insulation for the whole run
     double coverM2 = 0;        ///< cover for the whole run
 };
+
+/// What a schedule keeps of the calculation `result` of the run `input`: its texts and figures, not the
+/// calculation's fields and trails.
+RunFigures FiguresOfRun(const CaseInput& input, const CaseResult& result);
 
 /// Calculates one run (its input must have passed ReadScheduleRun's checks) in a calculation state of
 /// its own: the state in force, if any, is not touched.

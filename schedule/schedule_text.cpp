@@ -132,8 +132,7 @@ std::vector<std::vector<std::string>> TotalsRows(const ScheduleTotals& totals) {
     return rows;
 }
 
-std::string InputsSummary(const RunFigures& figures) {
-    const CaseResult& result = figures.result;
+std::string InputsSummary(const CaseResult& result) {
     const int regime = result.regime;
     std::string out;
     for (int field = 1; field <= LastField; ++field) {
@@ -143,7 +142,7 @@ std::string InputsSummary(const RunFigures& figures) {
         AppendPart(out, std::string(ShortFieldName(field)) + ' ' + InputText(field, result.fields[field]));
     }
     // The toggles the run was calculated under, as far as its regime's page offers them.
-    const auto& flags = figures.result.flags;
+    const auto& flags = result.flags;
     if (flags[FlagIndoor] >= 0)
         AppendPart(out, flags[FlagIndoor] == 1 ? "в помещении" : "на открытом воздухе");
     if (flags[FlagMetalCover] >= 0)
@@ -154,14 +153,17 @@ std::string InputsSummary(const RunFigures& figures) {
 }
 
 std::string NormsText(const CaseInput& input, const std::optional<Sp61Figures>& taken) {
+    return NormsText(input, Sp61RegionEntered(input.regime, taken.value_or(Sp61Figures())));
+}
+
+std::string NormsText(const CaseInput& input, bool regionEntered) {
     const NormChoice choice = NormChoiceOf(input);
     std::string out = NormSetName(choice.set);
     if (choice.set != NormSet::Sp61)
         return out;
-    if (Sp61RegionEntered(input.regime, taken.value_or(Sp61Figures())))
+    if (regionEntered)
         AppendPart(out, RegionRowOf(choice.region).name);
-    if (OffersSupports(input.regime, choice.set) &&
-        Sp61RegionEntered(input.regime, taken.value_or(Sp61Figures())))
+    if (OffersSupports(input.regime, choice.set) && regionEntered)
         AppendPart(out, "опоры " + SupportsCaption(choice.supports));
     const int indoor =
         input.flags[FlagIndoor] >= 0 ? input.flags[FlagIndoor] : TraitsOf(input.regime).alwaysIndoors;
@@ -186,8 +188,7 @@ std::string CylinderText(const RunFigures& figures) {
     return text;
 }
 
-std::vector<std::string> RunWarnings(const RunFigures& figures) {
-    const CaseResult& result = figures.result;
+std::vector<std::string> RunWarnings(const CaseResult& result, const std::string& noCylinderReason) {
     // A channel too small is said as the report says it: for the layer and the thicker cylinder put in.
     const std::vector<std::string> layers =
         result.regime == 5 ? ChannelSizeWarnings(result.record.data()) : std::vector<std::string>();
@@ -196,7 +197,7 @@ std::vector<std::string> RunWarnings(const RunFigures& figures) {
     for (const std::string& message : result.messages) {
         if (std::find(layers.begin(), layers.end(), message) != layers.end())
             channelWarned = true;
-        else if (message != figures.noCylinderReason)
+        else if (message != noCylinderReason)
             warnings.push_back(message);
     }
     if (result.regime == 5 && (channelWarned || result.cylinder.found))
@@ -209,7 +210,7 @@ std::string CylinderCellText(const RunFigures& figures) {
     std::string text = CylinderText(figures);
     // What the calculation warned of goes with the cylinder chosen for it; a refusal the cell already
     // names is not said twice.
-    for (const std::string& warning : RunWarnings(figures))
+    for (const std::string& warning : figures.warnings)
         text += ". " + SingleLine(warning);
     return text;
 }
@@ -234,15 +235,15 @@ std::string LayerFiguresText(int regime, const ThicknessCheck& check) {
 std::string CylinderFiguresText(const RunFigures& figures) {
     if (!figures.hasCylinder)
         return {};
-    return LayerFiguresText(figures.result.regime, figures.check);
+    return LayerFiguresText(figures.regime, figures.check);
 }
 
-std::string CheckedThicknessText(const RunFigures& figures) {
-    if (!figures.result.check)
+std::string CheckedThicknessText(const CaseResult& result) {
+    if (!result.check)
         return {};
-    const ThicknessCheck& check = *figures.result.check;
+    const ThicknessCheck& check = *result.check;
     return "проверка " + WithUnit(MillimetreText(check.thicknessMm), "мм") + " — " + CheckVerdict(check) +
-           ": " + LayerFiguresText(figures.result.regime, check);
+           ": " + LayerFiguresText(result.regime, check);
 }
 
 std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures, int number, int column) {
@@ -267,21 +268,21 @@ std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures
     case ColumnRegime:
         return std::to_string(line.input.regime);
     case ColumnNorms:
-        return NormsText(line.input, figures.result.sp61);
+        return NormsText(line.input, figures.sp61RegionEntered);
     case ColumnInputs:
-        return InputsSummary(figures);
+        return figures.inputs;
     case ColumnLength:
         return FigureText(figures.lengthM, 2);
     case ColumnThickness:
         // A refused run computed nothing; its 0 in the record is no thickness.
-        return figures.refused ? "—" : FigureText(figures.result.record[Thickness] * 1000.0, 1);
+        return figures.refused ? "—" : FigureText(figures.thicknessM * 1000.0, 1);
     case ColumnCylinder:
         return CylinderCellText(figures);
     case ColumnFigures: {
         // A thickness the engineer checked stands after the cylinder's figures.
         std::string text = CylinderFiguresText(figures);
-        if (const std::string check = CheckedThicknessText(figures); !check.empty())
-            AppendPart(text, check);
+        if (!figures.checkedThickness.empty())
+            AppendPart(text, figures.checkedThickness);
         return text;
     }
     case ColumnVolume:

@@ -44,32 +44,36 @@ const char* TotalsColumnHeading(int column);
 /// The rows of the totals, a cell per column: one for each cylinder size, then the overall «Итого».
 std::vector<std::vector<std::string>> TotalsRows(const ScheduleTotals& totals);
 
-/// The run's inputs in a short form: "tв 20; d 108; tт 350; в помещении; металл".
-std::string InputsSummary(const RunFigures& figures);
+/// The inputs of the run calculated as `result` in a short form: "tв 20; d 108; tт 350; в помещении;
+/// металл".
+std::string InputsSummary(const CaseResult& result);
 
 /// The norm the run follows, with SP 61's choices that enter it: «СНиП 2.04.14-88»,
 /// «СП 61.13330.2012; Урал; опоры подвижные; ветер 10 м/с». The region enters regime 1 always and
 /// another regime only where `taken`, what the run took from SP 61, has its factor.
 std::string NormsText(const CaseInput& input, const std::optional<Sp61Figures>& taken = {});
+/// NormsText where `regionEntered` says whether the region entered what the run took from SP 61.
+std::string NormsText(const CaseInput& input, bool regionEntered);
 
 /// The cylinder as "108 × 90", the same with "(недостаточен)" when the largest made is too thin, or
 /// why there is none.
 std::string CylinderText(const RunFigures& figures);
 
-/// The cylinder cell of a row: CylinderText, then its RunWarnings ("108 × 30. Ширина канала недостаточна:
+/// The cylinder cell of a row: CylinderText, then the run's warnings ("108 × 30. Ширина канала недостаточна:
 /// нужно не менее 0,61 м, для цилиндра 30 мм — 0,64 м").
 std::string CylinderCellText(const RunFigures& figures);
 
-/// What a run's calculation warned of, as its row says it: the messages other than the reason for no
-/// cylinder, a channel too small judged for the cylinder put in as well as for the calculated layer.
-std::vector<std::string> RunWarnings(const RunFigures& figures);
+/// What the calculation `result` of a run warned of, as its row says it: the messages other than
+/// `noCylinderReason`, the reason for no cylinder, and a channel too small judged for the cylinder put in
+/// as well as for the calculated layer.
+std::vector<std::string> RunWarnings(const CaseResult& result, const std::string& noCylinderReason);
 
 /// What the chosen cylinder gives, in the regime's own figures.
 std::string CylinderFiguresText(const RunFigures& figures);
 
-/// The thickness the run asked to check and what it gives: "проверка 100 мм: q 41,8 Вт/м; tпов 24,1 °C";
-/// empty when the run asked for none or was refused.
-std::string CheckedThicknessText(const RunFigures& figures);
+/// The thickness the run calculated as `result` asked to check and what it gives: "проверка 100 мм:
+/// q 41,8 Вт/м; tпов 24,1 °C"; empty when the run asked for none or was refused.
+std::string CheckedThicknessText(const CaseResult& result);
 
 /// The text of one cell of the row of `line` (whose 1-based place in the schedule is `number`).
 std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures, int number, int column);

@@ -63,7 +63,7 @@ class ScheduleStep : public QUndoCommand {
 bool CylinderCellWarns(const RunFigures& figures) {
     if (figures.hasCylinder ? !figures.check.sufficient : !figures.noCylinderReason.empty())
         return true;
-    return !RunWarnings(figures).empty();
+    return !figures.warnings.empty();
 }
 
 ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent), history_(new QUndoStack(this)) {}
@@ -98,7 +98,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
             if (index.column() == ColumnRegime)
                 return QString::fromUtf8(RegimeHeadings[line.input.regime]).simplified();
             if (index.column() == ColumnThickness || index.column() == ColumnCylinder)
-                return MessagesAndCell(figures_[row].result.messages, text);
+                return MessagesAndCell(figures_[row].messages, text);
         }
         return text;
     }
@@ -175,7 +175,7 @@ bool ScheduleModel::setData(const QModelIndex& index, const QVariant& value, int
 void ScheduleModel::SetLines(std::vector<ScheduleLine> lines) {
     beginResetModel();
     lines_ = std::move(lines);
-    figures_ = CalculateSchedule(lines_);
+    RecalculateSchedule(lines_, figures_);
     endResetModel();
     history_->clear();
     Retotal();

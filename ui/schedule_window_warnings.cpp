@@ -110,7 +110,7 @@ QStringList ScheduleWindow::WarningNotes() {
             shortSizes.insert({run.innerDiameterMm, run.check.thicknessMm});
             shortRuns << number;
         }
-        for (const std::string& warning : RunWarnings(run))
+        for (const std::string& warning : run.warnings)
             warnings << QStringLiteral("Участок %1: %2.")
                             .arg(number)
                             .arg(QString::fromStdString(warning).simplified());

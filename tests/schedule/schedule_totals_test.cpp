@@ -143,7 +143,7 @@ TEST(ScheduleCalculation, ARunIsCalculatedWithoutDisturbingThePageTheUserSees) {
     run.flags = {0, 1, 1};
     run.norm = NormSet::Sp61;
     const RunFigures figures = CalculateRun(run);
-    EXPECT_GT(figures.result.record[Thickness], 0.0);
+    EXPECT_GT(figures.thicknessM, 0.0);
     EXPECT_EQ(figures.pipes, 1);
     std::vector<ScheduleLine> lines = {NewScheduleLine(run)};
     run.regime = 5;
@@ -269,13 +269,13 @@ TEST(ScheduleText, TheSummaryStatesTheTogglesTheRegimeOffersAsTheRunRanUnderThem
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.line.problem.empty()) << c.line.problem;
-        const std::string summary = InputsSummary(CalculateRun(c.line.input));
+        const std::string summary = CalculateRun(c.line.input).inputs;
         const std::string tail = c.toggles;
         EXPECT_TRUE(summary.size() > tail.size() &&
                     summary.compare(summary.size() - tail.size() - 2, std::string::npos, "; " + tail) == 0)
             << "regime " << c.line.input.regime << ": " << summary;
     }
-    const std::string freezing = InputsSummary(CalculateRun(RegimeRun(4, 1, {}).input));
+    const std::string freezing = CalculateRun(RegimeRun(4, 1, {}).input).inputs;
     EXPECT_EQ(freezing.find("помещении"), std::string::npos) << freezing;
     EXPECT_EQ(freezing.find("воздухе"), std::string::npos) << freezing;
     EXPECT_EQ(freezing.find("ч/год"), std::string::npos) << freezing;
@@ -299,7 +299,7 @@ TEST(ScheduleText, TheNormsCellNamesTheChoicesThatEnteredTheRun) {
         ASSERT_TRUE(line.problem.empty()) << line.problem;
         line.input.norm = NormSet::Sp61;
         line.input.region = Sp61Region::Ural;
-        EXPECT_EQ(NormsText(line.input, CalculateRun(line.input).result.sp61), c.norms)
+        EXPECT_EQ(ScheduleCellText(line, CalculateRun(line.input), 1, ColumnNorms), c.norms)
             << "regime " << c.regime << ", " << c.coolant;
     }
 }
@@ -319,7 +319,7 @@ TEST(ScheduleText, TheSummaryStatesEachInputWithItsTypedDecimalsAtLeastOne) {
     for (const auto& c : cases) {
         auto texts = c.texts;
         texts.emplace_back(SurfaceTemp, "45");
-        const std::string summary = InputsSummary(CalculateRun(RegimeRun(3, 1, texts).input));
+        const std::string summary = CalculateRun(RegimeRun(3, 1, texts).input).inputs;
         EXPECT_EQ(summary.rfind(c.start, 0), 0u) << summary;
     }
 }
@@ -335,14 +335,13 @@ TEST(ScheduleText, ACheckedThicknessAndAChannelWarningReachTheRow) {
     const std::vector<RunFigures> figures = CalculateSchedule(lines);
 
     const std::string cell = ScheduleCellText(lines[0], figures[0], 1, ColumnFigures);
-    ASSERT_TRUE(figures[0].result.check.has_value());
-    const std::string check = CheckedThicknessText(figures[0]);
+    const std::string check = figures[0].checkedThickness;
     EXPECT_EQ(check.rfind("проверка 100\u00A0мм — достаточна: t пов ", 0), 0u) << check;
     EXPECT_EQ(cell, CylinderFiguresText(figures[0]) + "; " + check);
     EXPECT_EQ(ScheduleCellText(lines[2], figures[2], 3, ColumnFigures), CylinderFiguresText(figures[2]))
         << "a run without a check shows the cylinder's figures alone";
 
-    EXPECT_EQ(figures[1].result.messages,
+    EXPECT_EQ(figures[1].messages,
               std::vector<std::string>{"Ширина канала недостаточна: нужно не менее 0,61\u00A0м"});
     const std::string channelWarning =
         "Ширина канала недостаточна: нужно не менее 0,61\u00A0м, для цилиндра 30\u00A0мм — 0,64\u00A0м";
@@ -391,12 +390,13 @@ TEST(ScheduleCalculation, ALargeScheduleOnEveryCoreGivesEachRunItsOwnFigures) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
         if (!lines[i].problem.empty()) {
-            EXPECT_EQ(figures[i].result.regime, 0) << "a line that is not a run has no figures";
+            EXPECT_EQ(figures[i].regime, 0) << "a line that is not a run has no figures";
             continue;
         }
         const RunFigures alone = CalculateRun(lines[i].input);
-        EXPECT_EQ(figures[i].result.resultLine, alone.result.resultLine);
-        EXPECT_EQ(figures[i].result.record, alone.result.record);
+        EXPECT_EQ(figures[i].thicknessM, alone.thicknessM);
+        EXPECT_EQ(figures[i].inputs, alone.inputs);
+        EXPECT_EQ(figures[i].messages, alone.messages);
         EXPECT_EQ(figures[i].innerDiameterMm, alone.innerDiameterMm);
         EXPECT_EQ(figures[i].volumeM3, alone.volumeM3);
     }

@@ -42,8 +42,9 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
         run.answer.clear();
         if (!line.problem.empty())
             return;
-        figures[run.index] = CalculateRun(line.input);
-        AppendCaseJson(run.answer, figures[run.index].result, line.fileLine);
+        const CaseResult result = RunCase(line.input);
+        figures[run.index] = FiguresOfRun(line.input, result);
+        AppendCaseJson(run.answer, result, line.fileLine);
         run.answer += '\n';
     };
     const auto write = [&](const PendingRun& run) {
