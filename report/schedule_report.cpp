@@ -71,15 +71,32 @@ QRectF ToUnits(const QRectF& mm) {
     return {mm.left() * UnitsPerMm, mm.top() * UnitsPerMm, mm.width() * UnitsPerMm, mm.height() * UnitsPerMm};
 }
 
+// The layouts of a sheet's texts, a set for each font it prints in: a row is laid out once, to measure
+// it and to paint it.
+struct SheetTexts {
+    CellLayouts text{SheetFont(TextSize, false)};
+    CellLayouts bold{SheetFont(TextSize, true)};
+    CellLayouts subtitle{SheetFont(SubtitleSize, false)};
+    CellLayouts subtitleBold{SheetFont(SubtitleSize, true)};
+    CellLayouts title{SheetFont(TitleSize, true)};
+};
+
 // The height, mm, of `text` wrapped in a cell `width` mm wide, with its padding.
-double CellHeight(const QString& text, double width, const QFont& font) {
-    return CellTextHeight(text, font, (width - 2 * CellPadding) * UnitsPerMm) / UnitsPerMm + 2 * CellPadding;
+double CellHeight(CellLayouts& layouts, const QString& text, double width, int alignment = Qt::AlignLeft) {
+    return layouts.Height(text, (width - 2 * CellPadding) * UnitsPerMm, alignment) / UnitsPerMm +
+           2 * CellPadding;
 }
 
-double RowHeight(const QStringList& cells, const double* widths, int count, const QFont& font) {
+int CellAlignment(const bool* figures, int column) {
+    return figures != nullptr && figures[column] ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+double RowHeight(const QStringList& cells, const double* widths, const bool* figures, int count,
+                 CellLayouts& layouts) {
     double height = 0;
     for (int column = 0; column < count && column < cells.size(); ++column)
-        height = std::max(height, CellHeight(cells[column], widths[column], font));
+        height = std::max(height,
+                          CellHeight(layouts, cells[column], widths[column], CellAlignment(figures, column)));
     return height;
 }
 
@@ -97,31 +114,31 @@ QStringList ScheduleHeadings() {
     return list;
 }
 
-double HeadingHeight(bool first, const QString& normLine) {
+double HeadingHeight(bool first, const QString& normLine, SheetTexts& texts) {
     if (!first)
-        return CellHeight(Continued, Right - Left, SheetFont(SubtitleSize, true)) + 1.0;
-    return CellHeight(Title, Right - Left, SheetFont(TitleSize, true)) +
-           CellHeight(ProgramLine, Right - Left, SheetFont(SubtitleSize, false)) +
-           CellHeight(normLine, Right - Left, SheetFont(SubtitleSize, false)) + 2.0;
+        return CellHeight(texts.subtitleBold, Continued, Right - Left) + 1.0;
+    return CellHeight(texts.title, Title, Right - Left) +
+           CellHeight(texts.subtitle, ProgramLine, Right - Left) +
+           CellHeight(texts.subtitle, normLine, Right - Left) + 2.0;
 }
 
 class Planner {
   public:
-    Planner(SchedulePlan& plan, const QString& normLine) : plan_(plan), normLine_(normLine) {}
+    Planner(SchedulePlan& plan, const QString& normLine, SheetTexts& texts)
+        : plan_(plan), normLine_(normLine), texts_(texts) {}
 
     // Starts a sheet with its heading; `columns` puts the run table's headings under it.
     void NewSheet(SchedulePlan::Kind columns) {
         const bool first = plan_.sheets.empty();
         plan_.sheets.emplace_back();
         y_ = Top;
-        Place(SchedulePlan::Kind::Heading, 0, HeadingHeight(first, normLine_));
+        Place(SchedulePlan::Kind::Heading, 0, HeadingHeight(first, normLine_, texts_));
         if (columns == SchedulePlan::Kind::ColumnHeadings)
-            Place(
-                columns, 0,
-                RowHeight(ScheduleHeadings(), ColumnWidths, ScheduleColumnCount, SheetFont(TextSize, true)));
+            Place(columns, 0,
+                  RowHeight(ScheduleHeadings(), ColumnWidths, nullptr, ScheduleColumnCount, texts_.bold));
         else if (columns == SchedulePlan::Kind::TotalsColumnHeadings)
             Place(columns, 0,
-                  RowHeight(TotalsHeadingList(), TotalsWidths, TotalsColumnCount, SheetFont(TextSize, true)));
+                  RowHeight(TotalsHeadingList(), TotalsWidths, nullptr, TotalsColumnCount, texts_.bold));
     }
 
     bool Fits(double height) const { return y_ + height <= BodyBottom; }
@@ -136,12 +153,13 @@ class Planner {
   private:
     SchedulePlan& plan_;
     QString normLine_;
+    SheetTexts& texts_;
     double y_ = Top;
 };
 
 void DrawCells(QPainter& painter, const QStringList& cells, const double* widths, const bool* figures,
-               int count, const QRectF& box, const QFont& font, bool shaded) {
-    painter.setFont(font);
+               int count, const QRectF& box, CellLayouts& layouts, bool shaded) {
+    painter.setFont(layouts.Font());
     double x = box.left();
     QPen pen(Qt::black);
     pen.setWidthF(0.2 * UnitsPerMm);
@@ -152,17 +170,15 @@ void DrawCells(QPainter& painter, const QStringList& cells, const double* widths
         painter.setPen(pen);
         painter.drawRect(ToUnits(cell));
         const QRectF inner = cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
-        const bool figure = figures != nullptr && figures[column];
-        PaintCellText(painter, column < cells.size() ? cells[column] : QString(), font, ToUnits(inner),
-                      figure ? Qt::AlignRight : Qt::AlignLeft);
+        layouts.Paint(painter, column < cells.size() ? cells[column] : QString(), ToUnits(inner),
+                      CellAlignment(figures, column));
         x += widths[column];
     }
 }
 
-void DrawLine(QPainter& painter, const QString& text, double& y, double size, bool bold, int align) {
-    const QFont font = SheetFont(size, bold);
-    const double height = CellHeight(text, Right - Left, font);
-    PaintCellText(painter, text, font, ToUnits(QRectF(Left, y + CellPadding, Right - Left, height)), align);
+void DrawLine(QPainter& painter, const QString& text, double& y, CellLayouts& layouts, int align) {
+    const double height = CellHeight(layouts, text, Right - Left);
+    layouts.Paint(painter, text, ToUnits(QRectF(Left, y + CellPadding, Right - Left, height)), align);
     y += height;
 }
 
@@ -172,14 +188,19 @@ const QPageLayout& SheetLayout() {
     return layout;
 }
 
+SchedulePlan PlanSheets(const ScheduleSheet& sheet, SheetTexts& texts);
+void PaintSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePlan& plan, int index,
+                QDate printDate, SheetTexts& texts);
+
 // Paints every sheet on a paged device that `painter` has begun on.
 void PaintAllSheets(QPainter& painter, QPagedPaintDevice& device, const ScheduleSheet& sheet) {
-    const SchedulePlan plan = PlanSchedule(sheet);
+    SheetTexts texts;
+    const SchedulePlan plan = PlanSheets(sheet, texts);
     const QDate today = QDate::currentDate();
     for (int index = 0; index < static_cast<int>(plan.sheets.size()); ++index) {
         if (index > 0)
             device.newPage();
-        PaintScheduleSheet(painter, sheet, plan, index, today);
+        PaintSheet(painter, sheet, plan, index, today, texts);
     }
 }
 
@@ -230,17 +251,30 @@ QSizeF ScheduleSheetSize() {
 }
 
 SchedulePlan PlanSchedule(const ScheduleSheet& sheet) {
+    SheetTexts texts;
+    return PlanSheets(sheet, texts);
+}
+
+void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePlan& plan, int index,
+                        QDate printDate) {
+    SheetTexts texts;
+    PaintSheet(painter, sheet, plan, index, printDate, texts);
+}
+
+namespace {
+
+SchedulePlan PlanSheets(const ScheduleSheet& sheet, SheetTexts& texts) {
     SchedulePlan plan;
-    Planner planner(plan, sheet.normLine);
-    const QFont text = SheetFont(TextSize, false);
+    Planner planner(plan, sheet.normLine, texts);
+    CellLayouts& text = texts.text;
     planner.NewSheet(SchedulePlan::Kind::ColumnHeadings);
     // A row never parts across sheets; one taller than a whole sheet (a name of pages) ends in "…".
     const double tallestRow =
-        BodyBottom - Top - HeadingHeight(false, sheet.normLine) -
-        RowHeight(ScheduleHeadings(), ColumnWidths, ScheduleColumnCount, SheetFont(TextSize, true));
+        BodyBottom - Top - HeadingHeight(false, sheet.normLine, texts) -
+        RowHeight(ScheduleHeadings(), ColumnWidths, nullptr, ScheduleColumnCount, texts.bold);
     for (int row = 0; row < static_cast<int>(sheet.rows.size()); ++row) {
-        const double height =
-            std::min(RowHeight(sheet.rows[row], ColumnWidths, ScheduleColumnCount, text), tallestRow);
+        const double height = std::min(
+            RowHeight(sheet.rows[row], ColumnWidths, FigureColumns, ScheduleColumnCount, text), tallestRow);
         if (!planner.Fits(height))
             planner.NewSheet(SchedulePlan::Kind::ColumnHeadings);
         planner.Place(SchedulePlan::Kind::Row, row, height);
@@ -248,18 +282,19 @@ SchedulePlan PlanSchedule(const ScheduleSheet& sheet) {
 
     // The totals' title stays with their headings and first line.
     const double gap = 4.0;
-    const double titleHeight = CellHeight(TotalsTitle, Right - Left, SheetFont(SubtitleSize, true));
+    const double titleHeight = CellHeight(texts.subtitleBold, TotalsTitle, Right - Left);
     const double headingsHeight =
-        RowHeight(TotalsHeadingList(), TotalsWidths, TotalsColumnCount, SheetFont(TextSize, true));
-    const double firstHeight =
-        sheet.totals.empty() ? 0.0 : RowHeight(sheet.totals.front(), TotalsWidths, TotalsColumnCount, text);
+        RowHeight(TotalsHeadingList(), TotalsWidths, nullptr, TotalsColumnCount, texts.bold);
+    const double firstHeight = sheet.totals.empty() ? 0.0
+                                                    : RowHeight(sheet.totals.front(), TotalsWidths,
+                                                                TotalsFigureColumns, TotalsColumnCount, text);
     // The whole block goes to a sheet of its own when that keeps it together.
     double blockHeight = gap + titleHeight + headingsHeight;
     for (const QStringList& total : sheet.totals)
-        blockHeight += RowHeight(total, TotalsWidths, TotalsColumnCount, text);
+        blockHeight += RowHeight(total, TotalsWidths, TotalsFigureColumns, TotalsColumnCount, text);
     for (const QString& note : sheet.notes)
-        blockHeight += CellHeight(note, Right - Left, text);
-    const double freshSheetRoom = BodyBottom - Top - HeadingHeight(false, sheet.normLine);
+        blockHeight += CellHeight(text, note, Right - Left);
+    const double freshSheetRoom = BodyBottom - Top - HeadingHeight(false, sheet.normLine, texts);
     const bool together = planner.Fits(blockHeight) || blockHeight > freshSheetRoom;
     if (!planner.Fits(gap + titleHeight + headingsHeight + firstHeight) || !together)
         planner.NewSheet(SchedulePlan::Kind::Heading);
@@ -268,13 +303,14 @@ SchedulePlan PlanSchedule(const ScheduleSheet& sheet) {
     planner.Place(SchedulePlan::Kind::TotalsHeading, 0, titleHeight);
     planner.Place(SchedulePlan::Kind::TotalsColumnHeadings, 0, headingsHeight);
     for (int total = 0; total < static_cast<int>(sheet.totals.size()); ++total) {
-        const double height = RowHeight(sheet.totals[total], TotalsWidths, TotalsColumnCount, text);
+        const double height =
+            RowHeight(sheet.totals[total], TotalsWidths, TotalsFigureColumns, TotalsColumnCount, text);
         if (!planner.Fits(height))
             planner.NewSheet(SchedulePlan::Kind::TotalsColumnHeadings);
         planner.Place(SchedulePlan::Kind::Total, total, height);
     }
     for (int note = 0; note < static_cast<int>(sheet.notes.size()); ++note) {
-        const double height = CellHeight(sheet.notes[note], Right - Left, text);
+        const double height = CellHeight(text, sheet.notes[note], Right - Left);
         if (!planner.Fits(height))
             planner.NewSheet(SchedulePlan::Kind::Heading);
         planner.Place(SchedulePlan::Kind::Note, note, height);
@@ -282,8 +318,8 @@ SchedulePlan PlanSchedule(const ScheduleSheet& sheet) {
     return plan;
 }
 
-void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePlan& plan, int index,
-                        QDate printDate) {
+void PaintSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePlan& plan, int index,
+                QDate printDate, SheetTexts& texts) {
     if (index < 0 || index >= static_cast<int>(plan.sheets.size()))
         return;
     painter.save();
@@ -293,18 +329,18 @@ void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const Sch
     painter.fillRect(ToUnits(QRectF(0, 0, SheetWidth, SheetHeight)), Qt::white);
     painter.setPen(Qt::black);
 
-    const QFont text = SheetFont(TextSize, false);
-    const QFont bold = SheetFont(TextSize, true);
+    CellLayouts& text = texts.text;
+    CellLayouts& bold = texts.bold;
     for (const SchedulePlan::Block& block : plan.sheets[index]) {
         switch (block.kind) {
         case SchedulePlan::Kind::Heading: {
             double y = block.box.top();
             if (index == 0) {
-                DrawLine(painter, Title, y, TitleSize, true, Qt::AlignHCenter);
-                DrawLine(painter, ProgramLine, y, SubtitleSize, false, Qt::AlignHCenter);
-                DrawLine(painter, sheet.normLine, y, SubtitleSize, false, Qt::AlignHCenter);
+                DrawLine(painter, Title, y, texts.title, Qt::AlignHCenter);
+                DrawLine(painter, ProgramLine, y, texts.subtitle, Qt::AlignHCenter);
+                DrawLine(painter, sheet.normLine, y, texts.subtitle, Qt::AlignHCenter);
             } else {
-                DrawLine(painter, Continued, y, SubtitleSize, true, Qt::AlignLeft);
+                DrawLine(painter, Continued, y, texts.subtitleBold, Qt::AlignLeft);
             }
             break;
         }
@@ -318,7 +354,7 @@ void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const Sch
             break;
         case SchedulePlan::Kind::TotalsHeading: {
             double y = block.box.top();
-            DrawLine(painter, TotalsTitle, y, SubtitleSize, true, Qt::AlignLeft);
+            DrawLine(painter, TotalsTitle, y, texts.subtitleBold, Qt::AlignLeft);
             break;
         }
         case SchedulePlan::Kind::TotalsColumnHeadings:
@@ -332,13 +368,13 @@ void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const Sch
             break;
         }
         case SchedulePlan::Kind::Note:
-            PaintCellText(painter, sheet.notes[block.index], text,
-                          ToUnits(block.box.adjusted(0, CellPadding, 0, 0)), Qt::AlignLeft);
+            text.Paint(painter, sheet.notes[block.index], ToUnits(block.box.adjusted(0, CellPadding, 0, 0)),
+                       Qt::AlignLeft);
             break;
         }
     }
 
-    painter.setFont(text);
+    painter.setFont(text.Font());
     const QRectF foot(Left, FootTop, Right - Left, SheetHeight - FootTop);
     painter.drawText(ToUnits(foot), Qt::AlignLeft | Qt::AlignTop, printDate.toString(u"dd.MM.yyyy"_s));
     painter.drawText(ToUnits(foot), Qt::AlignHCenter | Qt::AlignTop, sheet.programLine);
@@ -346,6 +382,8 @@ void PaintScheduleSheet(QPainter& painter, const ScheduleSheet& sheet, const Sch
                      u"Лист %1 из %2"_s.arg(index + 1).arg(plan.sheets.size()));
     painter.restore();
 }
+
+} // namespace
 
 QImage ScheduleSheetImage(const ScheduleSheet& sheet, const SchedulePlan& plan, int index, double dotsPerInch,
                           QDate printDate) {

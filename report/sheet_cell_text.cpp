@@ -72,26 +72,51 @@ double LayOut(QTextLayout& layout, double width, int alignment) {
 
 } // namespace
 
-double CellTextHeight(const QString& text, const QFont& font, double width) {
-    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : WithLongWordsParted(text, font, width), font);
-    return LayOut(layout, width, Qt::AlignLeft);
+// A cell's text laid out: the text with its long words parted, its lines and their height.
+struct CellLayouts::Laid {
+    QString parted;
+    QTextLayout layout;
+    double height = 0;
+};
+
+CellLayouts::CellLayouts(const QFont& font) : font_(font) {}
+
+CellLayouts::~CellLayouts() = default;
+
+CellLayouts::Laid& CellLayouts::Lay(const QString& text, double width, int alignment) {
+    Key key{text, width, alignment};
+    if (const auto found = laid_.constFind(key); found != laid_.constEnd())
+        return **found;
+    // A few thousand texts cover what a sheet repeats; beyond them the oldest are laid out afresh.
+    constexpr qsizetype Kept = 4096;
+    if (laid_.size() >= Kept)
+        laid_.clear();
+    auto laid = std::make_shared<Laid>();
+    // An empty cell is as tall as one line.
+    laid->parted = text.isEmpty() ? QStringLiteral(" ") : WithLongWordsParted(text, font_, width);
+    laid->layout.setText(laid->parted);
+    laid->layout.setFont(font_);
+    laid->height = LayOut(laid->layout, width, alignment | Qt::AlignTop);
+    return **laid_.insert(std::move(key), std::move(laid));
 }
 
-void PaintCellText(QPainter& painter, const QString& text, const QFont& font, const QRectF& box,
-                   int alignment) {
+double CellLayouts::Height(const QString& text, double width, int alignment) {
+    return Lay(text, width, alignment).height;
+}
+
+void CellLayouts::Paint(QPainter& painter, const QString& text, const QRectF& box, int alignment) {
     if (text.isEmpty())
         return;
-    const QString parted = WithLongWordsParted(text, font, box.width());
-    QTextLayout layout(parted, font);
-    const double height = LayOut(layout, box.width(), alignment | Qt::AlignTop);
-    if (height <= box.height() + 0.5) {
+    Laid& laid = Lay(text, box.width(), alignment);
+    const QTextLayout& layout = laid.layout;
+    if (laid.height <= box.height() + 0.5) {
         layout.draw(&painter, box.topLeft());
         return;
     }
     // Only the lines that fit whole; the last of them ends in "…" with as much of the rest as it holds.
     painter.save();
-    painter.setFont(font);
-    const QFontMetricsF metrics(font);
+    painter.setFont(font_);
+    const QFontMetricsF metrics(font_);
     int shown = 0;
     while (shown < layout.lineCount() &&
            layout.lineAt(shown).position().y() + layout.lineAt(shown).height() <= box.height() + 0.5)
@@ -100,11 +125,20 @@ void PaintCellText(QPainter& painter, const QString& text, const QFont& font, co
         layout.lineAt(i).draw(&painter, box.topLeft());
     if (shown > 0) {
         const QTextLine last = layout.lineAt(shown - 1);
-        const QString rest = parted.mid(last.textStart()).remove(QChar::LineSeparator);
+        const QString rest = laid.parted.mid(last.textStart()).remove(QChar::LineSeparator);
         const QString elided = metrics.elidedText(rest + QStringLiteral("…"), Qt::ElideRight, box.width());
         painter.drawText(QRectF(box.left(), box.top() + last.position().y(), box.width(), last.height()),
                          static_cast<int>(alignment) | Qt::AlignTop | Qt::TextSingleLine,
                          elided.endsWith(QStringLiteral("…")) ? elided : elided + QStringLiteral("…"));
     }
     painter.restore();
+}
+
+double CellTextHeight(const QString& text, const QFont& font, double width) {
+    return CellLayouts(font).Height(text, width);
+}
+
+void PaintCellText(QPainter& painter, const QString& text, const QFont& font, const QRectF& box,
+                   int alignment) {
+    CellLayouts(font).Paint(painter, text, box, alignment);
 }

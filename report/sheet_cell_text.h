@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QRectF>
 #include <QString>
+
+#include <memory>
 
 class QPainter;
 
@@ -17,3 +20,39 @@ double CellTextHeight(const QString& text, const QFont& font, double width);
 /// needs more height than `box` has, its last line shown ends in "…", so that a cut never goes unmarked.
 void PaintCellText(QPainter& painter, const QString& text, const QFont& font, const QRectF& box,
                    int alignment);
+
+/// Cells laid out in one font, each text at each width and alignment once: a sheet measures its rows and
+/// later paints them from the same layouts, and a text many rows repeat (a regime, a norm, a size) is laid
+/// out only the first time. It holds the latest few thousand texts, so that a schedule of any length
+/// keeps its memory.
+class CellLayouts {
+  public:
+    explicit CellLayouts(const QFont& font);
+    ~CellLayouts();
+    CellLayouts(const CellLayouts&) = delete;
+    CellLayouts& operator=(const CellLayouts&) = delete;
+
+    const QFont& Font() const { return font_; }
+    /// CellTextHeight in this font.
+    double Height(const QString& text, double width, int alignment = 0x0001);
+    /// PaintCellText in this font.
+    void Paint(QPainter& painter, const QString& text, const QRectF& box, int alignment);
+
+  private:
+    struct Laid;
+    struct Key {
+        QString text;
+        double width = 0;
+        int alignment = 0;
+        bool operator==(const Key& other) const {
+            return width == other.width && alignment == other.alignment && text == other.text;
+        }
+    };
+    friend size_t qHash(const Key& key, size_t seed) noexcept {
+        return qHashMulti(seed, key.text, key.width, key.alignment);
+    }
+    Laid& Lay(const QString& text, double width, int alignment);
+
+    QFont font_;
+    QHash<Key, std::shared_ptr<Laid>> laid_;
+};
