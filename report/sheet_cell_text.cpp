@@ -85,19 +85,25 @@ CellLayouts::~CellLayouts() = default;
 
 CellLayouts::Laid& CellLayouts::Lay(const QString& text, double width, int alignment) {
     Key key{text, width, alignment};
-    if (const auto found = laid_.constFind(key); found != laid_.constEnd())
+    if (const auto found = kept_.constFind(key); found != kept_.constEnd())
         return **found;
-    // A few thousand texts cover what a sheet repeats; beyond them the oldest are laid out afresh.
-    constexpr qsizetype Kept = 4096;
-    if (laid_.size() >= Kept)
-        laid_.clear();
+    if (const auto found = recent_.constFind(key); found != recent_.constEnd())
+        return **found;
     auto laid = std::make_shared<Laid>();
     // An empty cell is as tall as one line.
     laid->parted = text.isEmpty() ? QStringLiteral(" ") : WithLongWordsParted(text, font_, width);
     laid->layout.setText(laid->parted);
     laid->layout.setFont(font_);
     laid->height = LayOut(laid->layout, width, alignment | Qt::AlignTop);
-    return **laid_.insert(std::move(key), std::move(laid));
+    // The first texts measured stay until they are painted: all of a schedule of some ten thousand runs.
+    // Beyond them only the latest few thousand are held, which still covers what the rows repeat.
+    constexpr qsizetype KeptTexts = 1 << 17;
+    constexpr qsizetype RecentTexts = 1 << 12;
+    if (kept_.size() < KeptTexts)
+        return **kept_.insert(std::move(key), std::move(laid));
+    if (recent_.size() >= RecentTexts)
+        recent_.clear();
+    return **recent_.insert(std::move(key), std::move(laid));
 }
 
 double CellLayouts::Height(const QString& text, double width, int alignment) {

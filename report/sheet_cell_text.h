@@ -23,8 +23,8 @@ void PaintCellText(QPainter& painter, const QString& text, const QFont& font, co
 
 /// Cells laid out in one font, each text at each width and alignment once: a sheet measures its rows and
 /// later paints them from the same layouts, and a text many rows repeat (a regime, a norm, a size) is laid
-/// out only the first time. It holds the latest few thousand texts, so that a schedule of any length
-/// keeps its memory.
+/// out only the first time. It holds the first hundred thousand texts and the latest few thousand after
+/// them, so that a schedule of any length keeps its memory.
 class CellLayouts {
   public:
     explicit CellLayouts(const QFont& font);
@@ -54,5 +54,6 @@ class CellLayouts {
     Laid& Lay(const QString& text, double width, int alignment);
 
     QFont font_;
-    QHash<Key, std::shared_ptr<Laid>> laid_;
+    QHash<Key, std::shared_ptr<Laid>> kept_;
+    QHash<Key, std::shared_ptr<Laid>> recent_;
 };
