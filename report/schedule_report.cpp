@@ -7,11 +7,11 @@
 #include "schedule_text.h"
 #include "sheet_cell_text.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -21,6 +21,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -181,6 +182,33 @@ void DrawLine(QPainter& painter, const QString& text, double& y, CellLayouts& la
     layouts.Paint(painter, text, ToUnits(QRectF(Left, y + CellPadding, Right - Left, height)), align);
     y += height;
 }
+
+// Hands what the PDF writer writes to a FileWrite, a chunk at a time.
+class FileWriteDevice : public QIODevice {
+  public:
+    explicit FileWriteDevice(FileWrite& file) : file_(file) { open(QIODevice::WriteOnly); }
+    /// Writes what waits; false once any write failed.
+    bool Flush() {
+        written_ = written_ && file_.Write(std::string_view(waiting_.constData(), waiting_.size()));
+        waiting_.clear();
+        return written_;
+    }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        constexpr qsizetype Chunk = 1 << 16;
+        waiting_.append(data, size);
+        if (waiting_.size() >= Chunk && !Flush())
+            return -1;
+        return size;
+    }
+
+  private:
+    FileWrite& file_;
+    QByteArray waiting_;
+    bool written_ = true;
+};
 
 const QPageLayout& SheetLayout() {
     static const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
@@ -412,13 +440,15 @@ bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* 
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return fail(u"для ведомости нужно запущенное оконное приложение Qt"_s,
                     u"the schedule needs a running Qt GUI application (QGuiApplication) to set its text"_s);
-    // The pages are drawn in memory and the file replaced only once they all are.
-    QByteArray pdf;
+    // The pages go into a new file beside the target as they are drawn, which replaces the target only
+    // once they all are: a large schedule is never held whole in memory.
+    FileWrite file(path, devices);
+    if (!file.Open())
+        return fail(file.RussianReason(), QString::fromStdString(file.EnglishReason()));
     bool painted = false;
+    FileWriteDevice device(file);
     {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&device);
         writer.setPageLayout(SheetLayout());
         writer.setResolution(1200);
         writer.setCreator(u"Кварсет"_s);
@@ -429,10 +459,14 @@ bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* 
             painted = painter.end();
         }
     }
-    if (!painted)
+    const bool written = device.Flush();
+    if (!painted && written) {
+        file.Cancel();
         return fail(u"страницы PDF не удалось нарисовать"_s, u"the PDF pages could not be drawn"_s);
-    return SaveFileAtomically(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
-                              error, englishError, devices);
+    }
+    if (written && file.Commit())
+        return true;
+    return fail(file.RussianReason(), QString::fromStdString(file.EnglishReason()));
 }
 
 bool PrintSchedule(const ScheduleSheet& sheet, QPrinter& printer) {

@@ -1,6 +1,7 @@
 // The printed schedule: sheets that never cut a row, repeat the table's headings, number themselves
 // and end with the totals; the same sheets in a PDF file and in a picture.
 #include "schedule_report.h"
+#include "small_disk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -133,6 +134,30 @@ TEST(ScheduleSheets, ASheetPaintsIntoAPicture) {
         for (int x = 0; x < image.width(); x += 2)
             dark += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(dark, 2000) << "text and rules were painted";
+}
+
+// The sheets go to the disk as they are painted: a disk that fills up half way fails the export with
+// its reason and leaves the old file whole, with nothing half-written beside it.
+TEST(ScheduleSheets, APdfTheDiskCannotHoldLeavesTheOldFileWhole) {
+    SmallDisk disk;
+    if (!disk.Ready())
+        GTEST_SKIP() << disk.SkipReason();
+    const QString path = disk.Path(u"network.pdf"_s);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ASSERT_EQ(disk.LeaveFree(160 * 1024), "");
+    QString error;
+    QString english;
+    EXPECT_FALSE(WriteSchedulePdf(Sheet(1500), path, &error, &english));
+    EXPECT_EQ(error, u"на диске нет места"_s);
+    EXPECT_EQ(english, u"no space left on the disk"_s);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    EXPECT_EQ(disk.Files(), QStringList{u"network.pdf"_s}) << "no half-written file left beside it";
 }
 
 } // namespace
