@@ -2,6 +2,7 @@
 
 #include "file_write.h"
 #include "schedule_calc.h"
+#include "sheet_rows.h"
 
 #include <QDate>
 #include <QImage>
@@ -22,7 +23,7 @@ class QPrinter;
 
 /// The texts the schedule prints.
 struct ScheduleSheet {
-    std::vector<QStringList> rows;   ///< one cell per schedule column, for each run
+    SheetRows rows;                  ///< one cell per schedule column, for each run
     std::vector<QStringList> totals; ///< size, metres, m³, m²; the overall line last
     QStringList notes;               ///< lines under the totals
     /// The norms the runs were calculated after, under the title of the first sheet.

@@ -160,6 +160,23 @@ TEST(ScheduleSheets, APdfTheDiskCannotHoldLeavesTheOldFileWhole) {
     EXPECT_EQ(disk.Files(), QStringList{u"network.pdf"_s}) << "no half-written file left beside it";
 }
 
+// The rows give back every cell as it was put in: empty ones, long ones whose length takes more than one
+// byte to say, and rows of any number of cells.
+TEST(ScheduleSheets, TheRowsGiveBackTheirCells) {
+    const std::vector<QStringList> rows = {
+        {},
+        {u""_s},
+        {u"1"_s, u""_s, u"108 × 90 (недостаточен)"_s, u"\u2009"_s},
+        {QString(127, u'ж'), QString(128, u'x'), QString(20000, u'ы')},
+    };
+    SheetRows kept;
+    for (const QStringList& row : rows)
+        kept.push_back(row);
+    ASSERT_EQ(kept.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(kept[i], rows[i]) << i;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
