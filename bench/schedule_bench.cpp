@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -150,14 +151,27 @@ long PeakKilobytes() {
     return usage.ru_maxrss;
 }
 
+// The memory the process holds now, from /proc; 0 where it cannot be read.
+long ResidentKilobytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 // One pass over a large schedule as the window makes it: read, calculate, recalculate, export; each
 // stage's time and the process's peak memory after it.
 int MeasureLargeSchedule(int runs) {
     QTemporaryDir folder;
     QElapsedTimer clock;
     const auto stage = [&](const char* what) {
-        std::printf("%-40s %8.2f s   peak %7ld MB\n", what, static_cast<double>(clock.restart()) / 1000.0,
-                    PeakKilobytes() / 1024);
+        std::printf("%-40s %8.2f s   peak %7ld MB   held %7ld MB\n", what,
+                    static_cast<double>(clock.restart()) / 1000.0, PeakKilobytes() / 1024,
+                    ResidentKilobytes() / 1024);
         std::fflush(stdout);
     };
     clock.start();
@@ -170,9 +184,10 @@ int MeasureLargeSchedule(int runs) {
         stage("schedule text made");
         lines = ReadScheduleText(text);
     }
+    stage("read");
     std::vector<RunFigures> figures = CalculateSchedule(lines);
     ScheduleTotals totals = TotalSchedule(lines, figures);
-    stage("read and calculated");
+    stage("calculated");
     RecalculateSchedule(lines, figures);
     totals = TotalSchedule(lines, figures);
     stage("recalculated in place");

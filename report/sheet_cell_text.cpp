@@ -95,12 +95,16 @@ CellLayouts::Laid& CellLayouts::Lay(const QString& text, double width, int align
     laid->layout.setText(laid->parted);
     laid->layout.setFont(font_);
     laid->height = LayOut(laid->layout, width, alignment | Qt::AlignTop);
-    // The first texts measured stay until they are painted: all of a schedule of some ten thousand runs.
-    // Beyond them only the latest few thousand are held, which still covers what the rows repeat.
-    constexpr qsizetype KeptTexts = 1 << 17;
+    // The first texts measured stay until they are painted: all of a schedule of some thousand runs.
+    // Beyond them only the latest few thousand are held, which still covers what the rows repeat. A
+    // layout takes about a kilobyte: some hundred bytes, and a few dozen for each character.
+    constexpr qsizetype KeptBytes = 64 << 20;
     constexpr qsizetype RecentTexts = 1 << 12;
-    if (kept_.size() < KeptTexts)
+    const qsizetype bytes = 768 + 32 * text.size();
+    if (keptBytes_ + bytes <= KeptBytes) {
+        keptBytes_ += bytes;
         return **kept_.insert(std::move(key), std::move(laid));
+    }
     if (recent_.size() >= RecentTexts)
         recent_.clear();
     return **recent_.insert(std::move(key), std::move(laid));

@@ -23,8 +23,8 @@ void PaintCellText(QPainter& painter, const QString& text, const QFont& font, co
 
 /// Cells laid out in one font, each text at each width and alignment once: a sheet measures its rows and
 /// later paints them from the same layouts, and a text many rows repeat (a regime, a norm, a size) is laid
-/// out only the first time. It holds the first hundred thousand texts and the latest few thousand after
-/// them, so that a schedule of any length keeps its memory.
+/// out only the first time. It holds the first texts up to some tens of megabytes and the latest few
+/// thousand after them, so that a schedule of any length keeps its memory.
 class CellLayouts {
   public:
     explicit CellLayouts(const QFont& font);
@@ -55,5 +55,6 @@ class CellLayouts {
 
     QFont font_;
     QHash<Key, std::shared_ptr<Laid>> kept_;
+    qsizetype keptBytes_ = 0; ///< what the kept layouts take, roughly
     QHash<Key, std::shared_ptr<Laid>> recent_;
 };
