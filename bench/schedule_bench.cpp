@@ -4,8 +4,8 @@
 //
 //   build/dev/bench/schedule_bench [benchmark flags]
 //   build/dev/bench/schedule_bench --runs=1000000   one pass over a schedule that large, read from
-//                                                   memory: each stage's time and the peak memory
-//                                                   after it (takes minutes)
+//                                                   memory: each stage's time, the peak memory
+//                                                   after it and the memory held (takes minutes)
 #include "schedule_calc.h"
 #include "schedule_file.h"
 #include "schedule_io.h"
@@ -164,7 +164,7 @@ long ResidentKilobytes() {
 }
 
 // One pass over a large schedule as the window makes it: read, calculate, recalculate, export; each
-// stage's time and the process's peak memory after it.
+// stage's time, the process's peak memory after it and the memory it holds then.
 int MeasureLargeSchedule(int runs) {
     QTemporaryDir folder;
     QElapsedTimer clock;
