@@ -34,7 +34,7 @@ class CellLayouts {
 
     const QFont& Font() const { return font_; }
     /// CellTextHeight in this font.
-    double Height(const QString& text, double width, int alignment = 0x0001);
+    double Height(const QString& text, double width, int alignment = Qt::AlignLeft);
     /// PaintCellText in this font.
     void Paint(QPainter& painter, const QString& text, const QRectF& box, int alignment);
 
@@ -54,6 +54,7 @@ class CellLayouts {
     Laid& Lay(const QString& text, double width, int alignment);
 
     QFont font_;
+    // By pointer: a layout stays where it is while its table grows.
     QHash<Key, std::shared_ptr<Laid>> kept_;
     qsizetype keptBytes_ = 0; ///< what the kept layouts take, roughly
     QHash<Key, std::shared_ptr<Laid>> recent_;
