@@ -130,12 +130,11 @@ void BM_ExportSchedulePdf(benchmark::State& state) {
     QTemporaryDir folder;
     const ScheduleOpening opening = OpenScheduleFile(WriteSchedule(folder, runs));
     const std::vector<RunFigures> figures = CalculateSchedule(opening.lines);
-    const ScheduleSheet sheet =
-        ScheduleSheetOf(opening.lines, figures, TotalSchedule(opening.lines, figures));
+    const ScheduleTotals totals = TotalSchedule(opening.lines, figures);
     const QString pdf = QDir(folder.path()).filePath(QStringLiteral("network.pdf"));
     for (auto _ : state) {
         QString error;
-        if (!WriteSchedulePdf(sheet, pdf, &error)) {
+        if (!WriteSchedulePdf(opening.lines, figures, totals, pdf, &error)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
@@ -191,10 +190,9 @@ int MeasureLargeSchedule(int runs) {
     RecalculateSchedule(lines, figures);
     totals = TotalSchedule(lines, figures);
     stage("recalculated in place");
-    const ScheduleSheet sheet = ScheduleSheetOf(lines, figures, totals);
     QString error;
-    const bool written =
-        WriteSchedulePdf(sheet, QDir(folder.path()).filePath(QStringLiteral("network.pdf")), &error);
+    const bool written = WriteSchedulePdf(
+        lines, figures, totals, QDir(folder.path()).filePath(QStringLiteral("network.pdf")), &error);
     stage(written ? "exported to PDF" : "PDF NOT written");
     std::printf("%d runs, %ld of them calculated; peak memory %ld MB\n", runs, totals.runs,
                 PeakKilobytes() / 1024);

@@ -232,25 +232,41 @@ void PaintAllSheets(QPainter& painter, QPagedPaintDevice& device, const Schedule
     }
 }
 
-} // namespace
+// The cells of the row of the run on line `i` as the sheet prints them.
+QStringList RowCells(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
+                     std::size_t i) {
+    QStringList cells;
+    for (int column = 0; column < ScheduleColumnCount; ++column) {
+        const QString cell =
+            QString::fromStdString(ScheduleCellText(lines[i], figures[i], static_cast<int>(i) + 1, column));
+        cells << (FigureColumns[column] ? WithThinSpaces(cell) : cell);
+    }
+    return cells;
+}
 
-ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
-                              const ScheduleTotals& totals) {
+// ScheduleSheetOf; where `held` is false, the rows are made from `lines` and `figures` each time they are
+// read, so the sheet must not outlive them.
+ScheduleSheet SheetOf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
+                      const ScheduleTotals& totals, bool held) {
     ScheduleSheet sheet;
     // Whether the sheet's runs follow SP 61, SNiP or both, for the line under the title.
     bool snip = false;
     bool sp61 = false;
+    std::vector<std::size_t> runs;
     for (std::size_t i = 0; i < lines.size() && i < figures.size(); ++i) {
         if (!lines[i].problem.empty())
             continue;
         (figures[i].normSet == NormSet::Sp61 ? sp61 : snip) = true;
-        QStringList cells;
-        for (int column = 0; column < ScheduleColumnCount; ++column) {
-            const QString cell = QString::fromStdString(
-                ScheduleCellText(lines[i], figures[i], static_cast<int>(i) + 1, column));
-            cells << (FigureColumns[column] ? WithThinSpaces(cell) : cell);
-        }
-        sheet.rows.push_back(cells);
+        if (held)
+            sheet.rows.push_back(RowCells(lines, figures, i));
+        else
+            runs.push_back(i);
+    }
+    if (!held) {
+        const std::size_t count = runs.size();
+        sheet.rows = SheetRows(count, [&lines, &figures, runs = std::move(runs)](std::size_t row) {
+            return RowCells(lines, figures, runs[row]);
+        });
     }
     for (const std::vector<std::string>& row : TotalsRows(totals)) {
         QStringList cells;
@@ -272,6 +288,13 @@ ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std:
                               : QString::fromUtf8(NormSetName(sp61 ? NormSet::Sp61 : NormSet::Snip88));
     sheet.programLine = u"Кварсет %1, расчет по %2"_s.arg(QString::fromUtf8(ProgramVersion()), norms);
     return sheet;
+}
+
+} // namespace
+
+ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
+                              const ScheduleTotals& totals) {
+    return SheetOf(lines, figures, totals, true);
 }
 
 QSizeF ScheduleSheetSize() {
@@ -467,6 +490,17 @@ bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* 
     if (written && file.Commit())
         return true;
     return fail(file.RussianReason(), QString::fromStdString(file.EnglishReason()));
+}
+
+bool WriteSchedulePdf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
+                      const ScheduleTotals& totals, const QString& path, QString* error,
+                      QString* englishError, FileWrite::Devices devices) {
+    return WriteSchedulePdf(SheetOf(lines, figures, totals, false), path, error, englishError, devices);
+}
+
+bool PrintSchedule(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
+                   const ScheduleTotals& totals, QPrinter& printer) {
+    return PrintSchedule(SheetOf(lines, figures, totals, false), printer);
 }
 
 bool PrintSchedule(const ScheduleSheet& sheet, QPrinter& printer) {

@@ -74,3 +74,13 @@ bool WriteSchedulePdf(const ScheduleSheet& sheet, const QString& path, QString* 
 
 /// Prints every sheet on `printer` (set to A4 landscape here); false when the printer cannot start.
 bool PrintSchedule(const ScheduleSheet& sheet, QPrinter& printer);
+
+/// WriteSchedulePdf and PrintSchedule of the sheet of `lines`, `figures` and `totals` (ScheduleSheetOf),
+/// each row's texts made as it is measured and painted rather than held: a schedule of a million runs
+/// prints without a copy of all its texts.
+bool WriteSchedulePdf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
+                      const ScheduleTotals& totals, const QString& path, QString* error,
+                      QString* englishError = nullptr,
+                      FileWrite::Devices devices = FileWrite::Devices::Refuse);
+bool PrintSchedule(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
+                   const ScheduleTotals& totals, QPrinter& printer);

@@ -35,7 +35,9 @@ void SheetRows::push_back(const QStringList& cells) {
 }
 
 QStringList SheetRows::operator[](std::size_t row) const {
-    std::size_t at = starts_[row];
+    if (row < made_)
+        return make_(row);
+    std::size_t at = starts_[row - made_];
     const std::size_t count = ReadCount(bytes_, at);
     QStringList cells;
     cells.reserve(static_cast<qsizetype>(count));

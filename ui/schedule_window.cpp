@@ -294,8 +294,7 @@ void ScheduleWindow::PrintClick() {
     }();
     if (!confirmed)
         return;
-    const ScheduleSheet sheet = ScheduleSheetOf(model_->Lines(), model_->Figures(), model_->Totals());
-    if (!PrintSchedule(sheet, printer))
+    if (!PrintSchedule(model_->Lines(), model_->Figures(), model_->Totals(), printer))
         Tell(QStringLiteral("Печать не началась: принтер недоступен."), true);
 }
 
@@ -304,8 +303,7 @@ void ScheduleWindow::ExportPdfClick() {
     if (path.isEmpty())
         return;
     QString error;
-    const ScheduleSheet sheet = ScheduleSheetOf(model_->Lines(), model_->Figures(), model_->Totals());
-    if (!WriteSchedulePdf(sheet, path, &error))
+    if (!WriteSchedulePdf(model_->Lines(), model_->Figures(), model_->Totals(), path, &error))
         Tell(QStringLiteral("PDF не записан в «%1»: %2.").arg(path, error), true);
 }
 

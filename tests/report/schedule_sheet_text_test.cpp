@@ -161,4 +161,22 @@ TEST(ScheduleSheetText, ANameAtItsLimitPrintsWholeAndALongerOneIsNotRead) {
         << text.toStdString();
 }
 
+// Printed from the schedule itself, its rows' texts made as they are painted, the sheets say what the
+// sheets of the schedule's held texts say.
+TEST(ScheduleSheetText, TheScheduleItselfPrintsAsItsHeldTexts) {
+    const std::vector<ScheduleLine> lines = Lines();
+    const std::vector<RunFigures> figures = CalculateSchedule(lines);
+    const ScheduleTotals totals = TotalSchedule(lines, figures);
+    QTemporaryDir dir;
+    const QString held = dir.filePath(u"held.pdf"_s);
+    const QString made = dir.filePath(u"made.pdf"_s);
+    QString error;
+    ASSERT_TRUE(WriteSchedulePdf(ScheduleSheetOf(lines, figures, totals), held, &error))
+        << error.toStdString();
+    ASSERT_TRUE(WriteSchedulePdf(lines, figures, totals, made, &error)) << error.toStdString();
+    const QString text = RunPdftotext({u"-layout"_s, held, u"-"_s});
+    EXPECT_TRUE(text.contains(u"Лист 1 из "_s)) << text.toStdString();
+    EXPECT_EQ(RunPdftotext({u"-layout"_s, made, u"-"_s}), text);
+}
+
 } // namespace

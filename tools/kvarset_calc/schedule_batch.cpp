@@ -64,10 +64,9 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
         diagnostics << source << ": reading stopped before the end\n";
         ++summary.unreadable;
     }
-    const ScheduleSheet sheet = ScheduleSheetOf(lines, figures, TotalSchedule(lines, figures));
     QString english;
-    if (!WriteSchedulePdf(sheet, QString::fromStdString(pdfPath), nullptr, &english,
-                          FileWrite::Devices::WriteInto))
+    if (!WriteSchedulePdf(lines, figures, TotalSchedule(lines, figures), QString::fromStdString(pdfPath),
+                          nullptr, &english, FileWrite::Devices::WriteInto))
         pdfError = english.toStdString();
     return summary;
 }
