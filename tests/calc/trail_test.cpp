@@ -9,6 +9,7 @@
 #include "sp61_cases.h"
 #include "sp61_method.h"
 #include "sp61_tables.h"
+#include "sp61_trail.h"
 #include "thickness_check.h"
 #include "trail_expression.h"
 #include "trail_symbols.h"
@@ -89,6 +90,38 @@ TEST(TrailNumber, WritesACommaTenDigitsAndAMinus) {
     EXPECT_EQ(TrailNumber(-0.0), "−0");
     EXPECT_EQ(TrailTerm(-0.0), "(−0)");
     EXPECT_EQ(FillPattern("(# + #)/2", {350, -40}), "(350 + (−40))/2");
+}
+
+// A refusal as the trail shows it: its condition, and the message line by line as the user's box
+// broke it, each line under the step's head without the blank the box's line began with.
+TEST(TrailStepLines, ARefusalShowsItsConditionAndItsMessageLineByLine) {
+    CalcTrail trail;
+    TrailWriter(&trail).Refusal("При заданном перепаде температур\n изоляция не нужна",
+                                Condition("tп ≤ tв", "# ≤ #", {20, 25}));
+    const std::vector<std::string> expected = {
+        "3. Расчет остановлен", "   Условие: tп ≤ tв",
+        "   20 ≤ 25",           "   Сообщение: При заданном перепаде температур",
+        "   изоляция не нужна",
+    };
+    EXPECT_EQ(TrailStepLines(trail.back(), 3), expected);
+}
+
+// K of table В.1 steps at Ду 150: the step names the side of the step its Ду lies on.
+TEST(Sp61Trail, TheSupportFactorNamesItsSideOfTheDn150Step) {
+    const struct {
+        int nominalBore;
+        const char* side;
+    } cases[] = {{149, "Ду 149 (менее 150)"}, {150, "Ду 150 (от 150)"}, {151, "Ду 151 (от 150)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nominalBore);
+        CalcTrail trail;
+        TrailWriter writer(&trail);
+        TrailSp61SupportFactor(writer, Sp61Supports::Movable, c.nominalBore,
+                               Sp61SupportFactor(Sp61Supports::Movable, c.nominalBore));
+        ASSERT_EQ(trail.size(), 1u);
+        const std::string& source = trail.back().source;
+        EXPECT_EQ(source.substr(source.rfind("Ду ")), c.side);
+    }
 }
 
 // Checks one step: a value step's right side evaluates to its value, an equation's two sides agree:

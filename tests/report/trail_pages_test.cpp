@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -98,9 +99,11 @@ const QStringList FrameElements = {u"QRImage1"_s,   u"QRLabel1"_s,  u"QRLabel2"_
 void ExpectLaidOutWhole(const ReportPage& first, const std::vector<ReportPage>& pages,
                         const std::vector<TrailSection>& sections,
                         std::optional<std::pair<int, int>> partedStep = std::nullopt) {
-    // The body lies under the regime name's lines and above the rule over the maker's block.
+    // The body lies under the regime name's lines and above the rule over the maker's block; its first
+    // line starts within a row's height of the name's last line, not under the name's taller box.
     const ReportElement& regime = *first.Find(u"QRRegName"_s);
     const double bodyTop = LayOutReportText(regime, regime.caption).extent.bottom();
+    const double firstLineAtMost = bodyTop + 4.5;
     const double bodyBottom = first.Find(u"QRLabel19"_s)->box.top();
     const double right = first.Find(u"QRLabel1"_s)->box.right();
 
@@ -118,6 +121,12 @@ void ExpectLaidOutWhole(const ReportPage& first, const std::vector<ReportPage>& 
         }
         ASSERT_NE(pages[p].Find(TrailHeadingName), nullptr);
         EXPECT_EQ(pages[p].Find(TrailHeadingName)->caption, u"Ход расчета."_s);
+        // The body's first line, a step's or a title's (a title repeated on the page included).
+        double bodyStart = bodyBottom;
+        for (const auto& element : pages[p].Elements())
+            if (element->name.startsWith(u"TrailStep"_s) || element->name.startsWith(u"TrailSection"_s))
+                bodyStart = std::min(bodyStart, element->box.top());
+        EXPECT_LE(bodyStart, firstLineAtMost) << "a band under the heading";
         double previousTop = 0.0;
         int onPage = 0;
         for (const auto& element : pages[p].Elements()) {
@@ -160,6 +169,11 @@ void ExpectLaidOutWhole(const ReportPage& first, const std::vector<ReportPage>& 
             QString printed;
             for (const Placed& row : step->second)
                 printed += row.element->caption;
+            // The lines under the numbered head stand further in than the head.
+            const double headLeft = step->second.front().element->box.left();
+            for (std::size_t r = 1; r < step->second.size(); ++r)
+                EXPECT_GT(step->second[r].element->box.left(), headLeft)
+                    << "\"" << step->second[r].element->caption.toStdString() << "\" is not indented";
             QString written;
             for (const std::string& line : TrailStepLines(sections[s].steps[k], number))
                 written += QString::fromStdString(line);
