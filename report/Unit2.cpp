@@ -6,8 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-TForm2* Form2 = nullptr;
-
 namespace {
 
 // Text of fixed size wraps at words inside its box.
@@ -139,10 +137,4 @@ TForm2::TForm2() {
     QRLabel17 = page.Add(Text("QRLabel17", 27.5, 272.6, 72.2, 4.5, 9, MakerPhoneLine));
     QRLabel18 = page.Add(Text("QRLabel18", 27.5, 276.8, 72.2, 4.5, 9, MakerWebLine));
     QRProgram = page.Add(Text("QRProgram", 131.2, 274.6, 65.9, 8.5, 9));
-}
-
-TForm2& ReportForm() {
-    if (Form2 == nullptr)
-        Form2 = new TForm2();
-    return *Form2;
 }

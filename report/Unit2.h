@@ -2,8 +2,8 @@
 
 #include "report_page.h"
 
-// The report form: the A4 page of the calculation report with its elements by name. It is created
-// at start-up after the main window, never shown, and lives until the program ends.
+// The report form: the A4 page of the calculation report with its elements by name, never shown. Its
+// owner fills it and lays out its sheets: the main window, for as long as the window lives.
 class TForm2 {
   public:
     TForm2();
@@ -83,9 +83,3 @@ class TForm2 {
     /// Under the second logo: the program, its version and the norm followed, on every sheet.
     ReportElement* QRProgram;
 };
-
-/// The report form; nullptr until it is created.
-extern TForm2* Form2;
-
-/// The report form, created on first use when start-up has not created it.
-TForm2& ReportForm();

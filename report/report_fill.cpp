@@ -331,9 +331,8 @@ const std::string& FormatReportValue(const std::string& format, double value) {
     return State().MessageText;
 }
 
-void FillReport(CalcState& state, const ReportExtras& extras) {
+void FillReport(TForm2& form, CalcState& state, const ReportExtras& extras) {
     const CalcStateScope scope(state);
-    TForm2& form = ReportForm();
     // A regime outside 1 to 5 has no record of its own; it prints as the empty regime 0.
     const int r = state.CurrentRegime >= 0 && state.CurrentRegime < RegimeCount ? state.CurrentRegime : 0;
     const RegimeOf printed{state, r};

@@ -1,5 +1,7 @@
 #include "report_page.h"
 
+#include "sheet_units.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -13,21 +15,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The page is drawn in units of a tenth of a typographic point, whatever the device: fonts are
-// set by pixel size in these units, so line breaks do not depend on the device's resolution.
-constexpr double UnitsPerPoint = 10.0;
-constexpr double UnitsPerMm = 720.0 / 25.4;
-
 // A text that needs more room than its box is set a little smaller, never below this share of its size.
 constexpr double SmallestShare = 0.85;
 constexpr double ShrinkStep = 0.25; // pt
 
 // Rounding of the font metrics must not push a text that fills its box exactly into the next size.
 constexpr double FitTolerance = 0.05 * UnitsPerMm;
-
-QRectF ToUnits(const QRectF& mm) {
-    return {mm.left() * UnitsPerMm, mm.top() * UnitsPerMm, mm.width() * UnitsPerMm, mm.height() * UnitsPerMm};
-}
 
 bool IsBlank(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
@@ -93,11 +86,7 @@ QString PrintedText(const ReportElement& element, QDate printDate) {
 }
 
 QFont ReportFont(const ReportElement& element, double pointSize) {
-    QFont font;
-    // Arial where it is installed, its metric twin Liberation Sans elsewhere.
-    font.setFamilies({u"Arial"_s, u"Liberation Sans"_s});
-    font.setPixelSize(std::max(1, static_cast<int>(pointSize * UnitsPerPoint + 0.5)));
-    font.setBold(element.bold);
+    QFont font = SheetFont(pointSize, element.bold);
     font.setUnderline(element.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -110,7 +99,7 @@ double ReportTextHeight(const ReportElement& element, int lines) {
 
 ReportTextLayout LayOutReportText(const ReportElement& element, const QString& text) {
     ReportTextLayout result;
-    const QRectF box = ToUnits(element.box);
+    const QRectF box = MmToUnits(element.box);
 
     if (element.autoSize || IsRule(element, text)) {
         const QFont font = ReportFont(element, element.pointSize);
@@ -149,16 +138,14 @@ ReportTextLayout LayOutReportText(const ReportElement& element, const QString& t
 }
 
 void PaintReportPage(const ReportPage& page, QPainter& painter, QDate printDate) {
-    const QPaintDevice* device = painter.device();
     painter.save();
-    painter.scale(device->logicalDpiX() / (72.0 * UnitsPerPoint),
-                  device->logicalDpiY() / (72.0 * UnitsPerPoint));
+    ScaleToSheetUnits(painter);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    painter.fillRect(ToUnits(QRectF(QPointF(0.0, 0.0), page.paperSize)), Qt::white);
+    painter.fillRect(MmToUnits(QRectF(QPointF(0.0, 0.0), page.paperSize)), Qt::white);
 
     for (const auto& element : page.Elements()) {
-        const QRectF box = ToUnits(element->box);
+        const QRectF box = MmToUnits(element->box);
         if (element->kind == ReportElementKind::Image) {
             if (!element->picture.isNull())
                 painter.drawImage(box, element->picture);

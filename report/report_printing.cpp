@@ -63,9 +63,9 @@ QString PrintFailureText(const QPrinter& printer) {
 
 } // namespace
 
-std::vector<ReportPage> FilledReportSheets(CalcState& state, const ReportExtras& extras) {
-    FillReport(state, extras);
-    return ReportSheets(ReportForm().QuickRep1, CurrentTrailSections(state, extras.checkThicknessMm),
+std::vector<ReportPage> FilledReportSheets(TForm2& form, CalcState& state, const ReportExtras& extras) {
+    FillReport(form, state, extras);
+    return ReportSheets(form.QuickRep1, CurrentTrailSections(state, extras.checkThicknessMm),
                         QString::fromStdString(extras.author));
 }
 
@@ -84,11 +84,11 @@ bool PrintReportSheets(QPrinter& printer, const std::vector<ReportPage>& sheets)
     return painter.end() && painted;
 }
 
-QString PrintReport(QWidget* parent, CalcState& state, const ReportExtras& extras) {
+QString PrintReport(QWidget* parent, TForm2& form, CalcState& state, const ReportExtras& extras) {
     // A title the page has no room for would push its content into the foot.
     if (const CaseProblem problem = TitleBlockProblem(TitleTextsOf(extras)); !problem.empty())
         return u"Отчет не напечатан: %1."_s.arg(QString::fromStdString(problem.russian));
-    const std::vector<ReportPage> sheets = FilledReportSheets(state, extras);
+    const std::vector<ReportPage> sheets = FilledReportSheets(form, state, extras);
 
     QPrinter printer(QPrinter::HighResolution);
     ApplyReportSettings(printer);
@@ -110,7 +110,8 @@ QString PrintReport(QWidget* parent, CalcState& state, const ReportExtras& extra
     return printed ? QString() : PrintFailureText(printer);
 }
 
-bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const ReportExtras& extras) {
+bool WriteReportPdf(const QString& path, TForm2& form, CalcState& state, QString* error,
+                    const ReportExtras& extras) {
     const auto fail = [error](const QString& reason) {
         if (error != nullptr)
             *error = reason;
@@ -121,7 +122,7 @@ bool WriteReportPdf(const QString& path, CalcState& state, QString* error, const
 
     if (const CaseProblem problem = TitleBlockProblem(TitleTextsOf(extras)); !problem.empty())
         return fail(QString::fromStdString(problem.english));
-    const std::vector<ReportPage> sheets = FilledReportSheets(state, extras);
+    const std::vector<ReportPage> sheets = FilledReportSheets(form, state, extras);
     // The pages are drawn in memory and the file written, whole or not at all, only once they all are.
     QByteArray pdf;
     bool painted = false;

@@ -15,6 +15,13 @@ int RoomLinesOf(int field) {
     return RoomLines[field >= 0 && field < TitleFieldCount ? field : TitleDate];
 }
 
+// The report's form as it is designed and never filled, to measure a title's lines against: where each
+// stands, how wide and in which size. Made at the first measurement, kept until the program ends.
+TForm2& DesignedForm() {
+    static TForm2 form;
+    return form;
+}
+
 } // namespace
 
 TitleTexts TitleTextsOf(const ReportExtras& extras) {
@@ -45,7 +52,7 @@ double TitleRoomHeight(const ReportElement& element, int field) {
 CaseProblem TitleFitProblem(int field, const std::string& text) {
     if (CaseProblem problem = TitleTextProblem(field, text); !problem.empty())
         return problem;
-    ReportElement element = *TitleElement(ReportForm(), field);
+    ReportElement element = *TitleElement(DesignedForm(), field);
     element.box.setHeight(TitleRoomHeight(element, field));
     if (LayOutReportText(element, TitleLineText(field, text)).fitsBox)
         return {};

@@ -6,6 +6,7 @@
 #include "schedule_notes.h"
 #include "schedule_text.h"
 #include "sheet_cell_text.h"
+#include "sheet_units.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -26,11 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Painted in tenths of a typographic point, as the calculation report is, so that line breaks do not
-// depend on the device's resolution.
-constexpr double UnitsPerPoint = 10.0;
-constexpr double UnitsPerMm = 720.0 / 25.4;
 
 constexpr double SheetWidth = 297.0;
 constexpr double SheetHeight = 210.0;
@@ -59,18 +55,6 @@ const QString ProgramLine =
     u"Кварсет — программа расчетов тепловой изоляции трубопроводов с применением минераловатных цилиндров"_s;
 const QString Continued = u"Ведомость тепловой изоляции трубопроводов (продолжение)"_s;
 const QString TotalsTitle = u"Итого по размерам цилиндров"_s;
-
-QFont SheetFont(double pointSize, bool bold) {
-    QFont font;
-    font.setFamilies({u"Arial"_s, u"Liberation Sans"_s});
-    font.setPixelSize(std::max(1, static_cast<int>(pointSize * UnitsPerPoint + 0.5)));
-    font.setBold(bold);
-    return font;
-}
-
-QRectF ToUnits(const QRectF& mm) {
-    return {mm.left() * UnitsPerMm, mm.top() * UnitsPerMm, mm.width() * UnitsPerMm, mm.height() * UnitsPerMm};
-}
 
 // The layouts of a sheet's texts, a set for each font it prints in: a row is laid out once, to measure
 // it and to paint it.
@@ -167,11 +151,11 @@ void DrawCells(QPainter& painter, const QStringList& cells, const double* widths
     for (int column = 0; column < count; ++column) {
         const QRectF cell(x, box.top(), widths[column], box.height());
         if (shaded)
-            painter.fillRect(ToUnits(cell), QColor(235, 235, 235));
+            painter.fillRect(MmToUnits(cell), QColor(235, 235, 235));
         painter.setPen(pen);
-        painter.drawRect(ToUnits(cell));
+        painter.drawRect(MmToUnits(cell));
         const QRectF inner = cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
-        layouts.Paint(painter, column < cells.size() ? cells[column] : QString(), ToUnits(inner),
+        layouts.Paint(painter, column < cells.size() ? cells[column] : QString(), MmToUnits(inner),
                       CellAlignment(figures, column));
         x += widths[column];
     }
@@ -179,7 +163,7 @@ void DrawCells(QPainter& painter, const QStringList& cells, const double* widths
 
 void DrawLine(QPainter& painter, const QString& text, double& y, CellLayouts& layouts, int align) {
     const double height = CellHeight(layouts, text, Right - Left);
-    layouts.Paint(painter, text, ToUnits(QRectF(Left, y + CellPadding, Right - Left, height)), align);
+    layouts.Paint(painter, text, MmToUnits(QRectF(Left, y + CellPadding, Right - Left, height)), align);
     y += height;
 }
 
@@ -374,10 +358,8 @@ void PaintSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePla
     if (index < 0 || index >= static_cast<int>(plan.sheets.size()))
         return;
     painter.save();
-    const QPaintDevice* device = painter.device();
-    painter.scale(device->logicalDpiX() / (72.0 * UnitsPerPoint),
-                  device->logicalDpiY() / (72.0 * UnitsPerPoint));
-    painter.fillRect(ToUnits(QRectF(0, 0, SheetWidth, SheetHeight)), Qt::white);
+    ScaleToSheetUnits(painter);
+    painter.fillRect(MmToUnits(QRectF(0, 0, SheetWidth, SheetHeight)), Qt::white);
     painter.setPen(Qt::black);
 
     CellLayouts& text = texts.text;
@@ -419,7 +401,7 @@ void PaintSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePla
             break;
         }
         case SchedulePlan::Kind::Note:
-            text.Paint(painter, sheet.notes[block.index], ToUnits(block.box.adjusted(0, CellPadding, 0, 0)),
+            text.Paint(painter, sheet.notes[block.index], MmToUnits(block.box.adjusted(0, CellPadding, 0, 0)),
                        Qt::AlignLeft);
             break;
         }
@@ -427,9 +409,9 @@ void PaintSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePla
 
     painter.setFont(text.Font());
     const QRectF foot(Left, FootTop, Right - Left, SheetHeight - FootTop);
-    painter.drawText(ToUnits(foot), Qt::AlignLeft | Qt::AlignTop, printDate.toString(u"dd.MM.yyyy"_s));
-    painter.drawText(ToUnits(foot), Qt::AlignHCenter | Qt::AlignTop, sheet.programLine);
-    painter.drawText(ToUnits(foot), Qt::AlignRight | Qt::AlignTop,
+    painter.drawText(MmToUnits(foot), Qt::AlignLeft | Qt::AlignTop, printDate.toString(u"dd.MM.yyyy"_s));
+    painter.drawText(MmToUnits(foot), Qt::AlignHCenter | Qt::AlignTop, sheet.programLine);
+    painter.drawText(MmToUnits(foot), Qt::AlignRight | Qt::AlignTop,
                      u"Лист %1 из %2"_s.arg(index + 1).arg(plan.sheets.size()));
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Unit2.h"
 #include "assets_info.h"
 #include "calc_record.h"
 #include "calc_state.h"
@@ -29,8 +30,6 @@
 #include <QScreen>
 #include <QTimer>
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 const char16_t SplashText[] =
@@ -59,8 +58,6 @@ TForm1::~TForm1() {
     // window may run once its state is gone.
     for (QObject* control : findChildren<QObject*>())
         control->disconnect(this);
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 void TForm1::ConnectHandlers() {
@@ -603,7 +600,9 @@ void TForm1::RepButtonClick() {
     ReportExtras extras;
     if (!AskReportTitle(extras))
         return;
-    if (const QString problem = PrintReport(this, state_, extras); !problem.isEmpty())
+    if (!reportForm_)
+        reportForm_ = std::make_unique<TForm2>();
+    if (const QString problem = PrintReport(this, *reportForm_, state_, extras); !problem.isEmpty())
         ShowInformation(problem.toStdString());
 }
 

@@ -29,6 +29,7 @@ class QTimer;
 class ReportTitleDialog;
 class RunDialog;
 class ScheduleWindow;
+class TForm2;
 
 // The main window: the title splash, the menu with its hover effect, the reference pages, the help
 // item and the calculation page, which one set of field controls serves for all five regimes.
@@ -256,9 +257,8 @@ class TForm1 : public QWidget, public CalcPage {
     /// edit holds now.
     QString checkTexts_[RegimeCount];
     int checkRegime_ = 0;
+    /// The report form, made at the first print and filled again at each.
+    std::unique_ptr<TForm2> reportForm_;
     /// The schedule's run last opened on the page, which «В ведомость» offers to put back.
     QPersistentModelIndex openedRun_;
 };
-
-/// The main window of the running program.
-extern TForm1* Form1;

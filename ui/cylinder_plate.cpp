@@ -5,6 +5,7 @@
 #include "cylinder_text.h"
 #include "figure_text.h"
 #include "number_text.h"
+#include "page_tables.h"
 #include "thickness_check.h"
 #include "window_fonts.h"
 
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr int PlateLeft = 416;
-constexpr int PlateWidth = 367;
+constexpr int PlateLeft = FieldLeft;
+constexpr int PlateWidth = ColumnRight - FieldLeft;
 // Regimes 1 to 4 end their fields at 236 and start their option plates at 368; regime 5 ends its
 // fields at 332 and starts its hours plate at 434.
 constexpr int PipePlateTop = 240;

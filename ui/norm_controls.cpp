@@ -1,5 +1,6 @@
 #include "norm_controls.h"
 
+#include "page_tables.h"
 #include "pick_list_box.h"
 #include "regime_traits.h"
 #include "sp61_text.h"
@@ -14,14 +15,14 @@ namespace {
 // The row between the third field (y 136) and the fourth (y 200) of regimes 1 and 3.
 constexpr int RowTop = 168;
 constexpr int RowHeight = 24;
-constexpr int ToggleLeft = 416;
+constexpr int ToggleLeft = FieldLeft;
 constexpr int ToggleWidth = 140;
 constexpr int RegionLeft = 558;
-constexpr int RegionWidth = 225;
+constexpr int RegionWidth = ColumnRight - RegionLeft;
 constexpr int RegionEditLeft = 54;
 // The column right of the first three fields, which end by x 684.
 constexpr int ColumnLeft = 690;
-constexpr int ColumnWidth = 93;
+constexpr int ColumnWidth = ColumnRight - ColumnLeft;
 constexpr int ColumnTop = 72;
 constexpr int ColumnPanelHeight = 42;
 constexpr int ColumnGap = 4;
@@ -110,7 +111,7 @@ NormControls::NormControls(QWidget* form) : QObject(form) {
 
     takenLine_ = new TLabel(form);
     takenLine_->setObjectName(QStringLiteral("Norm_Line"));
-    takenLine_->setGeometry(ToggleLeft, LineTop, RegionLeft + RegionWidth - ToggleLeft, LineHeight);
+    takenLine_->setGeometry(ToggleLeft, LineTop, ColumnRight - ToggleLeft, LineHeight);
     takenLine_->setAlignment(Qt::AlignCenter);
     takenLine_->setFont(ArialFont(11, true));
     takenLine_->hide();

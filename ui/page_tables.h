@@ -8,8 +8,10 @@
 // How the calculation page is laid out: where each regime puts its fields and the look of every
 // field's panel and edit.
 
-/// Every shown field stands in this column of the window.
+/// Every shown field stands in this column of the window, and the plates under the fields with them.
 constexpr int FieldLeft = 416;
+/// The right edge of that column: the plates and the norm's controls end here.
+constexpr int ColumnRight = 783;
 /// y of field `field`'s panel in regime `regime`, less the 64 pixels of the heading above the
 /// page; -1 when the regime does not show the field.
 int FieldTop(int regime, int field);

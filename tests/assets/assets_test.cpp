@@ -1224,9 +1224,10 @@ TEST(Help, ReportExampleIsWhatTheReportPrints) {
     CalcState state;
     const CaseResult result = RunCase(input, state);
     ASSERT_EQ(result.resultLine, "Толщина тепловой изоляции = 23,1 мм") << "the example of regime 5";
-    FillReport(state);
-    auto printed = [](const char* element) {
-        const ReportElement* found = ReportForm().QuickRep1.Find(QString::fromUtf8(element));
+    TForm2 report;
+    FillReport(report, state);
+    auto printed = [&report](const char* element) {
+        const ReportElement* found = report.QuickRep1.Find(QString::fromUtf8(element));
         return found != nullptr ? found->caption : QStringLiteral("?");
     };
     const QString phrase = QStringLiteral("высота канала печатается как ") + printed("QRD5") +
@@ -1407,7 +1408,8 @@ TEST(Help, TheReportShownIsTheProgramsOwn) {
             .arg(QString::fromStdString(extras.object), QString::fromStdString(extras.author),
                  QString::fromStdString(extras.date));
     EXPECT_TRUE(HelpReadingText().contains(command)) << "the help's command is not this case's";
-    const std::vector<ReportPage> sheets = FilledReportSheets(state, extras);
+    TForm2 report;
+    const std::vector<ReportPage> sheets = FilledReportSheets(report, state, extras);
     const QString html = HelpHtml();
     for (size_t k = 0; k < sheets.size(); ++k) {
         SCOPED_TRACE("sheet " + std::to_string(k + 1));

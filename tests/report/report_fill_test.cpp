@@ -181,7 +181,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
         State().LongService[c.regime] = c.longService;
         SoilFilledElements();
 
-        FillReport(State());
+        FillReport(*form, State());
 
         std::map<QString, QString> expected;
         for (const QString& name : FilledElements)
@@ -201,7 +201,7 @@ TEST_F(FillReportTest, FillsEveryElementOfTheRegimeLayout) {
 TEST_F(FillReportTest, GivesTheSecondLogoThePictureOfTheFirst) {
     State().CurrentRegime = 1;
     form->QRImage2->picture = QImage();
-    FillReport(State());
+    FillReport(*form, State());
     const QImage& logo = form->QRImage1->picture;
     EXPECT_EQ(logo.size(), QSize(319, 61));
     EXPECT_TRUE(logo.isGrayscale());
@@ -210,14 +210,14 @@ TEST_F(FillReportTest, GivesTheSecondLogoThePictureOfTheFirst) {
 
 TEST_F(FillReportTest, FlagTextsFollowTheFlagsAtPrintTime) {
     State().CurrentRegime = 1;
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRStat"_s), u"На открытом воздухе"_s);
     EXPECT_EQ(Caption(u"QRType"_s), u"Неметаллическое"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"не более 5000 часов"_s);
     State().Indoor[1] = 1;
     State().MetalCover[1] = 1;
     State().LongService[1] = 1;
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRStat"_s), u"В помещении"_s);
     EXPECT_EQ(Caption(u"QRType"_s), u"Металл"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"свыше 5000 часов"_s);
@@ -225,15 +225,15 @@ TEST_F(FillReportTest, FlagTextsFollowTheFlagsAtPrintTime) {
     // The flags of another regime do not reach the page.
     State().Indoor[1] = State().MetalCover[1] = State().LongService[1] = 0;
     State().Indoor[3] = State().MetalCover[3] = State().LongService[3] = State().LongService[5] = 1;
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRStat"_s), u"На открытом воздухе"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"не более 5000 часов"_s);
 
     State().CurrentRegime = 5;
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRD9"_s), u"свыше 5000 часов"_s);
     State().LongService[5] = 0;
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRD9"_s), u"не более 5000 часов"_s);
 }
 
@@ -246,7 +246,7 @@ TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
     page.SetFieldText(CoolantTemp, "200");
     page.SetFieldText(PipeDiameter, "57");
     State().MetalCover[3] = 0;
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRD1"_s), u"108"_s);
     EXPECT_EQ(Caption(u"QRD2"_s), u"350,0"_s);
     EXPECT_EQ(Caption(u"QRD3"_s), u"20,0"_s);
@@ -256,7 +256,7 @@ TEST_F(FillReportTest, PrintsTheNumbersOfTheLastCalculationNotThePage) {
 
     // A refused calculation prints its inputs and no thickness.
     Calculate(3, {{SurfaceTemp, "10"}});
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRRes"_s).trimmed(), QString());
     EXPECT_EQ(Caption(u"QRD4"_s), u"10,0"_s);
 }
@@ -270,14 +270,14 @@ TEST_F(FillReportTest, OptionTextsAreThoseTheFiguresWereComputedUnder) {
     State().Indoor[1] = 0;
     State().MetalCover[1] = 1;
     State().LongService[1] = 0;
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRStat"_s), u"В помещении"_s);
     EXPECT_EQ(Caption(u"QRType"_s), u"Неметаллическое"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"свыше 5000 часов"_s);
 
     // The next calculation takes the new options.
     Calculate(1, {});
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRStat"_s), u"На открытом воздухе"_s);
     EXPECT_EQ(Caption(u"QRType"_s), u"Металл"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"не более 5000 часов"_s);
@@ -285,7 +285,7 @@ TEST_F(FillReportTest, OptionTextsAreThoseTheFiguresWereComputedUnder) {
     State().LongService[5] = 1;
     Calculate(5, {});
     State().LongService[5] = 0;
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRD9"_s), u"свыше 5000 часов"_s);
 }
 
@@ -298,7 +298,7 @@ TEST_F(FillReportTest, InputsKeepTheDecimalsTheyWereTypedWith) {
                   {NetworkDiameter, "108"},
                   {SupplyTemp, "90"}});
     ASSERT_TRUE(page.Messages().empty()) << page.Messages().front();
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRD1"_s), u"108"_s);
     EXPECT_EQ(Caption(u"QRD2"_s), u"90,0"_s);
     EXPECT_EQ(Caption(u"QRD4"_s), u"2,0"_s);
@@ -318,7 +318,7 @@ TEST_F(FillReportTest, InputsKeepTheDecimalsTheyWereTypedWith) {
                   {WallThickness, "3,25"},
                   {WaterStartTemp, "5,123456789"},
                   {StandstillHours, "8"}});
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRD1"_s), u"57,5"_s);
     EXPECT_EQ(Caption(u"QRD2"_s), u"3,25"_s);
     EXPECT_EQ(Caption(u"QRD3"_s), u"5,1234568"_s);
@@ -328,7 +328,7 @@ TEST_F(FillReportTest, InputsKeepTheDecimalsTheyWereTypedWith) {
     // The regime printed is the one whose decimals count.
     Calculate(3, {{AirTemp, "20,25"}, {SurfaceTemp, "45"}});
     State().CurrentRegime = 4;
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRD4"_s), u"-12,5"_s);
 }
 
@@ -336,7 +336,7 @@ TEST_F(FillReportTest, ARegimeOutsideTheRangePrintsTheEmptyPage) {
     for (int regime : {0, 6, -1}) {
         State().CurrentRegime = regime;
         SoilFilledElements();
-        FillReport(State());
+        FillReport(*form, State());
         EXPECT_EQ(Caption(u"QRRegName"_s), u" "_s) << "regime " << regime;
         EXPECT_EQ(Caption(u"QRRes"_s), u"0,0"_s) << "regime " << regime;
         EXPECT_EQ(Caption(u"QRN7"_s), u" "_s) << "regime " << regime;
@@ -348,7 +348,7 @@ TEST_F(FillReportTest, ARegimeOutsideTheRangePrintsTheEmptyPage) {
 TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     Calculate(5, {});
     SoilFilledElements();
-    FillReport(State());
+    FillReport(*form, State());
     const CylinderChoice choice = ChooseCylinder(State());
     ASSERT_TRUE(choice.found);
     EXPECT_EQ(Caption(u"QRCylHead"_s), u"Подбор цилиндра:"_s);
@@ -361,7 +361,7 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     EXPECT_EQ(Caption(u"QRCylD6"_s), u"0,528"_s);
 
     Calculate(1, {});
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRCylNote"_s), u"Наибольший выпускаемый цилиндр 80\u00A0мм недостаточен"_s);
     EXPECT_EQ(Caption(u"QRCylD1"_s), u"108 × 80"_s);
     EXPECT_EQ(Caption(u"QRCylD2"_s), u"150,0"_s);
@@ -371,7 +371,7 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     // Under SP 61 the flux of regime 1 is the pipe's loss with its supports.
     State().Norm[1].set = NormSet::Sp61;
     Calculate(1, {{AirTemp, "5"}});
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRCylN2"_s), QString::fromUtf8(HeatFluxWithSupportsRow));
     EXPECT_EQ(Caption(u"QRCylD2"_s),
               QString::fromStdString(FormatReportValue("%3.1f", ChooseCylinder(State()).check.heatFlux)));
@@ -379,14 +379,14 @@ TEST_F(FillReportTest, TheCylinderBlockStatesTheChoiceOfTheCore) {
     page.SetFieldText(AirTemp, "20");
 
     Calculate(3, {{PipeDiameter, "325"}, {SurfaceTemp, "45"}});
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRCylNote"_s),
               u"Цилиндры на диаметр 325 мм не выпускаются (ближайший выпускаемый — 273 мм)"_s);
     EXPECT_EQ(Caption(u"QRCylD1"_s), u" "_s);
     EXPECT_EQ(Caption(u"QRCylHead"_s).trimmed(), QString()) << "no heading without a cylinder";
 
     Calculate(3, {{SurfaceTemp, "10"}});
-    FillReport(State());
+    FillReport(*form, State());
     EXPECT_EQ(Caption(u"QRCylNote"_s), u" "_s) << "a refusal has said why already";
 }
 
@@ -398,7 +398,7 @@ TEST_F(FillReportTest, Regime3UnderSp61PrintsItsNormAndBothThicknesses) {
     State().Indoor[3] = 0;
     State().LongService[3] = 1;
     Calculate(3, {{PipeDiameter, "219"}, {CoolantTemp, "250"}, {AirTemp, "20"}, {SurfaceTemp, "45"}});
-    FillReport(State());
+    FillReport(*form, State());
     const std::pair<const char*, const char*> rows[] = {
         {"QRN5", "Район строительства (табл.\u00A013)"},
         {"QRD5", "Европейская часть России"},
@@ -422,7 +422,7 @@ TEST_F(FillReportTest, Regime3UnderSp61PrintsItsNormAndBothThicknesses) {
         << "the norm's loss has K in it";
 
     Calculate(3, {{PipeDiameter, "57"}, {CoolantTemp, "650"}, {AirTemp, "20"}, {SurfaceTemp, "45"}});
-    FillReport(State());
+    FillReport(*form, State());
     // Without the norm the region, the supports and the hours entered nothing and are not printed.
     QStringList printed;
     for (const char* name : {"QRN5", "QRN6", "QRN7", "QRN8", "QRN9"})
@@ -458,7 +458,7 @@ TEST_F(FillReportTest, ARefusalStandsWhereTheResultsWouldWithNoFigure) {
         ASSERT_FALSE(page.Messages().empty());
         EXPECT_EQ(State().RefusalMessage[c.regime], page.Messages().back());
         SoilFilledElements();
-        FillReport(State());
+        FillReport(*form, State());
         for (const QString& value : {u"QRRes"_s, u"QRResQDir"_s, u"QRResQReDir"_s})
             EXPECT_EQ(Caption(value).trimmed(), QString()) << value.toStdString();
         EXPECT_EQ(Caption(u"QRWarning"_s), u"Толщина изоляции не рассчитана. "_s +
@@ -476,7 +476,7 @@ TEST_F(FillReportTest, TitleNormWarningAndCheck) {
     extras.author = "  Иванов И. И. ";
     extras.checkThicknessMm = 100.0;
     Calculate(1, {{PipeDiameter, "108"}});
-    FillReport(State(), extras);
+    FillReport(*form, State(), extras);
     EXPECT_EQ(Caption(u"QRObject"_s), u"Объект: Котельная № 2"_s);
     EXPECT_EQ(Caption(u"QRAuthor"_s), u"Исполнитель: Иванов И. И."_s);
     EXPECT_EQ(Caption(u"QRTitleDate"_s), u"Дата расчета: "_s + QString(30, u'_'))
@@ -506,7 +506,7 @@ TEST_F(FillReportTest, TitleNormWarningAndCheck) {
         SCOPED_TRACE(std::string("b = ") + c.width + ", H = " + c.height);
         Calculate(5, {{ChannelWidth, c.width}, {ChannelHeight, c.height}});
         ASSERT_EQ(ChooseCylinder(State()).check.thicknessMm, 30.0);
-        FillReport(State());
+        FillReport(*form, State());
         QStringList expected;
         for (const std::string& warning : c.warnings)
             expected << QString::fromStdString(warning);
@@ -516,7 +516,7 @@ TEST_F(FillReportTest, TitleNormWarningAndCheck) {
     EXPECT_EQ(Caption(u"QRObject"_s), u"Объект: "_s + QString(30, u'_'));
 
     Calculate(5, {{ChannelDepth, "0,1"}});
-    FillReport(State(), extras);
+    FillReport(*form, State(), extras);
     EXPECT_FALSE(Caption(u"QRWarning"_s).contains(u"Ширина канала"_s)) << "a refused run warns of nothing";
     EXPECT_EQ(Caption(u"QRCheck"_s).trimmed(), QString()) << "nor checks anything";
 }

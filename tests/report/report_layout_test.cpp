@@ -63,7 +63,7 @@ TEST_F(ReportLayoutTest, NothingIsCutAndNothingRunsIntoAnotherElement) {
         State().CurrentRegime = regime;
         State().LongService[regime] = 0; // "не более 5000 часов" is the longer text
         State().Indoor[regime] = 0;      // "На открытом воздухе" is the longer text
-        FillReport(State(), WideExtras());
+        FillReport(*form, State(), WideExtras());
         EXPECT_NE(form->QRCylD1->caption.trimmed(), QString()) << "the cylinder block is filled";
         EXPECT_NE(form->QRCheck->caption.trimmed(), QString()) << "the check is printed";
         if (regime == 5) {
@@ -141,10 +141,10 @@ TEST_F(ReportLayoutTest, ALongTitleWrapsInItsBoxAndThePageKeepsEveryLine) {
                 State().RunNorm[regime].set = set;
                 State().CurrentRegime = regime;
                 ReportExtras extras = WideExtras();
-                FillReport(State(), extras);
+                FillReport(*form, State(), extras);
                 const std::map<QString, QStringList> before = PageLines(*form);
                 extras.object = title.object;
-                FillReport(State(), extras);
+                FillReport(*form, State(), extras);
                 EXPECT_EQ(PageLines(*form), before) << "every line of the page is as it was";
 
                 const ReportTextLayout object = LayOutReportText(*form->QRObject, form->QRObject->caption);
@@ -172,7 +172,7 @@ TEST_F(ReportLayoutTest, ALongTitleWrapsInItsBoxAndThePageKeepsEveryLine) {
 TEST_F(ReportLayoutTest, RegimeHeadingsFlowIntoTwoLines) {
     for (int regime = 1; regime <= 5; ++regime) {
         State().CurrentRegime = regime;
-        FillReport(State());
+        FillReport(*form, State());
         const ReportTextLayout layout = LayOutReportText(*form->QRRegName, form->QRRegName->caption);
         const QString joined = layout.lines.join(u' ');
         EXPECT_LE(layout.lines.size(), 2) << "regime " << regime;

@@ -90,7 +90,7 @@ TEST_F(ReportOutputTest, WritesOneA4PagePerRegime) {
         State().CalcRecord[regime][Thickness] = 0.0231326;
         const QString path = PdfPath(u"regime%1.pdf"_s.arg(regime));
         QString error;
-        ASSERT_TRUE(WriteReportPdf(path, State(), &error)) << error.toStdString();
+        ASSERT_TRUE(WriteReportPdf(path, *form, State(), &error)) << error.toStdString();
         EXPECT_TRUE(error.isEmpty());
         EXPECT_EQ(Caption(u"QRRes"_s), u"23,1"_s) << "the page was filled for the current regime";
         ExpectOneA4PageWithTheFilledTexts(path);
@@ -109,7 +109,7 @@ TEST_F(ReportOutputTest, PrintsTheTitleTheWarningAndTheCheck) {
     extras.checkThicknessMm = 40.0;
     const QString path = PdfPath(u"channel.pdf"_s);
     QString error;
-    ASSERT_TRUE(WriteReportPdf(path, State(), &error, extras)) << error.toStdString();
+    ASSERT_TRUE(WriteReportPdf(path, *form, State(), &error, extras)) << error.toStdString();
     const int pages = static_cast<int>(
         ReportSheets(form->QuickRep1, CurrentTrailSections(State(), extras.checkThicknessMm)).size());
     EXPECT_GT(pages, 1) << "the calculation's trail follows the first page";
@@ -129,7 +129,7 @@ TEST_F(ReportOutputTest, ARefusedRunsFirstPageHoldsItsMessageAndNoResult) {
     ASSERT_EQ(State().Refused[5], 1);
     const QString path = PdfPath(u"refused.pdf"_s);
     QString error;
-    ASSERT_TRUE(WriteReportPdf(path, State(), &error)) << error.toStdString();
+    ASSERT_TRUE(WriteReportPdf(path, *form, State(), &error)) << error.toStdString();
     const QString text = PdfPageText(path, 1);
     if (text.isNull())
         FAIL() << "pdftotext is not installed (scripts/setup.sh installs poppler-utils)";
@@ -145,10 +145,10 @@ TEST_F(ReportOutputTest, RefusesAFileThatCannotBeWritten) {
     State().CurrentRegime = 3;
     const QString path = dir.filePath(u"no-such-folder/report.pdf"_s);
     QString error;
-    EXPECT_FALSE(WriteReportPdf(path, State(), &error));
+    EXPECT_FALSE(WriteReportPdf(path, *form, State(), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_FALSE(WriteReportPdf(path, State(), nullptr)) << "no reason is asked for";
+    EXPECT_FALSE(WriteReportPdf(path, *form, State(), nullptr)) << "no reason is asked for";
 }
 
 // The trail pages of a long trail as the PDF has them: every page numbered «Лист N из M», and every
@@ -162,7 +162,7 @@ TEST_F(ReportOutputTest, TheTrailPagesCarryEveryStepWholeInOrder) {
         extras.checkThicknessMm = c.checkMm;
         const QString path = PdfPath(u"trail%1.pdf"_s.arg(c.regime));
         QString error;
-        ASSERT_TRUE(WriteReportPdf(path, State(), &error, extras)) << error.toStdString();
+        ASSERT_TRUE(WriteReportPdf(path, *form, State(), &error, extras)) << error.toStdString();
         const std::vector<TrailSection> sections = CurrentTrailSections(State(), extras.checkThicknessMm);
         ASSERT_EQ(sections.size(), 3u) << "the calculation, the cylinder and the check";
 
@@ -223,7 +223,7 @@ int DarkPixels(const QImage& image, const QRectF& mm) {
 
 TEST_F(ReportOutputTest, PaintsTheSheetTheLogosAndTheRule) {
     State().CurrentRegime = 5;
-    FillReport(State());
+    FillReport(*form, State());
     const QImage image = RenderReportPage(form->QuickRep1);
     EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255)) << "the whole sheet is white paper";
     EXPECT_GT(DarkPixels(image, form->QRImage1->box), 200);
@@ -253,7 +253,7 @@ TEST_F(ReportOutputTest, APageWithoutACylinderHasNoMarkWhereItsHeadingWouldStand
             Calculate(5, {{SupplyTemp, "200"}}); // refused
         else
             Calculate(1, {{PipeDiameter, "325"}}); // no cylinder for the pipe
-        FillReport(State());
+        FillReport(*form, State());
         ASSERT_EQ(Caption(u"QRCylHead"_s).trimmed(), QString());
         const QImage image = RenderReportPage(form->QuickRep1);
         EXPECT_EQ(DarkPixels(image, form->QRCylHead->box), 0);
@@ -279,7 +279,7 @@ TEST_F(PrintDialogTest, CancelPrintsNothing) {
         return false;
     });
     State().CurrentRegime = 4;
-    EXPECT_EQ(PrintReport(nullptr, State()), QString()) << "nothing to tell the user";
+    EXPECT_EQ(PrintReport(nullptr, *form, State()), QString()) << "nothing to tell the user";
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(Caption(u"QRN7"_s), u"Примечание: расчет проводится для стальных трубопроводов"_s)
@@ -304,7 +304,7 @@ TEST_F(PrintDialogTest, ConfirmPrintsOneA4PageOnTheChosenPrinter) {
     State().CurrentRegime = 5;
     State().CalcRecord[5][ChannelHeight] = 0.555;
     State().CalcRecord[5][GroundTemp] = -5.0;
-    EXPECT_EQ(PrintReport(nullptr, State()), QString()) << "nothing to tell the user";
+    EXPECT_EQ(PrintReport(nullptr, *form, State()), QString()) << "nothing to tell the user";
     EXPECT_EQ(asked, 1);
     ExpectOneA4PageWithTheFilledTexts(path);
     EXPECT_TRUE(PdfText(path).contains(u"Неметаллическое"_s));
@@ -317,14 +317,14 @@ TEST_F(PrintDialogTest, PrintsThePagesOfThePdf) {
     ReportExtras extras;
     extras.checkThicknessMm = 40.0;
     const QString written = PdfPath(u"written.pdf"_s);
-    ASSERT_TRUE(WriteReportPdf(written, State(), nullptr, extras));
+    ASSERT_TRUE(WriteReportPdf(written, *form, State(), nullptr, extras));
     const QString printed = PdfPath(u"printed.pdf"_s);
     SetReportPrintDialog([&](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
         return true;
     });
-    EXPECT_EQ(PrintReport(nullptr, State(), extras), QString());
+    EXPECT_EQ(PrintReport(nullptr, *form, State(), extras), QString());
     const int pages = PdfPageCount(RunTool(u"pdfinfo"_s, {written}));
     EXPECT_GT(pages, 1);
     EXPECT_EQ(PdfPageCount(RunTool(u"pdfinfo"_s, {printed})), pages);

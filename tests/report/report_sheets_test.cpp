@@ -42,7 +42,7 @@ TEST_F(ReportSheetsTest, TheFirstPageIsAsBeforeWithItsNumberInAFreeSpot) {
             Calculate(c.regime, {});
         ReportExtras extras;
         extras.checkThicknessMm = c.checkMm;
-        FillReport(State(), extras);
+        FillReport(*form, State(), extras);
         const std::vector<ReportPage> sheets = ReportSheets(
             form->QuickRep1, CurrentTrailSections(State(), extras.checkThicknessMm), u"Иванов"_s);
         ASSERT_FALSE(sheets.empty());

@@ -48,13 +48,10 @@ struct LongTrailCase {
 };
 inline constexpr LongTrailCase LongTrailCases[] = {{3, 100.0}, {5, 40.0}};
 
-// Starts from the program's start state with a recording page; the report form exists.
+// Starts from the program's start state with a recording page and a report form of its own.
 class ReportTest : public CalcTest {
   protected:
-    void SetUp() override {
-        CalcTest::SetUp();
-        form = &ReportForm();
-    }
+    void SetUp() override { CalcTest::SetUp(); }
 
     QString Caption(const QString& name) const {
         const ReportElement* element = form->QuickRep1.Find(name);
@@ -76,5 +73,6 @@ class ReportTest : public CalcTest {
             Calculate(c.regime, {});
     }
 
-    TForm2* form = nullptr;
+    TForm2 reportForm;
+    TForm2* form = &reportForm;
 };

@@ -193,7 +193,7 @@ void ExpectLaidOutWhole(const ReportPage& first, const std::vector<ReportPage>& 
 class TrailPagesTest : public ReportTest {};
 
 TEST_F(TrailPagesTest, StepsStayWholeInOrderInsideTheBody) {
-    FillReport(State());
+    FillReport(*form, State());
     const ReportPage& first = form->QuickRep1;
     const struct {
         const char* name;
@@ -220,7 +220,7 @@ TEST_F(TrailPagesTest, StepsStayWholeInOrderInsideTheBody) {
 // A section that opens near the foot of a page: wherever the page break falls, the title goes with the
 // first step and no step is parted.
 TEST_F(TrailPagesTest, ATitleNeverStaysAloneAtTheFootOfAPage) {
-    FillReport(State());
+    FillReport(*form, State());
     const ReportPage& first = form->QuickRep1;
     const double ruleTop = first.Find(u"QRLabel19"_s)->box.top();
     bool titleMoved = false;
@@ -249,7 +249,7 @@ TEST_F(TrailPagesTest, ATitleNeverStaysAloneAtTheFootOfAPage) {
 // A page that a section's steps go on to opens with the section's title, marked as continued; a page
 // that a section opens on has its title alone.
 TEST_F(TrailPagesTest, ASectionGoingOnToTheNextPageRepeatsItsTitle) {
-    FillReport(State());
+    FillReport(*form, State());
     const ReportPage& first = form->QuickRep1;
     const std::vector<TrailSection> sections =
         Sections({{"Расчет толщины тепловой изоляции", ShortSteps(80)}, {"Подбор цилиндра", ShortSteps(2)}});
@@ -277,7 +277,7 @@ TEST_F(TrailPagesTest, ARealTrailWithItsCheck) {
         CalculateLongTrail(c);
         ReportExtras extras;
         extras.checkThicknessMm = c.checkMm;
-        FillReport(State(), extras);
+        FillReport(*form, State(), extras);
         const std::vector<TrailSection> sections = CurrentTrailSections(State(), extras.checkThicknessMm);
         ASSERT_EQ(sections.size(), 3u);
         const std::vector<ReportPage> pages = TrailPages(form->QuickRep1, sections);

@@ -486,9 +486,10 @@ void ScheduleWindowTest::theSchedulesCalculationsLeaveThePagesStateAsItWas() {
     unchanged("cases run as kvarset-calc runs them");
 
     // What the user sees of the page: its report and a result that is not out of date.
-    FillReport(form->WindowState());
-    const auto printed = [](const char* element) {
-        const ReportElement* found = ReportForm().QuickRep1.Find(QString::fromUtf8(element));
+    TForm2 report;
+    FillReport(report, form->WindowState());
+    const auto printed = [&report](const char* element) {
+        const ReportElement* found = report.QuickRep1.Find(QString::fromUtf8(element));
         return found != nullptr ? found->caption : QString();
     };
     QCOMPARE(printed("QRStat"), QStringLiteral("В помещении"));

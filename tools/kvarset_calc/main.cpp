@@ -9,6 +9,7 @@
 #include "saved_output.h"
 #include "report_printing.h"
 #include "report_title.h"
+#include "Unit2.h"
 #include "vector_state.h"
 #include "schedule_batch.h"
 
@@ -52,8 +53,9 @@ void UseOffscreen() {
 }
 
 int WriteReport(const std::string& path, CalcState& state, const ReportExtras& extras) {
+    TForm2 form;
     QString error;
-    if (!WriteReportPdf(QString::fromStdString(path), state, &error, extras)) {
+    if (!WriteReportPdf(QString::fromStdString(path), form, state, &error, extras)) {
         std::cerr << Program << ": cannot write the report to " << path << ": " << error.toStdString()
                   << '\n';
         return ExitWriteFailed;
