@@ -1,7 +1,8 @@
 #include "csv_writer.h"
 
+#include "number_text.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -133,11 +134,6 @@ void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& cells, ch
 std::string CsvNumber(double value, char decimalMark) {
     if (!std::isfinite(value))
         return {};
-    char buffer[32];
-    const auto [ptr, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text = error == std::errc() ? std::string(buffer, ptr) : std::string();
-    for (char& c : text)
-        if (c == '.')
-            c = decimalMark;
-    return text;
+    return decimalMark == ',' ? NumberWithComma(value, Notation::Shortest)
+                              : NumberWithPoint(value, Notation::Shortest);
 }

@@ -325,9 +325,8 @@ void FillTitle(TForm2& form, const ReportExtras& extras) {
 } // namespace
 
 const std::string& FormatReportValue(const std::string& format, double value) {
-    std::string text = FormatWithFieldFormat(format, value);
-    ReplaceFirst(text, '.', ',');
-    SetMessageText(std::move(text));
+    const FixedFormat fixed = ReadFixedFormat(format);
+    SetMessageText(NumberWithComma(value, Notation::Fixed, fixed.precision, fixed.width));
     return State().MessageText;
 }
 

@@ -102,9 +102,7 @@ std::string InputText(int field, const std::string& text) {
     double value = 0.0;
     if (field == PipeDiameter || field == NetworkDiameter || !ReadTypedNumber(number, value))
         return number;
-    std::string pointed = number;
-    ReplaceFirst(pointed, ',', '.');
-    return FigureText(value, std::max(1, TypedDecimals(pointed)));
+    return FigureText(value, std::max(1, TypedDecimals(number)));
 }
 
 void AppendPart(std::string& out, const std::string& part) {

@@ -10,10 +10,9 @@
 # The parts of the house above calc/ (cases/, schedule/, report/, ui/, tools/) are printed too and
 # checked for circles between them and for arrows from calc/ up into them.
 #
-# Last, it lists the places under calc/ that turn a decimal point into a comma by hand. Each figure
-# should get its comma from the one figure writer; while several writers remain, the list is printed
-# and does not fail the run. Run with KVARSET_DECIMAL_SWAP_FATAL=1 (or set decimal_swap_fatal below)
-# to make any such place fail it, naming the files allowed to do it in decimal_swap_home.
+# Last, it fails on a place in calc/ or the house above that turns a decimal point into a comma by
+# hand: each figure gets its comma from the one writer, in the file decimal_swap_home names. Run with
+# KVARSET_DECIMAL_SWAP_FATAL=0 to have such places listed without failing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,9 +21,9 @@ rooms="norms core sp61 regimes product trail command"
 # The parts of the house above the calculation, in no order among themselves.
 house="cases schedule report ui tools"
 
-decimal_swap_fatal="${KVARSET_DECIMAL_SWAP_FATAL:-0}"
-# Paths under calc/ allowed to swap the mark: the one figure writer, once there is one.
-decimal_swap_home=""
+decimal_swap_fatal="${KVARSET_DECIMAL_SWAP_FATAL:-1}"
+# The one place allowed to swap the mark: the writer of a number with a decimal comma.
+decimal_swap_home="calc/core/number_text.cpp"
 
 ROOMS="$rooms" HOUSE="$house" SWAP_FATAL="$decimal_swap_fatal" SWAP_HOME="$decimal_swap_home" \
   python3 - <<'PY'
@@ -168,7 +167,7 @@ swaps = [
 point_test = re.compile(r"==\s*'\.'|'\.'\s*==")
 comma_set = re.compile(r"(?<![=!<>])=\s*','")
 places = []
-for path in sorted(p for p, part in files.items() if part in order):
+for path in sorted(files):
     with open(path, encoding="utf-8") as text:
         lines = text.readlines()
     for i, line in enumerate(lines):
@@ -178,7 +177,7 @@ for path in sorted(p for p, part in files.items() if part in order):
         if hit and path not in swap_home:
             places.append(f"{path}:{i + 1}: {line.strip()}")
 if places:
-    print(f"Places under calc/ that turn a decimal point into a comma by hand ({len(places)}):")
+    print(f"Places that turn a decimal point into a comma by hand ({len(places)}):")
     for place in places:
         print("  " + place)
     if swap_fatal:

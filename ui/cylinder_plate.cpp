@@ -12,9 +12,7 @@
 #include <QFontMetricsF>
 #include <QPalette>
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace {
 
@@ -150,9 +148,5 @@ void CylinderPlate::SetCheckedThicknessMm(std::optional<double> mm) {
         return;
     }
     // The shortest text that reads back as the same thickness, with the page's decimal comma.
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, *mm);
-    std::string text = error == std::errc() ? std::string(buffer, end) : std::string();
-    ReplaceFirst(text, '.', ',');
-    checkEdit_->setText(QString::fromStdString(text));
+    checkEdit_->setText(QString::fromStdString(NumberWithComma(*mm, Notation::Shortest)));
 }

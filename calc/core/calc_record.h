@@ -10,6 +10,9 @@ constexpr int RegimeCount = 6; // indexes 0 to 5, 0 is never calculated
 constexpr int RecordSize = 35; // fields are indexed directly by their number
 constexpr int LastField = 32;
 constexpr int FieldTextLimit = 19; // characters a field text may hold
+// A field's format carries at most seven decimals: "%9.7f" is the longest that fits its five
+// characters. The decimals kept of a typed input stop there too.
+constexpr int MaxFieldDecimals = 7;
 
 // Field numbers of the calculation record.
 enum Field : int {

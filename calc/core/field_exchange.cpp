@@ -8,7 +8,6 @@
 #include "units.h"
 #include "utf8_text.h"
 
-#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -19,29 +18,16 @@ bool IsDiameterField(int field) {
     return field == PipeDiameter || field == NetworkDiameter;
 }
 
-// A format may carry at most seven decimals: "%9.7f" is the longest that fits its five characters.
-constexpr int MaxPrecision = 7;
-
 // Shortest text of `value` that fits a field, for numbers too long for their format.
 std::string CompactText(double value) {
-    for (int precision = MaxPrecision; precision >= 0; --precision) {
-        std::string text = FormatFixed(value, 1, precision);
+    for (int precision = MaxFieldDecimals; precision >= 0; --precision) {
+        std::string text = NumberWithComma(value, Notation::Fixed, precision);
         if (text.size() <= static_cast<std::size_t>(FieldTextLimit))
             return text;
     }
-    // Beyond a field's width only the exponent form can say the number truthfully; its mantissa without
-    // the zeros that say nothing, so that a narrow field shows «1e+19», not the «1,000» of «1,000000e+19».
-    char buffer[32];
-    const auto [ptr, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
-    if (error != std::errc())
-        return {};
-    std::string text(buffer, ptr);
-    const std::size_t mark = text.find('e');
-    std::size_t mantissaEnd = text.find_last_not_of('0', mark - 1) + 1;
-    if (text[mantissaEnd - 1] == '.')
-        --mantissaEnd;
-    return text.erase(mantissaEnd, mark - mantissaEnd);
+    // Beyond a field's width only the exponent form can say the number truthfully, in seven significant
+    // digits without the zeros that say nothing: a narrow field shows «1e+19», not «1,000000e+19».
+    return NumberWithComma(value, Notation::Significant, MaxFieldDecimals);
 }
 
 } // namespace
@@ -59,8 +45,8 @@ void MakeFieldFormat(int field, const std::string& text) {
     for (std::size_t pos = point + 1; pos < text.size(); ++pos)
         if (!IsUtf8Continuation(text[pos]))
             ++decimals;
-    if (decimals > MaxPrecision)
-        decimals = MaxPrecision;
+    if (decimals > MaxFieldDecimals)
+        decimals = MaxFieldDecimals;
     State().FieldFormats[field] = "%" + std::to_string(decimals + 2) + "." + std::to_string(decimals) + "f";
 }
 
@@ -79,7 +65,7 @@ void ReadInputs() {
         const std::size_t bracket = text.find('(');
         if (bracket != std::string::npos)
             text.resize(bracket); // the inch remark of a picked diameter, "15 (1/4')"
-        double value = ParseLeadingNumber(text);
+        double value = FieldLeadingNumber(text);
         if (IsDiameterField(field))
             value /= MillimetresPerMetre;
         record[field] = value;
@@ -89,10 +75,10 @@ void ReadInputs() {
 }
 
 std::string FieldTextOf(const std::string& format, double value) {
-    std::string text = FormatWithFieldFormat(format, value);
+    const FixedFormat fixed = ReadFixedFormat(format);
+    std::string text = NumberWithComma(value, Notation::Fixed, fixed.precision, fixed.width);
     if (text.size() > static_cast<std::size_t>(FieldTextLimit))
         text = CompactText(value);
-    ReplaceFirst(text, '.', ',');
     return text;
 }
 
@@ -114,10 +100,10 @@ void ShowInputs() {
 
 namespace {
 
-// The number of the result line for a thickness in metres, still with its decimal point.
+// The number of the result line for a thickness in metres.
 std::string ThicknessNumber(double thickness) {
     const double millimetres = thickness * MillimetresPerMetre;
-    std::string number = FormatFixed(millimetres, 3, 1);
+    std::string number = NumberWithComma(millimetres, Notation::Fixed, 1, 3);
     // A thickness longer than a field can hold is shown as a field would show it, so the line
     // stays short enough to be read whole.
     if (number.size() > static_cast<std::size_t>(FieldTextLimit))
@@ -128,13 +114,13 @@ std::string ThicknessNumber(double thickness) {
 } // namespace
 
 double ShownThicknessMm(double thickness) {
-    return ParseLeadingNumber(ThicknessNumber(thickness));
+    double shown = 0.0; // a thickness that is no number shows no number either
+    ReadTypedNumber(ThicknessNumber(thickness), shown);
+    return shown;
 }
 
 void ShowThickness(double thickness) {
-    std::string line = "Толщина тепловой изоляции = " + ThicknessNumber(thickness) + " мм";
-    ReplaceFirst(line, '.', ',');
-    SetMessageText(std::move(line));
+    SetMessageText("Толщина тепловой изоляции = " + ThicknessNumber(thickness) + " мм");
     if (CalcPage* page = State().Page)
         page->SetResultLine(State().MessageText);
 }

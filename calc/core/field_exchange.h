@@ -22,6 +22,6 @@ double ShownThicknessMm(double thickness);
 /// Shows `text` in the page's information box and waits for it to be closed.
 void ShowInfo(const std::string& text);
 
-/// The text of a number as the page shows it: formatted with `format`, first point made a comma,
-/// and no longer than a field holds.
+/// The text of a number as the page shows it: formatted with `format` with a decimal comma, and no
+/// longer than a field holds.
 std::string FieldTextOf(const std::string& format, double value);

@@ -11,9 +11,7 @@ std::string FigureText(double value, int decimals) {
     const double half = 0.5 * std::pow(10.0, -decimals);
     if (std::fabs(value) < half)
         value = 0.0;
-    std::string text = FormatFixed(value, 1, decimals);
-    ReplaceFirst(text, '.', ',');
-    return text;
+    return NumberWithComma(value, Notation::Fixed, decimals);
 }
 
 std::string MillimetreText(double mm) {

@@ -27,7 +27,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos) {
 
 } // namespace
 
-double ParseLeadingNumber(std::string_view text) {
+double FieldLeadingNumber(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && IsBlank(text[pos]))
         ++pos;
@@ -264,29 +264,78 @@ void AppendSignificant(std::string& out, double value, int precision) {
         out.append(buffer, ptr);
 }
 
-std::string FormatFixed(double value, int width, int precision) {
-    // A double printed without exponent needs at most 309 integer digits and the precision's fraction.
-    char buffer[400];
-    const auto [ptr, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-    std::string text = error == std::errc() ? std::string(buffer, ptr) : std::string();
+namespace {
+
+void PadTo(std::string& text, int width) {
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+}
+
+// `value` in `notation` as std::to_chars writes it in the "C" locale, with the decimal point.
+void AppendNumberWithPoint(std::string& out, double value, Notation notation, int digits) {
+    // A double printed without exponent needs at most 309 integer digits and the precision's fraction.
+    char buffer[400];
+    char* const end = buffer + sizeof buffer;
+    std::to_chars_result written{};
+    switch (notation) {
+    case Notation::Fixed:
+        written = std::to_chars(buffer, end, value, std::chars_format::fixed, digits);
+        break;
+    case Notation::Significant:
+        AppendSignificant(out, value, digits);
+        return;
+    case Notation::Shortest:
+        written = std::to_chars(buffer, end, value);
+        break;
+    }
+    if (written.ec == std::errc())
+        out.append(buffer, written.ptr);
+}
+
+} // namespace
+
+std::string NumberWithPoint(double value, Notation notation, int digits, int width) {
+    std::string text;
+    AppendNumberWithPoint(text, value, notation, digits);
+    PadTo(text, width);
     return text;
 }
 
-std::string FormatWithFieldFormat(const std::string& format, double value) {
-    int width = 1;
-    int precision = 0;
+void AppendNumberWithComma(std::string& out, double value, Notation notation, int digits) {
+    const std::size_t start = out.size();
+    AppendNumberWithPoint(out, value, notation, digits);
+    const std::size_t point = out.find('.', start);
+    if (point != std::string::npos)
+        out[point] = ',';
+}
+
+std::string NumberWithComma(double value, Notation notation, int digits, int width) {
+    std::string text;
+    AppendNumberWithComma(text, value, notation, digits);
+    PadTo(text, width);
+    return text;
+}
+
+std::string FormatFixed(double value, int width, int precision) {
+    return NumberWithPoint(value, Notation::Fixed, precision, width);
+}
+
+FixedFormat ReadFixedFormat(const std::string& format) {
+    FixedFormat read;
     if (format.size() >= 5 && format.front() == '%' && format.back() == 'f') {
         const std::string_view body(format.data() + 1, format.size() - 2);
         const std::size_t point = body.find('.');
         if (point != std::string_view::npos) {
-            std::from_chars(body.data(), body.data() + point, width);
-            std::from_chars(body.data() + point + 1, body.data() + body.size(), precision);
+            std::from_chars(body.data(), body.data() + point, read.width);
+            std::from_chars(body.data() + point + 1, body.data() + body.size(), read.precision);
         }
     }
-    return FormatFixed(value, width, precision);
+    return read;
+}
+
+std::string FormatWithFieldFormat(const std::string& format, double value) {
+    const FixedFormat fixed = ReadFixedFormat(format);
+    return FormatFixed(value, fixed.width, fixed.precision);
 }
 
 bool ReplaceFirst(std::string& text, char from, char to) {

@@ -17,12 +17,11 @@ void KeepRunOptions() {
 }
 
 int TypedDecimals(std::string_view text) {
-    constexpr int MaxDecimals = 7;
-    const std::size_t point = text.find('.');
+    const std::size_t point = text.find_first_of(".,");
     if (point == std::string_view::npos)
         return 0;
     int digits = 0;
     for (std::size_t pos = point + 1; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
         ++digits;
-    return std::min(digits, MaxDecimals);
+    return std::min(digits, MaxFieldDecimals);
 }

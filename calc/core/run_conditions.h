@@ -8,6 +8,6 @@
 /// Keeps the current regime's options as those its calculation runs under.
 void KeepRunOptions();
 
-/// The digits that directly follow the first point of `text` ("0.555" 3, "12.5abc" 1, "20" 0), at
-/// most seven, the most a field's format carries.
+/// The digits that directly follow the first decimal point or comma of `text` ("0.555" 3, "12,5abc" 1,
+/// "20" 0), at most seven (MaxFieldDecimals), the most a field's format carries.
 int TypedDecimals(std::string_view text);

@@ -3,7 +3,7 @@
 #include "number_text.h"
 
 std::string IndoorSurfaceTempHint(const std::string& coolantText) {
-    return ParseLeadingNumber(coolantText) > 100.0 ? "Рекомендуется +45С" : "Рекомендуется +35С";
+    return FieldLeadingNumber(coolantText) > 100.0 ? "Рекомендуется +45С" : "Рекомендуется +35С";
 }
 
 std::string OutdoorSurfaceTempHint(bool metalCover) {

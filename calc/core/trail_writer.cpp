@@ -58,14 +58,11 @@ void AppendTrailNumber(std::string& out, double value) {
         out += std::isnan(value) ? "нет числа" : (value > 0 ? "∞" : "−∞");
         return;
     }
-    // The digits of "%.10g", then its minus, point and exponent put the trail's way, in place.
+    // The digits of "%.10g" with its decimal comma, then its minus and exponent put the trail's way,
+    // in place.
     const std::size_t start = out.size();
-    AppendSignificant(out, value, TrailDigits);
+    AppendNumberWithComma(out, value, Notation::Significant, TrailDigits);
     const std::size_t e = out.find('e', start);
-    const std::size_t mantissaEnd = e == std::string::npos ? out.size() : e;
-    for (std::size_t i = start; i < mantissaEnd; ++i)
-        if (out[i] == '.')
-            out[i] = ',';
     int exponent = 0;
     if (e != std::string::npos) {
         const char* digits = out.data() + e + 1;

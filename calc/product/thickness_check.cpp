@@ -20,7 +20,6 @@
 #include "channel_trail.h"
 #include "units.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -215,10 +214,8 @@ std::string UnmadeDiameterText(double metres) {
     const double mm = metres * MillimetresPerMetre;
     std::string text = MillimetreText(mm);
     for (int decimals = 2; decimals <= 9; ++decimals) {
-        std::string number = text;
-        ReplaceFirst(number, ',', '.');
         double shown = 0.0;
-        std::from_chars(number.data(), number.data() + number.size(), shown);
+        ReadTypedNumber(text, shown);
         if (FindCylinderSizes(shown / MillimetresPerMetre) == nullptr)
             break;
         text = FigureText(mm, decimals);

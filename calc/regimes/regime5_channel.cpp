@@ -89,9 +89,8 @@ constexpr double AlphaInChannel = 11.0;
 // The size a channel needs, in metres rounded up to whole centimetres, so that the size it names is
 // enough; the tiny excess of floating-point sums does not count as a centimetre more.
 std::string NeededSize(double metres) {
-    std::string text = FormatFixed(std::ceil(metres * 100.0 - 1e-9) / 100.0, 4, 2);
-    ReplaceFirst(text, '.', ',');
-    return text + NoBreakSpace + "м";
+    return NumberWithComma(std::ceil(metres * 100.0 - 1e-9) / 100.0, Notation::Fixed, 2, 4) + NoBreakSpace +
+           "м";
 }
 
 std::string NeededSizeText(double metres) {

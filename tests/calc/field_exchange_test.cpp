@@ -99,7 +99,7 @@ TEST_F(FieldExchange, LongTextsAreCutAndLongNumbersStayTrue) {
     EXPECT_DOUBLE_EQ(State().CalcRecord[1][AirTemp], 1234567890123456789.0);
     ShowInputs();
     EXPECT_LE(page.FieldText(AirTemp).size(), 19u);
-    EXPECT_DOUBLE_EQ(ParseLeadingNumber(page.FieldText(AirTemp)), 1234567890123456789.0);
+    EXPECT_DOUBLE_EQ(FieldLeadingNumber(page.FieldText(AirTemp)), 1234567890123456789.0);
 
     page.SetFieldText(AirTemp, "1e300");
     ReadInputs();

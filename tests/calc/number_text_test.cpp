@@ -20,7 +20,7 @@ struct ParseCase {
     double expected;
 };
 
-TEST(ParseLeadingNumber, FollowsTheNumberGrammarAndStopsAtTheFirstMisfit) {
+TEST(FieldLeadingNumber, FollowsTheNumberGrammarAndStopsAtTheFirstMisfit) {
     const ParseCase cases[] = {
         {"20", 20.0},    {"  -5.5", -5.5},   {"+7", 7.0},      {"12.5abc", 12.5}, {"5.", 5.0},
         {".5", 0.5},     {"1.5.7", 1.5},     {"1e3", 1000.0},  {"2E-2x", 0.02},   {"3e", 3.0},
@@ -29,7 +29,7 @@ TEST(ParseLeadingNumber, FollowsTheNumberGrammarAndStopsAtTheFirstMisfit) {
         {"1e-400", 0.0}, {"\t\n 42", 42.0},  {"100,5", 100.0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(ParseLeadingNumber(c.text), c.expected) << "text: \"" << c.text << '"';
+        EXPECT_DOUBLE_EQ(FieldLeadingNumber(c.text), c.expected) << "text: \"" << c.text << '"';
 }
 
 // What a typed thickness or length may be: the texts just inside the grammar and just outside it.
@@ -182,17 +182,51 @@ TEST(AppendSignificant, WritesWhatPrintfWritesInTheCLocale) {
     EXPECT_EQ(wrong, 0);
 }
 
+// The one writer of a decimal comma: fixed decimals padded to a width as a field's format asks,
+// significant digits as the trail and a long field write them, the shortest text that reads back.
+TEST(NumberWithComma, WritesEachNotationWithOneCommaAndNoOtherMark) {
+    const struct {
+        double value;
+        Notation notation;
+        int digits, width;
+        const char* text;
+    } cases[] = {
+        {12.5, Notation::Fixed, 4, 1, "12,5000"},
+        {5.0, Notation::Fixed, 0, 2, " 5"},
+        {-5.5, Notation::Fixed, 1, 3, "-5,5"},
+        {0.125, Notation::Fixed, 2, 4, "0,12"},
+        {0.2750482917123, Notation::Significant, 10, 1, "0,2750482917"},
+        {1.5e-7, Notation::Significant, 10, 1, "1,5e-07"},
+        {1.5e19, Notation::Significant, 7, 1, "1,5e+19"},
+        {1e19, Notation::Significant, 7, 1, "1e+19"},
+        {195.0, Notation::Significant, 10, 1, "195"},
+        {45.5, Notation::Shortest, 0, 1, "45,5"},
+        {0.1 + 0.2, Notation::Shortest, 0, 1, "0,30000000000000004"},
+        {1e20, Notation::Shortest, 0, 1, "1e+20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NumberWithComma(c.value, c.notation, c.digits, c.width), c.text);
+        std::string pointed = c.text;
+        for (char& mark : pointed)
+            if (mark == ',')
+                mark = '.';
+        EXPECT_EQ(NumberWithPoint(c.value, c.notation, c.digits, c.width), pointed);
+    }
+}
+
 // A Russian desktop sets LC_NUMERIC to a decimal comma; the texts must not change with it.
 TEST(NumberText, IgnoresTheProcessLocale) {
     const char* russian = std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");
     if (russian == nullptr)
         FAIL() << "ru_RU.UTF-8 is not installed (scripts/setup.sh generates it)";
-    EXPECT_DOUBLE_EQ(ParseLeadingNumber("1.8"), 1.8);
-    EXPECT_DOUBLE_EQ(ParseLeadingNumber("1,8"), 1.0);
+    EXPECT_DOUBLE_EQ(FieldLeadingNumber("1.8"), 1.8);
+    EXPECT_DOUBLE_EQ(FieldLeadingNumber("1,8"), 1.0);
     double typed = 0.0;
     EXPECT_TRUE(ReadTypedNumber("1,8", typed));
     EXPECT_DOUBLE_EQ(typed, 1.8);
     EXPECT_EQ(FormatFixed(1.8, 3, 1), "1.8");
+    EXPECT_EQ(NumberWithComma(1.8, Notation::Significant, 10), "1,8");
     std::setlocale(LC_NUMERIC, "C");
 }
 

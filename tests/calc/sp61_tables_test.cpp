@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,7 +37,9 @@ CsvRows ReadCsv(const std::string& name) {
 }
 
 double Number(const std::string& cell) {
-    return ParseLeadingNumber(cell);
+    double number = std::nan("");
+    ReadTypedNumber(cell, number);
+    return number;
 }
 
 struct FluxFile {
