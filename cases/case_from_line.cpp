@@ -128,8 +128,8 @@ CaseProblem ReadCheckAndRun(const json& value, CaseInput& input) {
     }
     if (const auto length = value.find("length_m"); length != value.end()) {
         if (!length->is_number() || !IsRunLength(length->get<double>()))
-            return {"\"length_m\" must be a number of metres from 0.01 to 100000",
-                    "длина «length_m» — число метров от 0,01 до 100000"};
+            return {"\"length_m\" must be " + RunLengthRuleEnglish(),
+                    "длина «length_m» — " + RunLengthRule()};
         input.lengthM = length->get<double>();
     }
     return {};

@@ -148,20 +148,22 @@ CaseProblem SetCaseFlag(CaseInput& input, const std::string& name, int value) {
 
 CaseProblem SetCheckThickness(CaseInput& input, const std::string& text) {
     double mm = 0.0;
+    const CheckThicknessProblem problem = ReadCheckThicknessMm(text, mm);
     const std::string quoted = TextForMessage(text);
-    if (!ReadTypedNumber(text, mm))
-        return {"check thickness \"" + quoted + "\" is not a number of millimetres",
-                "толщина для проверки «" + quoted + "» — не число миллиметров"};
-    if (mm < 0.0)
-        return {"check thickness " + quoted + " mm is negative",
-                "толщина для проверки " + quoted + " мм меньше 0"};
-    if (mm > ThickestCheckMm) {
-        const std::string limit = FormatFixed(ThickestCheckMm, 1, 0);
-        return {"check thickness " + quoted + " mm is above " + limit + " mm",
-                "толщина для проверки " + quoted + " мм больше " + limit + " мм"};
+    const std::string russian = CheckThicknessProblemText(problem);
+    switch (problem) {
+    case CheckThicknessProblem::None:
+        input.checkThicknessMm = mm;
+        return {};
+    case CheckThicknessProblem::NotANumber:
+        return {"check thickness \"" + quoted + "\" is not a number of millimetres", russian};
+    case CheckThicknessProblem::Negative:
+        return {"check thickness " + quoted + " mm is negative", russian};
+    case CheckThicknessProblem::TooThick:
+        break;
     }
-    input.checkThicknessMm = mm == 0.0 ? 0.0 : mm; // "-0" is a thickness of 0, never printed as -0.0
-    return {};
+    return {"check thickness " + quoted + " mm is above " + FormatFixed(ThickestCheckMm, 1, 0) + " mm",
+            russian};
 }
 
 CaseProblem SetCaseTitle(CaseInput& input, const std::string& key, const std::string& text,

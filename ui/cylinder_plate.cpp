@@ -35,25 +35,18 @@ void SetColor(QWidget* control, const QColor& color) {
     control->setPalette(palette);
 }
 
-// The thickness the check edit holds, mm: a number with a point or a comma; false when there is none
-// or it is below 0.
+// The thickness the check edit holds, mm: a number with a point or a comma; false when there is none,
+// or with what is wrong when it is no thickness to check.
 bool CheckThicknessOf(const QString& text, double& mm, QString& problem) {
     const std::string number = text.toStdString();
     if (number.find_first_not_of(' ') == std::string::npos)
         return false;
-    if (!ReadTypedNumber(number, mm)) {
-        problem = QStringLiteral("Толщина для проверки — число миллиметров");
-        return false;
-    }
-    if (mm < 0.0) {
-        problem = QStringLiteral("Толщина для проверки не может быть меньше 0");
-        return false;
-    }
-    if (mm > ThickestCheckMm) {
-        problem = QStringLiteral("Толщина для проверки не больше %1 мм").arg(ThickestCheckMm);
-        return false;
-    }
-    return true;
+    const CheckThicknessProblem found = ReadCheckThicknessMm(number, mm);
+    if (found == CheckThicknessProblem::None)
+        return true;
+    problem = QString::fromStdString(CheckThicknessProblemText(found));
+    problem[0] = problem[0].toUpper();
+    return false;
 }
 
 } // namespace

@@ -100,6 +100,6 @@ void RunDialog::Check() {
     else
         problem_->setText(lengthOk || lengthEdit_->text().isEmpty()
                               ? QString()
-                              : QStringLiteral("Длина — число метров от 0,01 до 100 000"));
+                              : QString::fromStdString("Длина — " + RunLengthRule()));
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(lengthOk && nameProblem.empty());
 }

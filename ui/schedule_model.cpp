@@ -20,15 +20,10 @@ namespace {
 
 // Why a length typed into the table is not taken.
 QString LengthRefusal(const QString& text) {
-    double length = 0;
+    const QString rule = QString::fromStdString("длина участка — " + RunLengthRule() + ".");
     if (text.isEmpty())
-        return QStringLiteral("Длина не изменена: введите длину участка в метрах, от 0,01 до 100 000.");
-    if (!ReadTypedNumber(text.toStdString(), length))
-        return QStringLiteral("Длина «%1» не принята: длина участка — число метров, например 12,5.")
-            .arg(text);
-    if (length > LongestRunM)
-        return QStringLiteral("Длина «%1» не принята: участок не длиннее 100 000 м.").arg(text);
-    return QStringLiteral("Длина «%1» не принята: участок не короче 0,01 м.").arg(text);
+        return QStringLiteral("Длина не изменена: ") + rule;
+    return QStringLiteral("Длина «%1» не принята: ").arg(text) + rule;
 }
 
 // The tool tip of a figure: the calculation's messages, each once, then the cell unless it only says

@@ -7,8 +7,6 @@
 
 namespace {
 
-// The surface temperature is found to within this, °C.
-constexpr double SurfaceTempTolerance = 1e-6;
 constexpr int MaxSurfaceSteps = 200;
 
 } // namespace

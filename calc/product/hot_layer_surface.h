@@ -3,6 +3,9 @@
 // The surface temperature of a hot pipe's layer of wool, where the heat the layer passes equals the
 // heat its surface gives to the air.
 
+/// The surface temperature is found to within this, °C.
+constexpr double SurfaceTempTolerance = 1e-6;
+
 /// What the search found.
 struct HotLayerSurface {
     double temp = 0;    ///< °C

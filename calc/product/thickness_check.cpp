@@ -133,7 +133,8 @@ void CheckSurfaceTemp(const CalcState& state, const double* record, const Layer&
     }
     const double surface = check.surfaceTemp;
     trail.Taken("Температура поверхности изоляции", "tп", surface, TempUnit,
-                "метод ложного положения между tв и tт, точность 0,000001 °С");
+                "метод ложного положения между tв и tт, точность " + FigureText(SurfaceTempTolerance, 6) +
+                    " °С");
     const double meanTemp = (coolantTemp + surface) * 0.5;
     trail.Value("Средняя температура слоя изоляции", "tm = (tт + tп)/2", "(# + #)/2", {coolantTemp, surface},
                 meanTemp, TempUnit);
@@ -349,4 +350,30 @@ CylinderChoice ChooseCylinder(const CalcState& state, CalcTrail* steps) {
     choice.innerDiameterMm = sizes->innerDiameterMm;
     choice.check = CheckThickness(state, chosen, steps);
     return choice;
+}
+
+CheckThicknessProblem ReadCheckThicknessMm(const std::string& text, double& mm) {
+    if (!ReadTypedNumber(text, mm))
+        return CheckThicknessProblem::NotANumber;
+    if (mm < 0.0)
+        return CheckThicknessProblem::Negative;
+    if (mm > ThickestCheckMm)
+        return CheckThicknessProblem::TooThick;
+    if (mm == 0.0)
+        mm = 0.0; // "-0" is a thickness of 0, never shown as -0
+    return CheckThicknessProblem::None;
+}
+
+std::string CheckThicknessProblemText(CheckThicknessProblem problem) {
+    switch (problem) {
+    case CheckThicknessProblem::None:
+        break;
+    case CheckThicknessProblem::NotANumber:
+        return "толщина для проверки — число миллиметров";
+    case CheckThicknessProblem::Negative:
+        return "толщина для проверки не может быть меньше 0";
+    case CheckThicknessProblem::TooThick:
+        return "толщина для проверки не больше " + FormatFixed(ThickestCheckMm, 1, 0) + " мм";
+    }
+    return {};
 }

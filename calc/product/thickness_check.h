@@ -52,6 +52,18 @@ bool CheckPossible(const CalcState& state);
 /// beyond it the regimes' heat balances stop meaning anything (regime 3's flux rises again).
 constexpr double ThickestCheckMm = 1000.0;
 
+/// What keeps a typed text from being a thickness to check.
+enum class CheckThicknessProblem { None, NotANumber, Negative, TooThick };
+
+/// Reads the thickness to check that `text` gives, millimetres as ReadTypedNumber reads them, from 0 to
+/// ThickestCheckMm; `mm` is set whenever the text is a number.
+CheckThicknessProblem ReadCheckThicknessMm(const std::string& text, double& mm);
+
+/// The words of a problem, as the page's plate and the command line's answers say it (the plate with a
+/// capital): «толщина для проверки — число миллиметров», «… не может быть меньше 0», «… не больше
+/// 1000 мм»; empty for None.
+std::string CheckThicknessProblemText(CheckThicknessProblem problem);
+
 /// Evaluates thickness `thicknessMm` (0 to ThickestCheckMm) with the heat balance of `state`'s current
 /// regime; `trail`, when given, receives the steps of the evaluation.
 ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm, CalcTrail* trail = nullptr);

@@ -57,7 +57,7 @@ TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
     const std::string good = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
     // The window, its printed schedule and its spreadsheet say why in Russian, kvarset-calc in English.
     const char* const LengthEnglish = "\"length_m\" must be a number of metres from 0.01 to 100000";
-    const char* const LengthRussian = "длина «length_m» — число метров от 0,01 до 100000";
+    const char* const LengthRussian = "длина «length_m» — число метров от 0,01 до 100 000";
     const struct {
         std::string line;
         const char* problem;
@@ -92,7 +92,7 @@ TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
          "переключатель «Indoor» — 0 или 1"},
         {R"({"name":"a","length_m":3.0,"regime":3,"check_thickness_mm":"4 см"})",
          "check thickness \"4 см\" is not a number of millimetres",
-         "толщина для проверки «4 см» — не число миллиметров"},
+         "толщина для проверки — число миллиметров"},
     };
     std::string file = "\xEF\xBB\xBF" + good + "\r\n\r\n";
     for (const auto& c : bad)

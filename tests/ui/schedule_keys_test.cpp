@@ -417,23 +417,18 @@ void ScheduleKeysTest::ctrlSSavesAndCtrlOOpens() {
 void ScheduleKeysTest::aLengthNotTakenSaysWhy_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("told"); // empty: taken
-    QTest::newRow("word") << QStringLiteral("два")
-                          << QStringLiteral(
-                                 "Длина «два» не принята: длина участка — число метров, например 12,5.");
+    const QString rule = QStringLiteral("длина участка — число метров от 0,01 до 100 000.");
+    QTest::newRow("word") << QStringLiteral("два") << QStringLiteral("Длина «два» не принята: ") + rule;
     QTest::newRow("number and unit") << QStringLiteral("12 м")
-                                     << QStringLiteral(
-                                            "Длина «12 м» не принята: длина участка — число метров, "
-                                            "например 12,5.");
-    QTest::newRow("zero") << QStringLiteral("0")
-                          << QStringLiteral("Длина «0» не принята: участок не короче 0,01 м.");
+                                     << QStringLiteral("Длина «12 м» не принята: ") + rule;
+    QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("Длина «0» не принята: ") + rule;
     QTest::newRow("below zero") << QStringLiteral("-1,5")
-                                << QStringLiteral("Длина «-1,5» не принята: участок не короче 0,01 м.");
-    QTest::newRow("nothing") << QStringLiteral(" ")
-                             << QStringLiteral(
-                                    "Длина не изменена: введите длину участка в метрах, от 0,01 до 100 000.");
+                                << QStringLiteral("Длина «-1,5» не принята: ") + rule;
     QTest::newRow("below the least") << QStringLiteral("0,0099")
-                                     << QStringLiteral(
-                                            "Длина «0,0099» не принята: участок не короче 0,01 м.");
+                                     << QStringLiteral("Длина «0,0099» не принята: ") + rule;
+    QTest::newRow("just above the longest")
+        << QStringLiteral("100000,01") << QStringLiteral("Длина «100000,01» не принята: ") + rule;
+    QTest::newRow("nothing") << QStringLiteral(" ") << QStringLiteral("Длина не изменена: ") + rule;
     QTest::newRow("the least") << QStringLiteral("0,01") << QString();
 }
 

@@ -7,6 +7,7 @@
 #include "assets_info.h"
 #include "calc_record.h"
 #include "calc_state.h"
+#include "case_runner.h"
 #include "cylinder_text.h"
 #include "figure_text.h"
 #include "field_exchange.h"
@@ -1334,6 +1335,7 @@ void WindowTest::cylinderPlateKeepsToTheFreeRoom() {
 }
 
 // A thickness beyond a metre is no cylinder's, and far beyond it the heat balances stop meaning anything.
+// The command line refuses a thickness in the plate's words.
 void WindowTest::checkThicknessIsZeroTo1000Millimetres() {
     QTest::mouseClick(form->Regim3, Qt::LeftButton);
     Type(SurfaceTemp, QStringLiteral("45"));
@@ -1347,12 +1349,18 @@ void WindowTest::checkThicknessIsZeroTo1000Millimetres() {
         {"1e300", "Толщина для проверки не больше 1000 мм"},
         {"0", "Проверка 0\u00A0мм"},
         {"-0,001", "Толщина для проверки не может быть меньше 0"},
+        {"40 мм", "Толщина для проверки — число миллиметров"},
     };
     for (const auto& c : cases) {
         form->Cyl_Pan->CheckEdit()->setText(QString::fromUtf8(c.text));
         const QString last = form->Cyl_Pan->Lines()->text().split(u'\n').last();
         QVERIFY2(last.startsWith(QString::fromUtf8(c.lastLine)),
                  qPrintable(QString::fromUtf8(c.text) + QStringLiteral(" → ") + last));
+        CaseInput input;
+        input.regime = 3;
+        const QString answered = QString::fromStdString(SetCheckThickness(input, c.text).russian);
+        if (!answered.isEmpty())
+            QCOMPARE(answered.toLower(), QString::fromUtf8(c.lastLine).toLower());
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include "batch_threads.h"
 #include "case_norm.h"
+#include "number_text.h"
 #include "program_line.h"
+#include "run_length.h"
 #include "run_name.h"
+#include "thickness_check.h"
 #include "title_block.h"
 
 #include <QCommandLineParser>
@@ -344,8 +347,12 @@ std::string HelpText() {
            "supports, wind_m_s. A JSON Lines case may carry a pipe run's \"name\" (at most " +
            std::to_string(LongestRunName) +
            " characters)\n"
-           "and \"length_m\" (metres from 0.01 to 100000), which its answer repeats; --schedule-pdf\n"
-           "needs the length. A check thickness is 0 to 1000 mm.\n"
+           "and \"length_m\" (metres from " +
+           NumberWithPoint(ShortestRunM, Notation::Shortest) + " to " + FormatFixed(LongestRunM, 1, 0) +
+           "), which its answer repeats; --schedule-pdf\n"
+           "needs the length. A check thickness is 0 to " +
+           FormatFixed(ThickestCheckMm, 1, 0) +
+           " mm.\n"
            "An output that is the input or another output of the run, under any name (the pipe of the\n"
            "standard input too), is refused before anything is written; every output file is replaced\n"
            "only once it is complete, and a device or a pipe (/dev/stdout) is written into, never\n"
