@@ -6,7 +6,7 @@
 
 // clang-format off
 constexpr Sp61FluxTable Sp61Table2 = {
-    2, 13,  // outdoors, over 5000 h a year
+    2, false, true, 13,  // outdoors, over 5000 h a year
     {20, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600},
     {
     // Ду, mm  d, m          20    50   100   150   200   250   300   350   400   450   500   550   600
@@ -39,7 +39,7 @@ constexpr Sp61FluxTable Sp61Table2 = {
 
 // clang-format off
 constexpr Sp61FluxTable Sp61Table3 = {
-    3, 13,  // outdoors, 5000 h a year or less
+    3, false, false, 13,  // outdoors, 5000 h a year or less
     {20, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600},
     {
     // Ду, mm  d, m          20    50   100   150   200   250   300   350   400   450   500   550   600
@@ -72,7 +72,7 @@ constexpr Sp61FluxTable Sp61Table3 = {
 
 // clang-format off
 constexpr Sp61FluxTable Sp61Table4 = {
-    4, 12,  // indoors, over 5000 h a year
+    4, true, true, 12,  // indoors, over 5000 h a year
     {50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600},
     {
     // Ду, mm  d, m          50   100   150   200   250   300   350   400   450   500   550   600
@@ -105,7 +105,7 @@ constexpr Sp61FluxTable Sp61Table4 = {
 
 // clang-format off
 constexpr Sp61FluxTable Sp61Table5 = {
-    5, 12,  // indoors, 5000 h a year or less
+    5, true, false, 12,  // indoors, 5000 h a year or less
     {50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600},
     {
     // Ду, mm  d, m          50   100   150   200   250   300   350   400   450   500   550   600
@@ -135,6 +135,8 @@ constexpr Sp61FluxTable Sp61Table5 = {
     },
 };
 // clang-format on
+
+constexpr const Sp61FluxTable* Sp61FluxTables[4] = {&Sp61Table2, &Sp61Table3, &Sp61Table4, &Sp61Table5};
 
 // clang-format off
 constexpr Sp61RegionRow Sp61Table13[Sp61RegionCount] = {

@@ -16,7 +16,9 @@ struct Sp61FluxRow {
 
 /// One of tables 2 to 5: the norm linear heat-flux density by nominal bore and coolant temperature.
 struct Sp61FluxTable {
-    int number; ///< the table's number in the norm
+    int number;       ///< the table's number in the norm
+    bool indoor;      ///< for pipes indoors, else outdoors
+    bool longService; ///< for over 5000 hours of operation a year, else 5000 hours or less
     int temperatureCount;
     double temperatures[Sp61MaxTemperatures]; ///< °C, rising
     Sp61FluxRow rows[Sp61FluxRowCount];       ///< by rising bore
@@ -30,6 +32,8 @@ extern const Sp61FluxTable Sp61Table3;
 extern const Sp61FluxTable Sp61Table4;
 /// Table 5: indoors, 5000 hours a year or less.
 extern const Sp61FluxTable Sp61Table5;
+/// Tables 2 to 5 in the norm's order.
+extern const Sp61FluxTable* const Sp61FluxTables[4];
 
 /// The regions of table 13, in the order of the table.
 enum class Sp61Region { Europe, Ural, WestSiberia, EastSiberia, FarEast, FarNorth };
@@ -52,6 +56,11 @@ constexpr int Sp61SupportsCount = 2;
 
 /// The nominal bore from which table В.1 gives the second factor, mm.
 constexpr int Sp61SupportStepBore = 150;
+
+/// Whether a pipe of nominal bore `nominalBore`, mm, takes table В.1's first factor.
+constexpr bool BelowSupportStep(int nominalBore) {
+    return nominalBore < Sp61SupportStepBore;
+}
 
 struct Sp61SupportRow {
     Sp61Supports supports;

@@ -79,12 +79,37 @@ double SurfaceTempOf(double airTemp, double pipeLoss, double outerDiameter, doub
     return airTemp + pipeLoss / (Pi * outerDiameter * alpha);
 }
 
+// The layer's mean temperature, from (t_w + t_e) / 2 a round after another: `round` takes λ at the
+// mean temperature it is given and returns false when it finds no layer, else sets the surface
+// temperature of the layer it found, whose mean with the coolant is the next round's. The rounds stop
+// once a round moves the mean temperature by less than the tolerance, settled, or once it is no
+// finite number, unsettled.
+template <class Round>
+void SettleMeanTemp(double coolantTemp, double airTemp, Sp61MeanTempRounds& iteration, Round round) {
+    double meanTemp = (coolantTemp + airTemp) * 0.5;
+    iteration.start = meanTemp;
+    for (int taken = 1; taken <= MaxMeanTempRounds; ++taken) {
+        iteration.rounds = taken;
+        double surfaceTemp = 0.0;
+        if (!round(meanTemp, surfaceTemp))
+            return;
+        const double next = (coolantTemp + surfaceTemp) * 0.5;
+        iteration.nextMeanTemp = next;
+        if (!std::isfinite(next) || std::fabs(next - meanTemp) < Sp61MeanTempTolerance) {
+            iteration.settled = std::isfinite(next);
+            return;
+        }
+        meanTemp = next;
+    }
+}
+
 } // namespace
 
 const Sp61FluxTable& Sp61FluxTableFor(bool indoor, bool longService) {
-    if (indoor)
-        return longService ? Sp61Table4 : Sp61Table5;
-    return longService ? Sp61Table2 : Sp61Table3;
+    for (const Sp61FluxTable* table : Sp61FluxTables)
+        if (table->indoor == indoor && table->longService == longService)
+            return *table;
+    return Sp61Table3; // not reached: the four tables cover every placement and service
 }
 
 Sp61TableFlux Sp61LookUpTableFlux(const Sp61FluxTable& table, double pipeDiameter, double coolantTemp) {
@@ -125,7 +150,7 @@ double Sp61RegionalFactor(Sp61Region region, bool indoor) {
 
 double Sp61SupportFactor(Sp61Supports supports, int nominalBore) {
     const Sp61SupportRow& row = SupportRowOf(supports);
-    return nominalBore < Sp61SupportStepBore ? row.belowStepBore : row.fromStepBore;
+    return BelowSupportStep(nominalBore) ? row.belowStepBore : row.fromStepBore;
 }
 
 double Sp61OuterAlpha(bool indoor, bool metalCover, Sp61Wind wind) {
@@ -139,10 +164,7 @@ Sp61Layer Sp61SizeLayer(double pipeDiameter, double coolantTemp, double airTemp,
     // The layer passes q_n / K: the supports lose the rest of what the norm allows.
     const double pipeLoss = normFlux / supportFactor;
     Sp61Layer layer;
-    double meanTemp = (coolantTemp + airTemp) * 0.5;
-    layer.iteration.start = meanTemp;
-    for (int round = 0; round < MaxMeanTempRounds; ++round) {
-        layer.iteration.rounds = round + 1;
+    SettleMeanTemp(coolantTemp, airTemp, layer.iteration, [&](double meanTemp, double& surfaceTemp) {
         layer.layerMeanTemp = meanTemp;
         layer.conductivity = InsulationConductivity(meanTemp);
         // ln D = ln d + 2πλ·K·(t_w − t_e)/q_n − 2λ/(αD), the solver's form ln D = a − b/D.
@@ -151,23 +173,18 @@ Sp61Layer Sp61SizeLayer(double pipeDiameter, double coolantTemp, double airTemp,
         layer.b = 2.0 * layer.conductivity / alpha;
         if (!std::isfinite(layer.a) || !std::isfinite(layer.b)) {
             layer.solution = {};
-            return layer;
+            return false;
         }
         layer.solution = SolveLayer(layer.a, layer.b, pipeDiameter);
         if (!layer.solution.foundRoot)
-            return layer;
+            return false;
         layer.surfaceTemp = SurfaceTempOf(airTemp, pipeLoss, layer.solution.diameter, alpha);
-        meanTemp = (coolantTemp + layer.surfaceTemp) * 0.5;
-        layer.iteration.nextMeanTemp = meanTemp;
-        if (!std::isfinite(meanTemp)) {
-            layer.solution.foundRoot = false;
-            return layer;
-        }
-        if (std::fabs(meanTemp - layer.layerMeanTemp) < Sp61MeanTempTolerance) {
-            layer.iteration.settled = true;
-            break;
-        }
-    }
+        surfaceTemp = layer.surfaceTemp;
+        return true;
+    });
+    // A layer whose mean temperature ran off to no number is no layer found.
+    if (!std::isfinite(layer.iteration.nextMeanTemp))
+        layer.solution.foundRoot = false;
     return layer;
 }
 
@@ -176,22 +193,15 @@ Sp61LayerFlux Sp61FluxOfLayer(double pipeDiameter, double outerDiameter, double 
     const double layerTerm = std::log(outerDiameter / pipeDiameter) / TwoPi;
     const double surfaceResistance = 1.0 / (Pi * outerDiameter * alpha);
     Sp61LayerFlux flux;
-    double meanTemp = (coolantTemp + airTemp) * 0.5;
-    flux.iteration.start = meanTemp;
-    for (int round = 0; round < MaxMeanTempRounds; ++round) {
-        flux.iteration.rounds = round + 1;
+    SettleMeanTemp(coolantTemp, airTemp, flux.iteration, [&](double meanTemp, double& surfaceTemp) {
         flux.layerMeanTemp = meanTemp;
         flux.conductivity = InsulationConductivity(meanTemp);
         flux.layerFlux = (coolantTemp - airTemp) / (layerTerm / flux.conductivity + surfaceResistance);
         flux.heatFlux = supportFactor * flux.layerFlux;
         flux.surfaceTemp = SurfaceTempOf(airTemp, flux.layerFlux, outerDiameter, alpha);
-        meanTemp = (coolantTemp + flux.surfaceTemp) * 0.5;
-        flux.iteration.nextMeanTemp = meanTemp;
-        if (!(std::fabs(meanTemp - flux.layerMeanTemp) >= Sp61MeanTempTolerance)) {
-            flux.iteration.settled = std::isfinite(meanTemp);
-            break;
-        }
-    }
+        surfaceTemp = flux.surfaceTemp;
+        return true;
+    });
     return flux;
 }
 

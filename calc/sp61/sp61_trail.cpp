@@ -18,11 +18,10 @@ std::string PlacementText(bool indoor) {
     return indoor ? "в помещении" : "на открытом воздухе";
 }
 
-// Tables 2 to 5 by what each is for.
-std::string TableConditions(int number) {
-    const bool indoor = number >= 4;
-    const bool longService = number == 2 || number == 4;
-    return PlacementText(indoor) + (longService ? ", свыше 5000 ч в год" : ", 5000 ч в год и менее");
+// What a table of tables 2 to 5 is for.
+std::string TableConditions(const Sp61FluxTable& table) {
+    return PlacementText(table.indoor) +
+           (table.longService ? ", свыше 5000 ч в год" : ", 5000 ч в год и менее");
 }
 
 // Why a pipe whose diameter is no row's own takes the row it takes.
@@ -92,7 +91,7 @@ void TrailSp61TableFlux(TrailWriter& trail, const Sp61FluxTable& table, const Sp
     if (!trail.Writes())
         return; // no trail is kept: none of its text is made
     std::string row = std::string(Norm) + "табл.\u00A0" + std::to_string(table.number) + " (" +
-                      TableConditions(table.number) + "), ";
+                      TableConditions(table) + "), ";
     if (flux.rowChoice == Sp61RowChoice::OwnDiameter)
         row += "Ду\u00A0" + std::to_string(flux.nominalBore) + " (" +
                MillimetreText(flux.cells.rowKey * MillimetresPerMetre) + NoBreakSpace + "мм)";
@@ -118,7 +117,7 @@ void TrailSp61SupportFactor(TrailWriter& trail, Sp61Supports supports, int nomin
                             double supportFactor) {
     if (!trail.Writes())
         return; // no trail is kept: none of its text is made
-    const std::string bores = nominalBore < Sp61SupportStepBore ? "менее " : "от ";
+    const std::string bores = BelowSupportStep(nominalBore) ? "менее " : "от ";
     trail.Taken("Коэффициент дополнительных потерь теплоты через опоры", "K", supportFactor, "",
                 std::string(Norm) + "табл.\u00A0В.1: " + SupportRowOf(supports).name + ", Ду " +
                     std::to_string(nominalBore) + " (" + bores + std::to_string(Sp61SupportStepBore) + ")");

@@ -257,6 +257,21 @@ TEST(Sp61FluxOfLayer, TheSizedLayerPassesTheNormSupportsIncluded) {
     EXPECT_NEAR(bare.heatFlux, 345 * Pi * 0.108 * 26.0, 1e-9) << "a bare pipe gives the air all it has";
 }
 
+// Sizing a layer and letting heat through one settle the mean temperature alike: rounds until the last
+// one moves it by less than the tolerance, and the same mean temperature for the same layer.
+TEST(Sp61MeanTemp, SizingAndFluxStopAtTheSameTolerance) {
+    const Sp61Layer layer = Sp61SizeLayer(0.108, 350, 5, 139, 1.2, 26);
+    const Sp61LayerFlux flux = Sp61FluxOfLayer(0.108, layer.solution.diameter, 350, 5, 1.2, 26);
+    for (const Sp61MeanTempRounds* iteration : {&layer.iteration, &flux.iteration}) {
+        EXPECT_TRUE(iteration->settled);
+        EXPECT_GT(iteration->rounds, 1);
+        EXPECT_DOUBLE_EQ(iteration->start, (350 + 5) * 0.5);
+    }
+    EXPECT_LT(std::fabs(layer.iteration.nextMeanTemp - layer.layerMeanTemp), Sp61MeanTempTolerance);
+    EXPECT_LT(std::fabs(flux.iteration.nextMeanTemp - flux.layerMeanTemp), Sp61MeanTempTolerance);
+    EXPECT_NEAR(flux.layerMeanTemp, layer.layerMeanTemp, 1e-4);
+}
+
 // The line under the result names what was taken as the norm prints it.
 TEST(Sp61TakenLine, NamesTheTableBoreNormFactorAndAlpha) {
     Sp61Figures figures;

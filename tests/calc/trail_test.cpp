@@ -124,6 +124,31 @@ TEST(Sp61Trail, TheSupportFactorNamesItsSideOfTheDn150Step) {
     }
 }
 
+// The table's step names what the table is for, from the table the norm's choice took.
+TEST(Sp61Trail, TheTableFluxNamesThePlacementAndServiceOfItsTable) {
+    const struct {
+        bool indoor, longService;
+        const char* conditions;
+    } cases[] = {
+        {false, true, "табл.\u00A02 (на открытом воздухе, свыше 5000 ч в год)"},
+        {false, false, "табл.\u00A03 (на открытом воздухе, 5000 ч в год и менее)"},
+        {true, true, "табл.\u00A04 (в помещении, свыше 5000 ч в год)"},
+        {true, false, "табл.\u00A05 (в помещении, 5000 ч в год и менее)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.conditions);
+        const Sp61FluxTable& table = Sp61FluxTableFor(c.indoor, c.longService);
+        CalcTrail trail;
+        TrailWriter writer(&trail);
+        TrailSp61TableFlux(writer, table, Sp61LookUpTableFlux(table, 0.108, 150), 0.108, 150);
+        ASSERT_FALSE(trail.empty());
+        bool named = false;
+        for (const TrailStep& step : trail)
+            named = named || step.source.find(c.conditions) != std::string::npos;
+        EXPECT_TRUE(named);
+    }
+}
+
 // Checks one step: a value step's right side evaluates to its value, an equation's two sides agree:
 // within the method's tolerance when joined by «≈», to the digits written when joined by «=».
 void ExpectStepAddsUp(const TrailStep& step) {
