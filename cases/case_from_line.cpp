@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <exception>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -50,10 +52,31 @@ bool IsTitleKey(const std::string& key) {
     return false;
 }
 
-// What a case of a line is made of.
+// What a case of a line is made of besides the norm's and the title block's keys, in the order the
+// unknown-key message names them before those.
+constexpr const char* CaseKeys[] = {"regime", "fields", "flags",   "check_thickness_mm",
+                                    "trail",  "name",   "length_m"};
+
 bool IsCaseKey(const std::string& key) {
-    return key == "regime" || key == "fields" || key == "flags" || key == "check_thickness_mm" ||
-           key == "trail" || key == "name" || key == "length_m" || IsNormKey(key) || IsTitleKey(key);
+    for (const char* name : CaseKeys)
+        if (key == name)
+            return true;
+    return IsNormKey(key) || IsTitleKey(key);
+}
+
+// Every key of a case: «"regime", … and "date"» in English, ««regime», … и «date»» in Russian.
+CaseProblem CaseKeyList() {
+    std::vector<std::string> keys(std::begin(CaseKeys), std::end(CaseKeys));
+    keys.insert(keys.end(), std::begin(NormKeys), std::end(NormKeys));
+    for (int field = 0; field < TitleFieldCount; ++field)
+        keys.push_back(TitleFieldKey(field));
+    CaseProblem list;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const bool last = k + 1 == keys.size();
+        list.english += std::string(k == 0 ? "" : last ? " and " : ", ") + "\"" + keys[k] + "\"";
+        list.russian += std::string(k == 0 ? "" : last ? " и " : ", ") + "«" + keys[k] + "»";
+    }
+    return list;
 }
 
 CaseProblem ReadRegime(const json& value, CaseInput& input) {
@@ -138,7 +161,7 @@ CaseProblem ReadCheckAndRun(const json& value, CaseInput& input) {
 // The norm set and SP 61's choices: texts, the wind also a number of metres per second. Read after the
 // flags, whose placement decides whether a wind may be given.
 CaseProblem ReadNorm(const json& value, CaseInput& input) {
-    for (const char* key : {"norm", "region", "supports", "wind_m_s"}) {
+    for (const char* key : NormKeys) {
         const auto item = value.find(key);
         if (item == value.end())
             continue;
@@ -188,15 +211,9 @@ CaseProblem CaseFromJson(const json& value, CaseInput& input) {
     for (const auto& [key, item] : value.items())
         if (!IsCaseKey(key)) {
             const std::string quoted = TextForMessage(key);
-            return {
-                "unknown key \"" + quoted +
-                    "\" (a case has \"regime\", \"fields\", \"flags\", \"check_thickness_mm\", \"trail\", "
-                    "\"name\", "
-                    "\"length_m\", \"norm\", \"region\", \"supports\", \"wind_m_s\", \"object\", \"author\" "
-                    "and \"date\")",
-                "неизвестный ключ «" + quoted +
-                    "» (в строке бывают «regime», «fields», «flags», «check_thickness_mm», «trail», «name», "
-                    "«length_m», «norm», «region», «supports», «wind_m_s», «object», «author» и «date»)"};
+            const CaseProblem keys = CaseKeyList();
+            return {"unknown key \"" + quoted + "\" (a case has " + keys.english + ")",
+                    "неизвестный ключ «" + quoted + "» (в строке бывают " + keys.russian + ")"};
         }
     for (const auto read :
          {ReadRegime, ReadFields, ReadFlags, ReadCheckAndRun, ReadNorm, ReadTrail, ReadTitle})

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* NormKeys[] = {"norm", "region", "supports", "wind_m_s"};
-
 // "a, b and c" in English, "a, b, c" in Russian.
 CaseProblem Codes(const char* const* codes, int count) {
     CaseProblem text;

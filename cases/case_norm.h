@@ -9,6 +9,9 @@
 // "norm" (snip88, sp61), "region" (europe, ural, west-siberia, east-siberia, far-east, far-north),
 // "supports" (movable, hangers) and "wind_m_s" (5, 10, 15).
 
+/// The four names, in the order the messages list them.
+inline constexpr const char* NormKeys[] = {"norm", "region", "supports", "wind_m_s"};
+
 /// Whether `key` is one of the four names.
 bool IsNormKey(const std::string& key);
 

@@ -1,3 +1,4 @@
+#include "case_from_line.h"
 #include "case_json.h"
 #include "json_writer.h"
 #include "plain_output.h"
@@ -355,6 +356,25 @@ TEST(CaseJson, ACheckThicknessIsMillimetresFrom0To1000) {
             EXPECT_FALSE(std::signbit(*input.checkThicknessMm))
                 << c.text << ": no thickness is printed as -0";
         }
+    }
+}
+
+// The unknown-key message names every key a case may have, and the reader takes each key it names.
+TEST(CaseFromLine, TheUnknownKeyMessageNamesTheKeysTheReaderTakes) {
+    CaseInput input;
+    const CaseProblem unknown = CaseFromLine(R"({"regime": 3, "field": 1})", input);
+    const std::string russian = "неизвестный ключ «field» (в строке бывают «regime», «fields», «flags», "
+                                "«check_thickness_mm», «trail», «name», «length_m», «norm», «region», "
+                                "«supports», «wind_m_s», «object», «author» и «date»)";
+    EXPECT_EQ(unknown.russian, russian);
+    const std::string named = russian.substr(russian.find('('));
+    for (std::size_t open = named.find("«"); open != std::string::npos; open = named.find("«", open + 1)) {
+        const std::size_t start = open + std::string("«").size();
+        const std::string key = named.substr(start, named.find("»", start) - start);
+        SCOPED_TRACE(key);
+        CaseInput other;
+        const CaseProblem problem = CaseFromLine(R"({"regime": 3, ")" + key + R"(": null})", other);
+        EXPECT_EQ(problem.english.find("unknown key"), std::string::npos) << problem.english;
     }
 }
 
