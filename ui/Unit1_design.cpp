@@ -35,12 +35,6 @@ QPixmap Picture(const char* fileName) {
     return QPixmap(ImagePath(fileName));
 }
 
-void SetTextColor(QWidget* control, const QColor& color) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, color);
-    control->setPalette(palette);
-}
-
 // A label of the menu: right-aligned, transparent, maroon bold 21-pixel Arial.
 TLabel* MakeMenuItem(QWidget* parent, const char* name, int x, int y, int width, int height,
                      const char* caption) {

@@ -29,12 +29,6 @@ constexpr int CheckRowHeight = 24;
 constexpr int LargestLinePixels = 12;
 constexpr int SmallestLinePixels = 9;
 
-void SetColor(QWidget* control, const QColor& color) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, color);
-    control->setPalette(palette);
-}
-
 // The thickness the check edit holds, mm: a number with a point or a comma; false when there is none,
 // or with what is wrong when it is no thickness to check.
 bool CheckThicknessOf(const QString& text, double& mm, QString& problem) {
@@ -72,7 +66,7 @@ CylinderPlate::CylinderPlate(QWidget* parent, const CalcState& state) : TPanel(p
     lines_->setObjectName(QStringLiteral("Cyl_Lab"));
     lines_->setWordWrap(true);
     lines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetColor(lines_, Maroon);
+    SetTextColor(lines_, Maroon);
     hide();
 }
 
@@ -126,7 +120,7 @@ void CylinderPlate::Refresh() {
 }
 
 void CylinderPlate::SetOutOfDate(bool outOfDate) {
-    SetColor(lines_, outOfDate ? Gray : Maroon);
+    SetTextColor(lines_, outOfDate ? Gray : Maroon);
 }
 
 std::optional<double> CylinderPlate::CheckedThicknessMm() const {

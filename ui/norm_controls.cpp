@@ -30,12 +30,6 @@ constexpr int ColumnGap = 4;
 constexpr int LineTop = 540;
 constexpr int LineHeight = 16;
 
-void SetColor(QWidget* control, const QColor& color) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, color);
-    control->setPalette(palette);
-}
-
 TPanel* MakePanel(QWidget* parent, const char* name, const char* caption) {
     auto* panel = new TPanel(parent);
     panel->setObjectName(QString::fromLatin1(name));
@@ -65,7 +59,7 @@ NormControls::NormControls(QWidget* form) : QObject(form) {
     toggle_->setGeometry(2, 2, ToggleWidth - 4, RowHeight - 4);
     toggle_->setAlignment(Qt::AlignCenter);
     toggle_->setFont(ArialFont(13, true));
-    SetColor(toggle_, Maroon);
+    SetTextColor(toggle_, Maroon);
     toggle_->setCursor(Qt::PointingHandCursor);
     toggle_->setFocusPolicy(Qt::TabFocus);
     SetHint(toggle_, QStringLiteral("Нормы, по которым выполняется расчет"));
@@ -170,7 +164,7 @@ void NormControls::HideChoices() {
 
 void NormControls::ShowTakenLine(const std::string& text, bool outOfDate) {
     takenLine_->setText(QString::fromStdString(text));
-    SetColor(takenLine_, outOfDate ? Gray : Maroon);
+    SetTextColor(takenLine_, outOfDate ? Gray : Maroon);
     takenLine_->setVisible(!text.empty());
 }
 

@@ -19,12 +19,6 @@ const QString& OutOfDateHint() {
     return hint;
 }
 
-void SetTextColor(QWidget* control, const QColor& color) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, color);
-    control->setPalette(palette);
-}
-
 } // namespace
 
 void SetResultText(TPanel* line, const QString& text) {

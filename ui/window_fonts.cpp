@@ -1,6 +1,8 @@
 #include "window_fonts.h"
 
+#include <QPalette>
 #include <QStringList>
+#include <QWidget>
 
 void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -39,4 +41,10 @@ QFont DefaultWindowFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
+}
+
+void SetTextColor(QWidget* control, const QColor& color) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, color);
+    control->setPalette(palette);
 }

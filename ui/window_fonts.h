@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 // The faces and colours the window is drawn with. Arial comes through its metric twin Liberation
 // Sans, so captions take the room they were laid out for; "MS Sans Serif" through the default sans
 // face of the desktop.
@@ -17,6 +19,9 @@ QFont ArialBlackFont(int pixelSize);
 QFont SymbolFont(int pixelSize);
 /// The window's default face, MS Sans Serif 11 pixels.
 QFont DefaultWindowFont();
+
+/// Sets the colour a control writes its text in.
+void SetTextColor(QWidget* control, const QColor& color);
 
 inline const QColor Maroon(0x80, 0x00, 0x00);
 inline const QColor Red(0xff, 0x00, 0x00);
