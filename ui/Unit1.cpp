@@ -44,6 +44,7 @@ QString Utf8(const char* text) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     HelpSource = HelpResourcePath();
     CreateComponents();
+    reportForm_ = std::make_unique<TForm2>();
     ConnectHandlers();
     SetUpKeyboard();
     SetUpCommands();
@@ -600,8 +601,6 @@ void TForm1::RepButtonClick() {
     ReportExtras extras;
     if (!AskReportTitle(extras))
         return;
-    if (!reportForm_)
-        reportForm_ = std::make_unique<TForm2>();
     if (const QString problem = PrintReport(this, *reportForm_, state_, extras); !problem.isEmpty())
         ShowInformation(problem.toStdString());
 }

@@ -257,7 +257,7 @@ class TForm1 : public QWidget, public CalcPage {
     /// edit holds now.
     QString checkTexts_[RegimeCount];
     int checkRegime_ = 0;
-    /// The report form, made at the first print and filled again at each.
+    /// The report form, made with the window and never shown: each print fills it again.
     std::unique_ptr<TForm2> reportForm_;
     /// The schedule's run last opened on the page, which «В ведомость» offers to put back.
     QPersistentModelIndex openedRun_;

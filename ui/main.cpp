@@ -6,7 +6,7 @@
 
 #include <exception>
 
-// Start-up: the application object, the main window, then the message loop until
+// Start-up: the application object, the main window with its report form, then the message loop until
 // the window closes or the exit item ends the program. An error during start-up is shown and the
 // program ends with a failure status, so that a launcher never takes it for a normal end.
 int main(int argc, char* argv[]) {
