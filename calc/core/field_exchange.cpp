@@ -27,7 +27,7 @@ std::string CompactText(double value) {
     }
     // Beyond a field's width only the exponent form can say the number truthfully, in seven significant
     // digits without the zeros that say nothing: a narrow field shows «1e+19», not «1,000000e+19».
-    return NumberWithComma(value, Notation::Significant, MaxFieldDecimals);
+    return NumberWithComma(value, Notation::Significant, 7);
 }
 
 } // namespace
