@@ -1,6 +1,7 @@
 #include "report_title_dialog.h"
 
 #include "report_title.h"
+#include "window_fonts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -49,9 +50,7 @@ ReportTitleDialog::ReportTitleDialog(QWidget* parent) : QDialog(parent) {
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("ReportTitleProblem"));
     problem_->setWordWrap(true);
-    QPalette palette = problem_->palette();
-    palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
-    problem_->setPalette(palette);
+    SetTextColor(problem_, ProblemRed);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Печать"));
     buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));

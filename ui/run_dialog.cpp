@@ -4,6 +4,7 @@
 #include "run_length.h"
 #include "run_name.h"
 #include "schedule_text.h"
+#include "window_fonts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -27,9 +28,7 @@ RunDialog::RunDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("&Длина участка, м:"), lengthEdit_);
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("RunProblem"));
-    QPalette palette = problem_->palette();
-    palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
-    problem_->setPalette(palette);
+    SetTextColor(problem_, ProblemRed);
     replace_ = new QCheckBox(this);
     replace_->setObjectName(QStringLiteral("RunReplace"));
     replace_->hide();

@@ -26,3 +26,5 @@ void SetTextColor(QWidget* control, const QColor& color);
 inline const QColor Maroon(0x80, 0x00, 0x00);
 inline const QColor Red(0xff, 0x00, 0x00);
 inline const QColor Gray(0x80, 0x80, 0x80);
+/// What a dialog says is wrong with what was typed into it.
+inline const QColor ProblemRed(170, 0, 0);
