@@ -304,9 +304,13 @@ std::string NumberWithPoint(double value, Notation notation, int digits, int wid
 void AppendNumberWithComma(std::string& out, double value, Notation notation, int digits) {
     const std::size_t start = out.size();
     AppendNumberWithPoint(out, value, notation, digits);
-    const std::size_t point = out.find('.', start);
-    if (point != std::string::npos)
-        out[point] = ',';
+    // The mark stands among the first few characters: a loop finds it sooner than a search call.
+    for (std::size_t at = start; at < out.size(); ++at) {
+        if (out[at] == '.') {
+            out[at] = ',';
+            break;
+        }
+    }
 }
 
 std::string NumberWithComma(double value, Notation notation, int digits, int width) {

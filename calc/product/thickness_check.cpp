@@ -132,9 +132,10 @@ void CheckSurfaceTemp(const CalcState& state, const double* record, const Layer&
         return;
     }
     const double surface = check.surfaceTemp;
-    trail.Taken("Температура поверхности изоляции", "tп", surface, TempUnit,
-                "метод ложного положения между tв и tт, точность " + FigureText(SurfaceTempTolerance, 6) +
-                    " °С");
+    if (trail.Writes())
+        trail.Taken("Температура поверхности изоляции", "tп", surface, TempUnit,
+                    "метод ложного положения между tв и tт, точность " + FigureText(SurfaceTempTolerance, 6) +
+                        " °С");
     const double meanTemp = (coolantTemp + surface) * 0.5;
     trail.Value("Средняя температура слоя изоляции", "tm = (tт + tп)/2", "(# + #)/2", {coolantTemp, surface},
                 meanTemp, TempUnit);
