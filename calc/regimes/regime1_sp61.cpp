@@ -5,20 +5,14 @@
 #include "regime1_normflux.h"
 #include "regime_outcome.h"
 #include "sp61_method.h"
+#include "sp61_norm_inputs.h"
 #include "trail_writer.h"
 
 void CalcNormFluxSp61() {
     CalcState& state = State();
     const int r = state.CurrentRegime;
     double* record = CurrentRecord();
-    Sp61NormFluxInputs in;
-    in.airTemp = record[AirTemp];
-    in.pipeDiameter = record[PipeDiameter];
-    in.coolantTemp = record[CoolantTemp];
-    in.indoor = state.Indoor[r] != 0;
-    in.metalCover = state.MetalCover[r] == 1;
-    in.longService = state.LongService[r] != 0;
-    in.choice = state.Norm[r];
+    const Sp61NormFluxInputs in = Sp61NormInputsOfRecord();
 
     TrailWriter trail(TrailToWrite());
     const Sp61NormFluxSizing sizing = Sp61SizeByNormFlux(in, &trail);

@@ -8,6 +8,7 @@
 #include "regime_outcome.h"
 #include "solver.h"
 #include "sp61_method.h"
+#include "sp61_norm_inputs.h"
 #include "sp61_text.h"
 #include "trail_writer.h"
 #include "units.h"
@@ -20,25 +21,10 @@ double ThicknessMm(const OuterDiameterSolution& layer, double pipeDiameter) {
     return (layer.diameter - pipeDiameter) * 0.5 * MillimetresPerMetre;
 }
 
-Sp61NormFluxInputs NormInputsOfRecord() {
-    const CalcState& state = State();
-    const int r = state.CurrentRegime;
-    const double* record = CurrentRecord();
-    Sp61NormFluxInputs in;
-    in.airTemp = record[AirTemp];
-    in.pipeDiameter = record[PipeDiameter];
-    in.coolantTemp = record[CoolantTemp];
-    in.indoor = state.Indoor[r] != 0;
-    in.metalCover = state.MetalCover[r] == 1;
-    in.longService = state.LongService[r] != 0;
-    in.choice = state.Norm[r];
-    return in;
-}
-
 } // namespace
 
 bool Sp61NormAloneSetsALayer() {
-    const Sp61NormFluxInputs in = NormInputsOfRecord();
+    const Sp61NormFluxInputs in = Sp61NormInputsOfRecord();
     if (!(in.coolantTemp > in.airTemp))
         return false;
     const Sp61NormFluxSizing byNorm = Sp61SizeByNormFlux(in);
@@ -53,7 +39,7 @@ void CalcNormAloneSp61() {
     TrailWriter trail(TrailToWrite());
     trail.Taken("Толщина изоляции по заданной температуре поверхности", "δп", 0.0, "мм",
                 "tт ≤ tп: поверхность и без изоляции не горячее заданной");
-    const Sp61NormFluxSizing byNorm = Sp61SizeByNormFlux(NormInputsOfRecord(), &trail);
+    const Sp61NormFluxSizing byNorm = Sp61SizeByNormFlux(Sp61NormInputsOfRecord(), &trail);
     const double normMm = ThicknessMm(byNorm.layer.solution, pipeDiameter);
     trail.Value("Толщина изоляции по норме плотности теплового потока", "δн = 1000·(D − d)/2",
                 "1000·(# − #)/2", {byNorm.layer.solution.diameter, pipeDiameter}, normMm, "мм");
@@ -89,7 +75,7 @@ void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivit
                 "1000·(# − #)/2", {bySurface.diameter, pipeDiameter}, surfaceMm, "мм");
 
     // The same pipe held to the norm, exactly as regime 1 sizes it.
-    const Sp61NormFluxInputs in = NormInputsOfRecord();
+    const Sp61NormFluxInputs in = Sp61NormInputsOfRecord();
     const Sp61NormFluxSizing byNorm = Sp61SizeByNormFlux(in, &trail);
 
     Sp61Figures figures;
