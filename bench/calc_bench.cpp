@@ -71,11 +71,11 @@ void BM_CalculateCommand(benchmark::State& state) {
 BENCHMARK(BM_CalculateCommand)->DenseRange(1, 5);
 
 // What an answer costs with its catalogue cylinder and a check of a thickness of one's own: the
-// calculate command, the choice (one check) and a second check. Regime 5's checks iterate the channel
-// balance; the figure to watch is the ratio to BM_CalculateCommand of the same regime (at most 2).
-void BM_CalculateWithCylinderAndCheck(benchmark::State& state) {
+// calculate command, the choice (one check) and a second check, with or without the trail's text.
+void CalculateWithCylinderAndCheck(benchmark::State& state, bool keepTrail) {
     const int regime = static_cast<int>(state.range(0));
     CalcState calcState;
+    calcState.KeepTrail = keepTrail;
     const CalcStateScope scope(calcState);
     RecordingPage page;
     AttachPage(&page);
@@ -94,31 +94,18 @@ void BM_CalculateWithCylinderAndCheck(benchmark::State& state) {
         state.SkipWithError("no cylinder was chosen");
     AttachPage(nullptr);
 }
+
+// Regime 5's checks iterate the channel balance; the figure to watch is the ratio to
+// BM_CalculateCommand of the same regime (at most 2).
+void BM_CalculateWithCylinderAndCheck(benchmark::State& state) {
+    CalculateWithCylinderAndCheck(state, true);
+}
 BENCHMARK(BM_CalculateWithCylinderAndCheck)->DenseRange(1, 5);
 
 // The same as a batch line without the trail calculates it: no trail text is written. The batch's cost
 // per line over this is what reading the line and writing the answer add (bench/cli_batch_bench.sh).
 void BM_CalculateWithCylinderAndCheckNoTrail(benchmark::State& state) {
-    const int regime = static_cast<int>(state.range(0));
-    CalcState calcState;
-    calcState.KeepTrail = false;
-    const CalcStateScope scope(calcState);
-    RecordingPage page;
-    AttachPage(&page);
-    State().CurrentRegime = regime;
-    SetCalculatedTexts(page, regime);
-    double sink = 0.0;
-    for (auto _ : state) {
-        page.ClearOutput();
-        CalculateCurrentRegime();
-        const CylinderChoice choice = ChooseCylinder(State());
-        const ThicknessCheck check = CheckThickness(State(), 50.0);
-        sink += choice.check.volumeM3PerM + check.coverM2PerM;
-    }
-    benchmark::DoNotOptimize(sink);
-    if (!ChooseCylinder(State()).found)
-        state.SkipWithError("no cylinder was chosen");
-    AttachPage(nullptr);
+    CalculateWithCylinderAndCheck(state, false);
 }
 BENCHMARK(BM_CalculateWithCylinderAndCheckNoTrail)->DenseRange(1, 5);
 
