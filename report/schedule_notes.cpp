@@ -25,7 +25,7 @@ QString UnreadNote(const std::vector<const ScheduleLine*>& unread) {
     for (const ScheduleLine* line : unread) {
         numbers << QString::number(line->fileLine);
         if (reasons.size() < QuotedReasons)
-            reasons << u"%1: %2"_s.arg(line->fileLine).arg(QString::fromStdString(line->problem.russian));
+            reasons << u"%1: %2"_s.arg(line->fileLine).arg(QString::fromStdString(line->problem.russian()));
     }
     if (static_cast<int>(unread.size()) > QuotedReasons)
         reasons << u"и еще %1"_s.arg(unread.size() - QuotedReasons);

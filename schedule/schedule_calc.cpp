@@ -19,6 +19,8 @@ RunFigures FiguresOfRun(const CaseInput& input, const CaseResult& result) {
     figures.sp61RegionEntered = Sp61RegionEntered(input.regime, result.sp61.value_or(Sp61Figures()));
     figures.thicknessM = result.record[Thickness];
     figures.inputs = InputsSummary(result);
+    // A schedule keeps a million of these: no slack left over from building the texts.
+    figures.inputs.shrink_to_fit();
     figures.messages = result.messages;
     figures.checkedThickness = CheckedThicknessText(result);
     // The cylinder the run's calculation chose and its amounts for the whole run.
@@ -31,6 +33,7 @@ RunFigures FiguresOfRun(const CaseInput& input, const CaseResult& result) {
     if (!choice.found && figures.noCylinderReason.empty() && !result.messages.empty())
         figures.noCylinderReason = result.messages.front();
     figures.warnings = RunWarnings(result, figures.noCylinderReason);
+    figures.warnings.shrink_to_fit();
     if (!choice.found)
         return figures;
     figures.innerDiameterMm = choice.innerDiameterMm;

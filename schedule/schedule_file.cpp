@@ -69,6 +69,31 @@ void AppendNormKeys(std::string& out, const CaseInput& input) {
 
 } // namespace
 
+LineProblem::LineProblem(const CaseProblem& problem)
+    : problem_(problem.empty() ? nullptr : std::make_unique<const CaseProblem>(problem)) {}
+
+LineProblem::LineProblem(std::string english, std::string russian)
+    : LineProblem(CaseProblem{std::move(english), std::move(russian)}) {}
+
+LineProblem::LineProblem(const LineProblem& other)
+    : problem_(other.empty() ? nullptr : std::make_unique<const CaseProblem>(*other.problem_)) {}
+
+LineProblem& LineProblem::operator=(const LineProblem& other) {
+    if (this != &other)
+        *this = LineProblem(other);
+    return *this;
+}
+
+const std::string& LineProblem::english() const {
+    static const std::string none;
+    return problem_ ? problem_->english : none;
+}
+
+const std::string& LineProblem::russian() const {
+    static const std::string none;
+    return problem_ ? problem_->russian : none;
+}
+
 CaseProblem ReadScheduleRun(const std::string& line, CaseInput& input) {
     if (!IsUtf8(line))
         return {"the line is not UTF-8 text", "строка не в кодировке UTF-8"};
@@ -113,6 +138,10 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
         entry.ending = std::string(lineBreak);
         entry.fileLine = number;
         entry.problem = ReadScheduleRun(entry.text, entry.input);
+        // A schedule may hold a million lines: none keeps the slack its reading left.
+        entry.input.texts.shrink_to_fit();
+        if (entry.input.name)
+            entry.input.name->shrink_to_fit();
         lines.push_back(std::move(entry));
         between = &lines.back().ending;
     }

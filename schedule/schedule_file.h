@@ -2,6 +2,8 @@
 
 #include "case_runner.h"
 
+#include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,38 @@
 // The schedule file: one pipe run a line, in the JSON Lines of kvarset-calc's batches with the run's
 // "name" and "length_m". A line that cannot be read as a run is kept as it was, so that saving
 // never loses what somebody typed.
+
+/// Why a line is not a run. Nearly every line of a schedule is a run, so a line holds its problem's
+/// texts only when it has one.
+class LineProblem {
+  public:
+    LineProblem() = default;
+    LineProblem(const CaseProblem& problem);
+    LineProblem(std::string english, std::string russian);
+    LineProblem(const LineProblem& other);
+    LineProblem& operator=(const LineProblem& other);
+    LineProblem(LineProblem&&) noexcept = default;
+    LineProblem& operator=(LineProblem&&) noexcept = default;
+    ~LineProblem() = default;
+
+    bool empty() const { return problem_ == nullptr; }
+    void clear() { problem_.reset(); }
+    /// The problem's texts; empty for a run.
+    const std::string& english() const;
+    const std::string& russian() const;
+
+  private:
+    std::unique_ptr<const CaseProblem> problem_;
+};
+
+/// Whether `problem` is told in English as `english` (so that "" means "no problem").
+inline bool operator==(const LineProblem& problem, std::string_view english) {
+    return problem.english() == english;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const LineProblem& problem) {
+    return out << problem.english();
+}
 
 struct ScheduleLine {
     /// The line as read, without its line break; written back unchanged while `changed` is false.
@@ -20,7 +54,7 @@ struct ScheduleLine {
     /// Its number in the file it was read from; 0 for a run added since.
     long fileLine = 0;
     /// Why the line is not a run; empty for a run.
-    CaseProblem problem;
+    LineProblem problem;
     /// The run (with its name and length) when the line reads as one.
     CaseInput input;
     /// The run was added or edited and is written afresh from `input`.

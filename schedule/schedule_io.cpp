@@ -46,6 +46,6 @@ QStringList ScheduleLineProblems(const QString& path, const std::vector<Schedule
             problems << QStringLiteral("%1, строка %2: %3")
                             .arg(path)
                             .arg(line.fileLine)
-                            .arg(QString::fromStdString(line.problem.russian));
+                            .arg(QString::fromStdString(line.problem.russian()));
     return problems;
 }

@@ -253,7 +253,7 @@ std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures
             return line.fileLine > 0 ? "Строка " + std::to_string(line.fileLine) + " не прочитана"
                                      : "Не прочитана";
         case ColumnInputs:
-            return line.problem.russian;
+            return line.problem.russian();
         default:
             return {};
         }

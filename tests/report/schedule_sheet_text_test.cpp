@@ -139,8 +139,8 @@ TEST(ScheduleSheetText, ANameAtItsLimitPrintsWholeAndALongerOneIsNotRead) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[0].problem.empty()) << lines[0].problem;
     for (std::size_t k : {1u, 2u})
-        EXPECT_EQ(lines[k].problem.english.rfind("the run's name has ", 0), 0u) << lines[k].problem;
-    EXPECT_EQ(lines[2].problem.english,
+        EXPECT_EQ(lines[k].problem.english().rfind("the run's name has ", 0), 0u) << lines[k].problem;
+    EXPECT_EQ(lines[2].problem.english(),
               "the run's name has 160000 characters; a schedule sheet prints at most 200");
 
     const ScheduleSheet sheet = SheetOf(lines);

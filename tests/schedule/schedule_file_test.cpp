@@ -104,8 +104,8 @@ TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
     for (std::size_t i = 0; i < std::size(bad); ++i) {
         const ScheduleLine& line = lines[1 + 2 * i];
         EXPECT_EQ(line.fileLine, static_cast<long>(3 + 2 * i)) << bad[i].problem;
-        EXPECT_EQ(line.problem.english.rfind(bad[i].problem, 0), 0u) << line.problem;
-        EXPECT_EQ(line.problem.russian, bad[i].russian);
+        EXPECT_EQ(line.problem.english().rfind(bad[i].problem, 0), 0u) << line.problem;
+        EXPECT_EQ(line.problem.russian(), bad[i].russian);
         EXPECT_EQ(line.text, bad[i].line);
         EXPECT_EQ(lines[2 + 2 * i].problem, "") << "the run after a bad line opens";
     }

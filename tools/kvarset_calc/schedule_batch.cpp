@@ -50,7 +50,7 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
     const auto write = [&](const PendingRun& run) {
         const ScheduleLine& line = lines[run.index];
         if (!line.problem.empty()) {
-            diagnostics << source << ", line " << line.fileLine << ": " << line.problem.english << '\n';
+            diagnostics << source << ", line " << line.fileLine << ": " << line.problem.english() << '\n';
             ++summary.unreadable;
         } else {
             out.write(run.answer.data(), static_cast<std::streamsize>(run.answer.size()));
