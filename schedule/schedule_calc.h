@@ -1,6 +1,7 @@
 #pragma once
 
 #include "case_runner.h"
+#include "rare_text.h"
 #include "schedule_file.h"
 #include "thickness_check.h"
 
@@ -29,14 +30,14 @@ struct RunFigures {
     std::vector<std::string> messages;
     /// The thickness the run asked to check and what it gives (CheckedThicknessText); empty when the
     /// run asked for none or was refused.
-    std::string checkedThickness;
+    RareText checkedThickness;
     bool hasCylinder = false;
     int innerDiameterMm = 0;
     /// The chosen cylinder's thickness and figures per metre of one pipe; `sufficient` is false when
     /// even the largest cylinder made for the pipe is thinner than the computed layer.
     ThicknessCheck check;
     /// Why there is no cylinder, when there is none.
-    std::string noCylinderReason;
+    RareText noCylinderReason;
     /// What the calculation warned of, as the run's row says it (RunWarnings).
     std::vector<std::string> warnings;
     double cylinderMetres = 0; ///< length × pipes
