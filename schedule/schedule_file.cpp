@@ -120,6 +120,12 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
         found.lead = text.substr(0, 3);
         text.remove_prefix(3);
     }
+    // One allocation for the lines, not a doubling one that holds the old and the new at once.
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++breaks;
+    lines.reserve(breaks + 1);
     long number = 0;
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
