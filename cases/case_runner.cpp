@@ -174,7 +174,7 @@ CaseProblem SetCaseTitle(CaseInput& input, const std::string& key, const std::st
         if (CaseProblem problem = TitleTextProblem(field, text); !problem.empty())
             return {quoted + ": " + problem.english,
                     "«" + std::string(TitleFieldCaption(field)) + "»: " + problem.russian};
-        input.title[static_cast<std::size_t>(field)] = text;
+        input.title.Set(static_cast<std::size_t>(field), text);
         return {};
     }
     return {"\"" + TextForMessage(key) + "\" is not a field of the title block",
@@ -206,7 +206,7 @@ CaseResult RunCaseIn(const CaseInput& input, CalcState& state, bool stateKept) {
     result.regime = input.regime;
     result.name = input.name;
     result.lengthM = input.lengthM;
-    result.title = input.title;
+    result.title = input.title.texts();
     if (!CheckRegime(input.regime).empty())
         return result;
 

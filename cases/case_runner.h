@@ -44,7 +44,7 @@ struct CaseInput {
     /// Whether the answer carries the calculation trail.
     bool trail = false;
     /// The report's title block as the case gives it; an empty text is a line to write by hand.
-    TitleTexts title;
+    GivenTitle title;
     /// A schedule run's designation and length in metres, echoed in the answer when given.
     std::optional<std::string> name;
     std::optional<double> lengthM;

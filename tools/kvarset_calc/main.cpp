@@ -74,7 +74,7 @@ int RunSingle(const Options& options, int& argc, char** argv) {
         }
         UseOffscreen();
         application = std::make_unique<QApplication>(argc, argv);
-        if (const CaseProblem problem = TitleBlockProblem(options.input.title); !problem.empty()) {
+        if (const CaseProblem problem = TitleBlockProblem(options.input.title.texts()); !problem.empty()) {
             std::cerr << Program << ": " << problem.english << "\nTry '" << Program << " --help'.\n";
             return ExitUsage;
         }
