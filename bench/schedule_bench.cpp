@@ -6,7 +6,12 @@
 //   build/dev/bench/schedule_bench --runs=1000000   one pass over a schedule that large, read from
 //                                                   memory: each stage's time, the peak memory
 //                                                   after it and the memory held (takes minutes)
+//   build/dev/bench/schedule_bench --write=DIR [--runs=N | --from=FILE]
+//                                                   the saved file, spreadsheet, PDF and totals of a
+//                                                   schedule (N generated runs, 2000 unless given, or
+//                                                   FILE) into DIR, to compare two builds' outputs
 #include "schedule_calc.h"
+#include "schedule_csv.h"
 #include "schedule_file.h"
 #include "schedule_io.h"
 #include "schedule_report.h"
@@ -199,15 +204,76 @@ int MeasureLargeSchedule(int runs) {
     return written && totals.runs == runs ? 0 : 1;
 }
 
+bool WriteBytes(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+// What a schedule puts out, each into `folder`: the file saved unchanged, its spreadsheet, its PDF and
+// its totals with every digit, read from `source` or made of `runs` generated runs.
+int WriteScheduleOutputs(const QString& folder, const QString& source, int runs) {
+    std::string text;
+    if (source.isEmpty()) {
+        for (int i = 0; i < runs; ++i)
+            text += RunLine(i) + '\n';
+    } else {
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        text = file.readAll().toStdString();
+    }
+    ScheduleLayout layout;
+    const std::vector<ScheduleLine> lines = ReadScheduleText(text, &layout);
+    std::vector<RunFigures> figures = CalculateSchedule(lines);
+    RecalculateSchedule(lines, figures);
+    const ScheduleTotals totals = TotalSchedule(lines, figures);
+    const QDir dir(folder);
+    std::string sums;
+    char line[256];
+    std::snprintf(line, sizeof line, "runs %ld length %.17g metres %.17g volume %.17g cover %.17g\n",
+                  totals.runs, totals.lengthM, totals.metres, totals.volumeM3, totals.coverM2);
+    sums += line;
+    std::snprintf(line, sizeof line, "without cylinder %ld length %.17g\n", totals.runsWithoutCylinder,
+                  totals.lengthWithoutCylinderM);
+    sums += line;
+    for (const CylinderTotal& size : totals.bySize) {
+        std::snprintf(line, sizeof line, "%d x %.17g: %.17g m %.17g m3 %.17g m2\n", size.innerDiameterMm,
+                      size.thicknessMm, size.metres, size.volumeM3, size.coverM2);
+        sums += line;
+    }
+    QString error;
+    const bool written =
+        WriteBytes(dir.filePath(QStringLiteral("schedule.jsonl")), ScheduleText(lines, layout)) &&
+        WriteBytes(dir.filePath(QStringLiteral("schedule.csv")), ScheduleCsv(lines, figures, totals)) &&
+        WriteBytes(dir.filePath(QStringLiteral("totals.txt")), sums) &&
+        WriteSchedulePdf(lines, figures, totals, dir.filePath(QStringLiteral("schedule.pdf")), &error);
+    if (!written)
+        std::fprintf(stderr, "not written: %s\n", error.toUtf8().constData());
+    return written ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    for (int i = 1; i < argc; ++i)
+    QString outputs;
+    QString source;
+    int runs = 0;
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--runs=", 7) == 0)
-            return MeasureLargeSchedule(std::atoi(argv[i] + 7));
+            runs = std::atoi(argv[i] + 7);
+        else if (std::strncmp(argv[i], "--write=", 8) == 0)
+            outputs = QString::fromLocal8Bit(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--from=", 7) == 0)
+            source = QString::fromLocal8Bit(argv[i] + 7);
+    }
+    if (!outputs.isEmpty())
+        return WriteScheduleOutputs(outputs, source, runs > 0 ? runs : 2000);
+    if (runs > 0)
+        return MeasureLargeSchedule(runs);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
