@@ -67,6 +67,89 @@ void AppendNormKeys(std::string& out, const CaseInput& input) {
         out += ",\"wind_m_s\":" + std::to_string(WindRowOf(*input.wind).metresPerSecond);
 }
 
+// The order a run's fields are written in: the page's, or as they were given, which is how a line
+// that another program wrote in an order of its own reads back.
+enum class FieldOrder { Page, Given };
+
+// Appends the run `input` as ScheduleRunText writes it, its fields in `order`.
+void AppendRunText(std::string& out, const CaseInput& input, FieldOrder order) {
+    out += "{\"name\":";
+    AppendJsonString(out, input.name ? std::string_view(*input.name) : std::string_view());
+    out += ",\"length_m\":";
+    AppendJsonNumber(out, input.lengthM.value_or(0.0));
+    out += ",\"regime\":";
+    out += std::to_string(input.regime);
+    out += ",\"fields\":{";
+    // In the order of the page, whatever order they were given in.
+    const auto byField = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::vector<std::pair<int, std::string>> sorted;
+    if (order == FieldOrder::Page && !std::is_sorted(input.texts.begin(), input.texts.end(), byField)) {
+        sorted = input.texts;
+        std::stable_sort(sorted.begin(), sorted.end(), byField);
+    }
+    bool first = true;
+    for (const auto& [field, text] : sorted.empty() ? input.texts : sorted) {
+        if (!first)
+            out += ',';
+        first = false;
+        AppendJsonString(out, FieldName(field));
+        out += ':';
+        AppendJsonString(out, text);
+    }
+    out += '}';
+    first = true;
+    for (int flag = 0; flag < CaseFlagCount; ++flag) {
+        if (input.flags[flag] < 0)
+            continue;
+        out += first ? ",\"flags\":{" : ",";
+        first = false;
+        AppendJsonString(out, CaseFlagName(flag));
+        out += ':';
+        out += input.flags[flag] == 1 ? '1' : '0';
+    }
+    if (!first)
+        out += '}';
+    AppendNormKeys(out, input);
+    if (input.checkThicknessMm) {
+        out += ",\"check_thickness_mm\":";
+        AppendJsonNumber(out, *input.checkThicknessMm);
+    }
+    out += '}';
+}
+
+// Puts the fields of `input` in the order `line` names them, where it names each as a key; the reading
+// of a line gives them in an order of its own.
+void PutFieldsInTypedOrder(CaseInput& input, std::string_view line) {
+    std::vector<std::pair<std::size_t, std::size_t>> places; // where the line names a field, its index
+    places.reserve(input.texts.size());
+    std::string key;
+    for (std::size_t i = 0; i < input.texts.size(); ++i) {
+        key = '"';
+        key += FieldName(input.texts[i].first);
+        key += "\":";
+        const std::size_t at = line.find(key);
+        if (at == std::string_view::npos)
+            return;
+        places.emplace_back(at, i);
+    }
+    std::sort(places.begin(), places.end());
+    std::vector<std::pair<int, std::string>> ordered;
+    ordered.reserve(input.texts.size());
+    for (const auto& place : places)
+        ordered.push_back(std::move(input.texts[place.second]));
+    input.texts = std::move(ordered);
+}
+
+// Appends the line as ScheduleLineText gives it.
+void AppendLineText(std::string& out, const ScheduleLine& line) {
+    if (line.changed && line.problem.empty())
+        AppendRunText(out, line.input, FieldOrder::Page);
+    else if (line.text.empty())
+        AppendRunText(out, line.input, FieldOrder::Given);
+    else
+        out += line.text.str();
+}
+
 } // namespace
 
 LineProblem::LineProblem(const CaseProblem& problem)
@@ -127,6 +210,9 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
             ++breaks;
     lines.reserve(breaks + 1);
     long number = 0;
+    // A line as it was typed and its run as it is written, in buffers that every line reuses.
+    std::string typed;
+    std::string written;
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
         const std::string_view line = text.substr(0, end);
@@ -140,10 +226,22 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
             continue;
         }
         ScheduleLine entry;
-        entry.text = std::string(line);
+        typed.assign(line);
         entry.ending = std::string(lineBreak);
         entry.fileLine = number;
-        entry.problem = ReadScheduleRun(entry.text, entry.input);
+        entry.problem = ReadScheduleRun(typed, entry.input);
+        // A run that reads back as it is written keeps only its run; any other line keeps its text.
+        written.clear();
+        if (entry.problem.empty()) {
+            AppendRunText(written, entry.input, FieldOrder::Given);
+            if (written != typed && entry.input.texts.size() > 1) {
+                PutFieldsInTypedOrder(entry.input, typed);
+                written.clear();
+                AppendRunText(written, entry.input, FieldOrder::Given);
+            }
+        }
+        if (written != typed)
+            entry.text = typed;
         // A schedule may hold a million lines: none keeps the slack its reading left.
         entry.input.texts.shrink_to_fit();
         if (entry.input.name)
@@ -157,45 +255,8 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
 }
 
 std::string ScheduleRunText(const CaseInput& input) {
-    std::string out = "{\"name\":";
-    AppendJsonString(out, input.name.value_or(std::string()));
-    out += ",\"length_m\":";
-    AppendJsonNumber(out, input.lengthM.value_or(0.0));
-    out += ",\"regime\":";
-    out += std::to_string(input.regime);
-    out += ",\"fields\":{";
-    // In the order of the page, whatever order they were given in.
-    std::vector<std::pair<int, std::string>> texts = input.texts;
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    bool first = true;
-    for (const auto& [field, text] : texts) {
-        if (!first)
-            out += ',';
-        first = false;
-        AppendJsonString(out, FieldName(field));
-        out += ':';
-        AppendJsonString(out, text);
-    }
-    out += '}';
-    first = true;
-    for (int flag = 0; flag < CaseFlagCount; ++flag) {
-        if (input.flags[flag] < 0)
-            continue;
-        out += first ? ",\"flags\":{" : ",";
-        first = false;
-        AppendJsonString(out, CaseFlagName(flag));
-        out += ':';
-        out += input.flags[flag] == 1 ? '1' : '0';
-    }
-    if (!first)
-        out += '}';
-    AppendNormKeys(out, input);
-    if (input.checkThicknessMm) {
-        out += ",\"check_thickness_mm\":";
-        AppendJsonNumber(out, *input.checkThicknessMm);
-    }
-    out += '}';
+    std::string out;
+    AppendRunText(out, input, FieldOrder::Page);
     return out;
 }
 
@@ -203,14 +264,19 @@ ScheduleLine NewScheduleLine(const CaseInput& input) {
     ScheduleLine line;
     line.input = input;
     line.changed = true;
-    line.text = ScheduleRunText(input);
     return line;
+}
+
+std::string ScheduleLineText(const ScheduleLine& line) {
+    std::string text;
+    AppendLineText(text, line);
+    return text;
 }
 
 std::string ScheduleText(const std::vector<ScheduleLine>& lines, const ScheduleLayout& layout) {
     std::string text = layout.lead;
     for (const ScheduleLine& line : lines) {
-        text += line.changed && line.problem.empty() ? ScheduleRunText(line.input) : line.text;
+        AppendLineText(text, line);
         if (!line.ending.empty())
             text += line.ending;
         else if (&line != &lines.back() || layout.finalBreak)

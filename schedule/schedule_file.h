@@ -1,6 +1,7 @@
 #pragma once
 
 #include "case_runner.h"
+#include "rare_text.h"
 
 #include <memory>
 #include <ostream>
@@ -45,8 +46,12 @@ inline std::ostream& operator<<(std::ostream& out, const LineProblem& problem) {
 }
 
 struct ScheduleLine {
-    /// The line as read, without its line break; written back unchanged while `changed` is false.
-    std::string text;
+    /// The line as read, without its line break, where its run written afresh (as ScheduleRunText
+    /// writes it, its fields in the order given) would not give it back: a line that is not a run, or a
+    /// run typed in a way of its own; written back unchanged while `changed` is false. Empty for a run
+    /// that reads back as it is written, as nearly every run of a saved or generated schedule does, so
+    /// that a large schedule does not hold its runs twice.
+    RareText text;
     /// What followed it in the file up to the next line: its line break and any blank lines, written
     /// back as they were. Empty for a line the program made, and for the last line of a file that ends
     /// without a break; those are written with the file's own line break.
@@ -85,6 +90,10 @@ std::string ScheduleRunText(const CaseInput& input);
 
 /// A run from the program, not from a file.
 ScheduleLine NewScheduleLine(const CaseInput& input);
+
+/// The line as a saved file holds it (without its break): its run written afresh (ScheduleRunText)
+/// where it was changed, else as it was read.
+std::string ScheduleLineText(const ScheduleLine& line);
 
 /// The file's text: the layout's lead, then every line (afresh where changed) followed by its ending
 /// or the layout's line break.

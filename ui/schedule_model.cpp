@@ -89,7 +89,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
             QString::fromStdString(ScheduleCellText(line, figures_[row], index.row() + 1, index.column()));
         if (role == Qt::ToolTipRole) {
             if (!line.problem.empty())
-                return QString::fromStdString(line.text);
+                return QString::fromStdString(ScheduleLineText(line));
             if (index.column() == ColumnRegime)
                 return QString::fromUtf8(RegimeHeadings[line.input.regime]).simplified();
             if (index.column() == ColumnThickness || index.column() == ColumnCylinder)
@@ -228,7 +228,7 @@ int ScheduleModel::RemoveRows(std::vector<int> rows) {
 void ScheduleModel::MarkSaved() {
     for (ScheduleLine& line : lines_)
         if (line.changed && line.problem.empty()) {
-            line.text = ScheduleRunText(line.input);
+            line.text = RareText();
             line.changed = false;
         }
     history_->setClean();

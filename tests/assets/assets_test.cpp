@@ -1105,7 +1105,7 @@ TEST(Help, ScheduleExampleIsWhatTheProgramTotals) {
     const std::vector<ScheduleLine> lines = ReadScheduleText(pre.captured(1).toStdString());
     ASSERT_EQ(lines.size(), 2u);
     for (const ScheduleLine& line : lines)
-        EXPECT_EQ(line.problem, "") << line.text;
+        EXPECT_EQ(line.problem, "") << ScheduleLineText(line);
     const std::vector<RunFigures> figures = CalculateSchedule(lines);
     const ScheduleTotals totals = TotalSchedule(lines, figures);
 

@@ -17,11 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     long previous = 0;
     for (const ScheduleLine& line : lines) {
-        Require(line.fileLine > previous, "lines keep their order and numbers", line.text);
+        Require(line.fileLine > previous, "lines keep their order and numbers", ScheduleLineText(line));
         previous = line.fileLine;
         Require(line.problem.empty() == line.input.lengthM.has_value(),
-                "a run has a length, a named line not", line.text);
-        Require(line.text.find('\n') == std::string::npos, "a line holds no line break", line.text);
+                "a run has a length, a named line not", ScheduleLineText(line));
+        Require(ScheduleLineText(line).find('\n') == std::string::npos, "a line holds no line break",
+                ScheduleLineText(line));
     }
 
     // Every run written afresh reads back as the same run, and the file's own line break stays its own.

@@ -53,6 +53,42 @@ TEST(ScheduleFile, AFileTheProgramWroteReadsBackAndSavesToTheSameBytes) {
     EXPECT_EQ(ScheduleText(read), written);
 }
 
+// A run that reads back as it is written (in the page's order of fields or in its own) is not held twice;
+// any other spelling of a run is kept as typed. Either way an unchanged line saves to its own bytes.
+TEST(ScheduleFile, ALineIsHeldAsTypedOnlyWhereItsRunWrittenAfreshDiffers) {
+    const struct {
+        const char* line;
+        bool held;
+    } cases[] = {
+        {R"({"name":"Т1, участок 1","length_m":5.5,"regime":1,"fields":{"PipeDiameter":"108","CoolantTemp":"150"},"flags":{"Indoor":0}})",
+         false},
+        {R"({"name":"В","length_m":12.5,"regime":4,"fields":{"PipeDiameter":"57","AirTemp":"-20"}})", false},
+        {R"({"name":"ТС","length_m":3.0,"regime":5,"fields":{"NetworkDiameter":"108","SupplyTemp":"90","ChannelWidth":"1,2"}})",
+         false},
+        {R"({"name":"a","length_m":3.0,"regime":1,"fields":{},"norm":"sp61","region":"ural","check_thickness_mm":40.0})",
+         false},
+        {R"({"name":"a","length_m":3,"regime":3,"fields":{}})", true},
+        {R"({"name":"a","length_m":3.0,"regime":3})", true},
+        {R"({ "name":"a","length_m":3.0,"regime":3,"fields":{}})", true},
+        {R"({"length_m":3.0,"name":"a","regime":3,"fields":{}})", true},
+        {R"({"name":"\u0422","length_m":3.0,"regime":3,"fields":{}})", true},
+        {R"({"name":"a","length_m":3.0,"regime":3,"fields":{},"flags":{"MetalCover":1,"Indoor":0}})", true},
+        {R"({"name":"a","length_m":3.0,"regime":3,"fields":{"AirTemp":"20","PipeDiameter":"57"}})", false},
+        {R"({"name":"a","length_m":3.0,"regime":3,"fields":{"PipeDiameter":"57","AirTemp" :"20"}})", true},
+        {"{oops", true},
+    };
+    std::string file;
+    for (const auto& c : cases)
+        file += std::string(c.line) + "\n";
+    const std::vector<ScheduleLine> lines = ReadScheduleText(file);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(!lines[i].text.empty(), cases[i].held) << cases[i].line;
+        EXPECT_EQ(ScheduleLineText(lines[i]), cases[i].line);
+    }
+    EXPECT_EQ(ScheduleText(lines), file);
+}
+
 TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
     const std::string good = R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45"}})";
     // The window, its printed schedule and its spreadsheet say why in Russian, kvarset-calc in English.
@@ -106,7 +142,7 @@ TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
         EXPECT_EQ(line.fileLine, static_cast<long>(3 + 2 * i)) << bad[i].problem;
         EXPECT_EQ(line.problem.english().rfind(bad[i].problem, 0), 0u) << line.problem;
         EXPECT_EQ(line.problem.russian(), bad[i].russian);
-        EXPECT_EQ(line.text, bad[i].line);
+        EXPECT_EQ(ScheduleLineText(line), bad[i].line);
         EXPECT_EQ(lines[2 + 2 * i].problem, "") << "the run after a bad line opens";
     }
 
