@@ -2,6 +2,7 @@
 
 #include "batch_threads.h"
 #include "calc_record.h"
+#include "check_figures.h"
 #include "schedule_text.h"
 #include "sp61_text.h"
 
@@ -9,6 +10,17 @@
 #include <functional>
 #include <map>
 #include <utility>
+
+LayerFigures LayerFiguresOf(int regime, const ThicknessCheck& check) {
+    LayerFigures layer;
+    layer.thicknessMm = check.thicknessMm;
+    layer.sufficient = check.sufficient;
+    layer.settled = check.settled;
+    const auto figures = CheckFiguresOf(regime);
+    for (std::size_t i = 0; i < figures.size() && i < layer.values.size(); ++i)
+        layer.values[i] = check.*figures[i].figure->value;
+    return layer;
+}
 
 RunFigures FiguresOfRun(const CaseInput& input, const CaseResult& result) {
     RunFigures figures;
@@ -33,11 +45,10 @@ RunFigures FiguresOfRun(const CaseInput& input, const CaseResult& result) {
     if (!choice.found && figures.noCylinderReason.empty() && !result.messages.empty())
         figures.noCylinderReason = result.messages.front();
     figures.warnings = RunWarnings(result, figures.noCylinderReason);
-    figures.warnings.shrink_to_fit();
     if (!choice.found)
         return figures;
     figures.innerDiameterMm = choice.innerDiameterMm;
-    figures.check = choice.check;
+    figures.cylinder = LayerFiguresOf(result.regime, choice.check);
     figures.cylinderMetres = figures.lengthM * figures.pipes;
     figures.volumeM3 = choice.check.volumeM3PerM * figures.cylinderMetres;
     figures.coverM2 = choice.check.coverM2PerM * figures.cylinderMetres;
@@ -91,9 +102,9 @@ ScheduleTotals TotalSchedule(const std::vector<ScheduleLine>& lines, const std::
             totals.lengthWithoutCylinderM += run.lengthM;
             continue;
         }
-        CylinderTotal& size = bySize[{run.innerDiameterMm, run.check.thicknessMm}];
+        CylinderTotal& size = bySize[{run.innerDiameterMm, run.cylinder.thicknessMm}];
         size.innerDiameterMm = run.innerDiameterMm;
-        size.thicknessMm = run.check.thicknessMm;
+        size.thicknessMm = run.cylinder.thicknessMm;
         size.metres += run.cylinderMetres;
         size.volumeM3 += run.volumeM3;
         size.coverM2 += run.coverM2;

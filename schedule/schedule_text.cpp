@@ -180,8 +180,8 @@ std::string CylinderText(const RunFigures& figures) {
             return "нет";
         return SingleLine(figures.noCylinderReason);
     }
-    std::string text = CylinderSizeText(figures.innerDiameterMm, figures.check.thicknessMm);
-    if (!figures.check.sufficient)
+    std::string text = CylinderSizeText(figures.innerDiameterMm, figures.cylinder.thicknessMm);
+    if (!figures.cylinder.sufficient)
         text += " (недостаточен)";
     return text;
 }
@@ -215,15 +215,19 @@ std::string CylinderCellText(const RunFigures& figures) {
 
 namespace {
 
-// What a layer of `check`'s thickness gives, in the regime's own figures.
-std::string LayerFiguresText(int regime, const ThicknessCheck& check) {
-    if (!check.settled)
-        return CheckFigures(regime, check);
+// What `layer` gives, in the regime's own figures.
+std::string LayerFiguresText(int regime, const LayerFigures& layer) {
+    if (!layer.settled) {
+        ThicknessCheck unsettled;
+        unsettled.settled = false;
+        return CheckFigures(regime, unsettled);
+    }
     std::string text;
-    for (const RegimeCheckFigure& entry : CheckFiguresOf(regime)) {
-        const CheckFigure& figure = *entry.figure;
+    const auto figures = CheckFiguresOf(regime);
+    for (std::size_t i = 0; i < figures.size() && i < layer.values.size(); ++i) {
+        const CheckFigure& figure = *figures[i].figure;
         AppendPart(text, std::string(figure.label) + ' ' +
-                             WithUnit(FigureText(check.*figure.value, figure.decimals), figure.unit));
+                             WithUnit(FigureText(layer.values[i], figure.decimals), figure.unit));
     }
     return text;
 }
@@ -233,7 +237,7 @@ std::string LayerFiguresText(int regime, const ThicknessCheck& check) {
 std::string CylinderFiguresText(const RunFigures& figures) {
     if (!figures.hasCylinder)
         return {};
-    return LayerFiguresText(figures.regime, figures.check);
+    return LayerFiguresText(figures.regime, figures.cylinder);
 }
 
 std::string CheckedThicknessText(const CaseResult& result) {
@@ -241,7 +245,7 @@ std::string CheckedThicknessText(const CaseResult& result) {
         return {};
     const ThicknessCheck& check = *result.check;
     return "проверка " + WithUnit(MillimetreText(check.thicknessMm), "мм") + " — " + CheckVerdict(check) +
-           ": " + LayerFiguresText(result.regime, check);
+           ": " + LayerFiguresText(result.regime, LayerFiguresOf(result.regime, check));
 }
 
 std::string ScheduleCellText(const ScheduleLine& line, const RunFigures& figures, int number, int column) {

@@ -56,7 +56,7 @@ class ScheduleStep : public QUndoCommand {
 } // namespace
 
 bool CylinderCellWarns(const RunFigures& figures) {
-    if (figures.hasCylinder ? !figures.check.sufficient : !figures.noCylinderReason.empty())
+    if (figures.hasCylinder ? !figures.cylinder.sufficient : !figures.noCylinderReason.empty())
         return true;
     return !figures.warnings.empty();
 }

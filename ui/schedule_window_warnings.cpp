@@ -106,8 +106,8 @@ QStringList ScheduleWindow::WarningNotes() {
             continue;
         const RunFigures& run = figures[at];
         const int number = static_cast<int>(at) + 1;
-        if (run.hasCylinder && !run.check.sufficient) {
-            shortSizes.insert({run.innerDiameterMm, run.check.thicknessMm});
+        if (run.hasCylinder && !run.cylinder.sufficient) {
+            shortSizes.insert({run.innerDiameterMm, run.cylinder.thicknessMm});
             shortRuns << number;
         }
         for (const std::string& warning : run.warnings)

@@ -1,6 +1,7 @@
 #include "calc_page.h"
 #include "calc_record.h"
 #include "calc_state.h"
+#include "check_figures.h"
 #include "recording_page.h"
 #include "schedule_calc.h"
 #include "schedule_csv.h"
@@ -22,8 +23,8 @@ RunFigures Cylinder(int inner, double thickness, double length, int pipes, doubl
     run.pipes = pipes;
     run.hasCylinder = true;
     run.innerDiameterMm = inner;
-    run.check.thicknessMm = thickness;
-    run.check.sufficient = true;
+    run.cylinder.thicknessMm = thickness;
+    run.cylinder.sufficient = true;
     run.cylinderMetres = length * pipes;
     run.volumeM3 = volumePerM * length * pipes;
     run.coverM2 = coverPerM * length * pipes;
@@ -341,7 +342,7 @@ TEST(ScheduleText, ACheckedThicknessAndAChannelWarningReachTheRow) {
     EXPECT_EQ(ScheduleCellText(lines[2], figures[2], 3, ColumnFigures), CylinderFiguresText(figures[2]))
         << "a run without a check shows the cylinder's figures alone";
 
-    EXPECT_EQ(figures[1].messages,
+    EXPECT_EQ(figures[1].messages.list(),
               std::vector<std::string>{"Ширина канала недостаточна: нужно не менее 0,61\u00A0м"});
     const std::string channelWarning =
         "Ширина канала недостаточна: нужно не менее 0,61\u00A0м, для цилиндра 30\u00A0мм — 0,64\u00A0м";
@@ -359,6 +360,12 @@ namespace {
 // A schedule large enough to be calculated on every core gives each run the figures it has alone, in
 // its own place, and leaves the state the window shows as it was; a recalculation replaces what an
 // earlier one left, whatever its length.
+// A run keeps its layer's figures in a fixed room: a figure a regime gains must not fall out of its row.
+TEST(ScheduleCalculation, EveryFigureOfARegimesLayerHasRoomInARunsFigures) {
+    for (int regime = 1; regime <= 5; ++regime)
+        EXPECT_LE(CheckFiguresOf(regime).size(), MostLayerFigures) << regime;
+}
+
 TEST(ScheduleCalculation, ALargeScheduleOnEveryCoreGivesEachRunItsOwnFigures) {
     ResetCalculationState();
     State().CurrentRegime = 2;
@@ -396,7 +403,7 @@ TEST(ScheduleCalculation, ALargeScheduleOnEveryCoreGivesEachRunItsOwnFigures) {
         const RunFigures alone = CalculateRun(lines[i].input);
         EXPECT_EQ(figures[i].thicknessM, alone.thicknessM);
         EXPECT_EQ(figures[i].inputs, alone.inputs);
-        EXPECT_EQ(figures[i].messages, alone.messages);
+        EXPECT_EQ(figures[i].messages.list(), alone.messages.list());
         EXPECT_EQ(figures[i].innerDiameterMm, alone.innerDiameterMm);
         EXPECT_EQ(figures[i].volumeM3, alone.volumeM3);
     }
