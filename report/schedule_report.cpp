@@ -115,6 +115,9 @@ class Planner {
     // Starts a sheet with its heading; `columns` puts the run table's headings under it.
     void NewSheet(SchedulePlan::Kind columns) {
         const bool first = plan_.sheets.empty();
+        // A full sheet keeps no room to grow: a plan holds tens of thousands of them.
+        if (!first)
+            plan_.sheets.back().shrink_to_fit();
         plan_.sheets.emplace_back();
         y_ = Top;
         Place(SchedulePlan::Kind::Heading, 0, HeadingHeight(first, normLine_, texts_));
@@ -129,7 +132,7 @@ class Planner {
     bool Fits(double height) const { return y_ + height <= BodyBottom; }
 
     void Place(SchedulePlan::Kind kind, int index, double height) {
-        plan_.sheets.back().push_back({kind, index, QRectF(Left, y_, Right - Left, height)});
+        plan_.sheets.back().push_back({kind, index, y_, height});
         y_ += height;
     }
 
@@ -281,6 +284,10 @@ ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std:
     return SheetOf(lines, figures, totals, true);
 }
 
+QRectF SchedulePlan::Block::Box() const {
+    return {Left, top, Right - Left, height};
+}
+
 QSizeF ScheduleSheetSize() {
     return {SheetWidth, SheetHeight};
 }
@@ -367,7 +374,7 @@ void PaintSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePla
     for (const SchedulePlan::Block& block : plan.sheets[index]) {
         switch (block.kind) {
         case SchedulePlan::Kind::Heading: {
-            double y = block.box.top();
+            double y = block.top;
             if (index == 0) {
                 DrawLine(painter, Title, y, texts.title, Qt::AlignHCenter);
                 DrawLine(painter, ProgramLine, y, texts.subtitle, Qt::AlignHCenter);
@@ -378,31 +385,31 @@ void PaintSheet(QPainter& painter, const ScheduleSheet& sheet, const SchedulePla
             break;
         }
         case SchedulePlan::Kind::ColumnHeadings:
-            DrawCells(painter, ScheduleHeadings(), ColumnWidths, nullptr, ScheduleColumnCount, block.box,
+            DrawCells(painter, ScheduleHeadings(), ColumnWidths, nullptr, ScheduleColumnCount, block.Box(),
                       bold, true);
             break;
         case SchedulePlan::Kind::Row:
             DrawCells(painter, sheet.rows[block.index], ColumnWidths, FigureColumns, ScheduleColumnCount,
-                      block.box, text, false);
+                      block.Box(), text, false);
             break;
         case SchedulePlan::Kind::TotalsHeading: {
-            double y = block.box.top();
+            double y = block.top;
             DrawLine(painter, TotalsTitle, y, texts.subtitleBold, Qt::AlignLeft);
             break;
         }
         case SchedulePlan::Kind::TotalsColumnHeadings:
-            DrawCells(painter, TotalsHeadingList(), TotalsWidths, nullptr, TotalsColumnCount, block.box, bold,
-                      true);
+            DrawCells(painter, TotalsHeadingList(), TotalsWidths, nullptr, TotalsColumnCount, block.Box(),
+                      bold, true);
             break;
         case SchedulePlan::Kind::Total: {
             const bool overall = block.index + 1 == static_cast<int>(sheet.totals.size());
             DrawCells(painter, sheet.totals[block.index], TotalsWidths, TotalsFigureColumns,
-                      TotalsColumnCount, block.box, overall ? bold : text, false);
+                      TotalsColumnCount, block.Box(), overall ? bold : text, false);
             break;
         }
         case SchedulePlan::Kind::Note:
-            text.Paint(painter, sheet.notes[block.index], MmToUnits(block.box.adjusted(0, CellPadding, 0, 0)),
-                       Qt::AlignLeft);
+            text.Paint(painter, sheet.notes[block.index],
+                       MmToUnits(block.Box().adjusted(0, CellPadding, 0, 0)), Qt::AlignLeft);
             break;
         }
     }

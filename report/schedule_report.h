@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -39,13 +40,26 @@ struct ScheduleSheet {
 ScheduleSheet ScheduleSheetOf(const std::vector<ScheduleLine>& lines, const std::vector<RunFigures>& figures,
                               const ScheduleTotals& totals);
 
-/// Where everything lands: the blocks of each sheet, in mm from the sheet's top-left corner.
+/// Where everything lands: the blocks of each sheet, in mm from the sheet's top-left corner. A block spans
+/// the sheet between its margins, so it holds only its top and height: a plan holds a block for each of
+/// a million runs.
 struct SchedulePlan {
-    enum class Kind { Heading, ColumnHeadings, Row, TotalsHeading, TotalsColumnHeadings, Total, Note };
+    enum class Kind : std::uint8_t {
+        Heading,
+        ColumnHeadings,
+        Row,
+        TotalsHeading,
+        TotalsColumnHeadings,
+        Total,
+        Note
+    };
     struct Block {
         Kind kind = Kind::Row;
         int index = 0; ///< the row, total or note
-        QRectF box;
+        double top = 0;
+        double height = 0;
+        /// Where it lands: between the sheet's margins, from `top` down by `height`.
+        QRectF Box() const;
     };
     std::vector<std::vector<Block>> sheets;
 };

@@ -60,10 +60,10 @@ TEST(ScheduleSheets, EverySheetHasItsHeadingsAndRowsStayWholeInOrderBeforeTheTot
             EXPECT_EQ(blocks[0].kind, SchedulePlan::Kind::Heading);
             double previousBottom = 0;
             for (const auto& block : blocks) {
-                EXPECT_GE(block.box.top(), previousBottom - 1e-9) << "blocks do not overlap";
-                EXPECT_LE(block.box.bottom(), ScheduleSheetSize().height() - 12.0)
+                EXPECT_GE(block.Box().top(), previousBottom - 1e-9) << "blocks do not overlap";
+                EXPECT_LE(block.Box().bottom(), ScheduleSheetSize().height() - 12.0)
                     << "above the sheet's foot";
-                previousBottom = block.box.bottom();
+                previousBottom = block.Box().bottom();
                 if (block.kind == SchedulePlan::Kind::Row) {
                     EXPECT_FALSE(totalsBegun);
                     EXPECT_EQ(block.index, nextRow++);
