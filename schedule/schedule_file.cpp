@@ -5,6 +5,7 @@
 #include "json_writer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -120,23 +121,32 @@ void AppendRunText(std::string& out, const CaseInput& input, FieldOrder order) {
 // Puts the fields of `input` in the order `line` names them, where it names each as a key; the reading
 // of a line gives them in an order of its own.
 void PutFieldsInTypedOrder(CaseInput& input, std::string_view line) {
-    std::vector<std::pair<std::size_t, std::size_t>> places; // where the line names a field, its index
-    places.reserve(input.texts.size());
-    std::string key;
+    // Where the line names each field, and the field's place in `input`.
+    std::array<std::pair<std::size_t, std::size_t>, LastField + 1> places;
+    if (input.texts.size() > places.size())
+        return;
     for (std::size_t i = 0; i < input.texts.size(); ++i) {
-        key = '"';
-        key += FieldName(input.texts[i].first);
-        key += "\":";
-        const std::size_t at = line.find(key);
+        // Looked for from its name's first letter, which few places of a line hold, unlike the quote.
+        const std::string_view name = FieldName(input.texts[i].first);
+        if (name.empty())
+            return;
+        std::size_t at = line.find(name);
+        while (at != std::string_view::npos &&
+               (at == 0 || line[at - 1] != '"' || line.substr(at + name.size(), 2) != "\":"))
+            at = line.find(name, at + 1);
         if (at == std::string_view::npos)
             return;
-        places.emplace_back(at, i);
+        places[i] = {at, i};
     }
-    std::sort(places.begin(), places.end());
+    const auto placed = places.begin() + static_cast<std::ptrdiff_t>(input.texts.size());
+    std::sort(places.begin(), placed);
+    if (std::is_sorted(places.begin(), placed,
+                       [](const auto& a, const auto& b) { return a.second < b.second; }))
+        return;
     std::vector<std::pair<int, std::string>> ordered;
     ordered.reserve(input.texts.size());
-    for (const auto& place : places)
-        ordered.push_back(std::move(input.texts[place.second]));
+    for (auto place = places.begin(); place != placed; ++place)
+        ordered.push_back(std::move(input.texts[place->second]));
     input.texts = std::move(ordered);
 }
 
@@ -233,12 +243,9 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
         // A run that reads back as it is written keeps only its run; any other line keeps its text.
         written.clear();
         if (entry.problem.empty()) {
-            AppendRunText(written, entry.input, FieldOrder::Given);
-            if (written != typed && entry.input.texts.size() > 1) {
+            if (entry.input.texts.size() > 1)
                 PutFieldsInTypedOrder(entry.input, typed);
-                written.clear();
-                AppendRunText(written, entry.input, FieldOrder::Given);
-            }
+            AppendRunText(written, entry.input, FieldOrder::Given);
         }
         if (written != typed)
             entry.text = typed;
