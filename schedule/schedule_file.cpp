@@ -274,6 +274,16 @@ ScheduleLine NewScheduleLine(const CaseInput& input) {
     return line;
 }
 
+void MarkScheduleLineSaved(ScheduleLine& line) {
+    if (!line.changed || !line.problem.empty())
+        return;
+    // Written in the page's order, so that the run written in its own order gives the saved line back.
+    std::stable_sort(line.input.texts.begin(), line.input.texts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    line.text = RareText();
+    line.changed = false;
+}
+
 std::string ScheduleLineText(const ScheduleLine& line) {
     std::string text;
     AppendLineText(text, line);

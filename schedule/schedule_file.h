@@ -91,6 +91,9 @@ std::string ScheduleRunText(const CaseInput& input);
 /// A run from the program, not from a file.
 ScheduleLine NewScheduleLine(const CaseInput& input);
 
+/// Marks `line` as the file just saved holds it: unchanged since, as ScheduleText wrote it.
+void MarkScheduleLineSaved(ScheduleLine& line);
+
 /// The line as a saved file holds it (without its break): its run written afresh (ScheduleRunText)
 /// where it was changed, else as it was read.
 std::string ScheduleLineText(const ScheduleLine& line);

@@ -227,10 +227,7 @@ int ScheduleModel::RemoveRows(std::vector<int> rows) {
 
 void ScheduleModel::MarkSaved() {
     for (ScheduleLine& line : lines_)
-        if (line.changed && line.problem.empty()) {
-            line.text = RareText();
-            line.changed = false;
-        }
+        MarkScheduleLineSaved(line);
     history_->setClean();
 }
 

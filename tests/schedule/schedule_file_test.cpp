@@ -198,6 +198,18 @@ TEST(ScheduleFile, AnEditedRunIsWrittenAfreshAndAnUneditedOneAsItWasTyped) {
               typed + "\n" + R"({"name":"x","length_m":5.5,"regime":3,"fields":{}})" + "\n");
 }
 
+// Once saved, an edited run is written as the file holds it, whatever order its fields were edited in.
+TEST(ScheduleFile, ASavedRunIsWrittenAsTheFileHoldsItUntilEditedAgain) {
+    std::vector<ScheduleLine> lines = {
+        NewScheduleLine(MakeRun("a", 2.5, 1, {{CoolantTemp, "115"}, {PipeDiameter, "57"}, {AirTemp, "5"}}))};
+    const std::string saved = ScheduleText(lines);
+    for (ScheduleLine& line : lines)
+        MarkScheduleLineSaved(line);
+    EXPECT_FALSE(lines[0].changed);
+    EXPECT_EQ(ScheduleText(lines), saved);
+    EXPECT_EQ(ScheduleText(ReadScheduleText(saved)), saved);
+}
+
 // At least the 0,01 m the sheets print a length to, so that no run is printed as «0,00».
 TEST(ScheduleFile, ARunIsAtLeastOneCentimetreAndAtMost100Kilometres) {
     const struct {
