@@ -208,7 +208,9 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
     };
     if (const std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos)
         found.lineBreak = std::string(breakAt(text, end));
+    // What follows the line last read, or the lead before the first: its break and blank lines.
     std::string* between = &found.lead;
+    std::string ending;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         found.lead = text.substr(0, 3);
         text.remove_prefix(3);
@@ -235,9 +237,12 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
             *between += lineBreak;
             continue;
         }
+        if (!lines.empty())
+            lines.back().ending = LineEnding(ending);
+        ending = lineBreak;
+        between = &ending;
         ScheduleLine entry;
         typed.assign(line);
-        entry.ending = std::string(lineBreak);
         entry.fileLine = number;
         entry.problem = ReadScheduleRun(typed, entry.input);
         // A run that reads back as it is written keeps only its run; any other line keeps its text.
@@ -249,13 +254,17 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
         }
         if (written != typed)
             entry.text = typed;
+        // A line that is not a run holds none of the run it began to read as: no name, no length.
+        if (!entry.problem.empty())
+            entry.input = CaseInput();
         // A schedule may hold a million lines: none keeps the slack its reading left.
         entry.input.texts.shrink_to_fit();
         if (entry.input.name)
             entry.input.name->shrink_to_fit();
         lines.push_back(std::move(entry));
-        between = &lines.back().ending;
     }
+    if (!lines.empty())
+        lines.back().ending = LineEnding(ending);
     if (layout != nullptr)
         *layout = std::move(found);
     return lines;
@@ -295,7 +304,7 @@ std::string ScheduleText(const std::vector<ScheduleLine>& lines, const ScheduleL
     for (const ScheduleLine& line : lines) {
         AppendLineText(text, line);
         if (!line.ending.empty())
-            text += line.ending;
+            text += line.ending.str();
         else if (&line != &lines.back() || layout.finalBreak)
             text += layout.lineBreak;
     }

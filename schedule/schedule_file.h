@@ -1,6 +1,7 @@
 #pragma once
 
 #include "case_runner.h"
+#include "line_ending.h"
 #include "rare_text.h"
 
 #include <memory>
@@ -55,7 +56,7 @@ struct ScheduleLine {
     /// What followed it in the file up to the next line: its line break and any blank lines, written
     /// back as they were. Empty for a line the program made, and for the last line of a file that ends
     /// without a break; those are written with the file's own line break.
-    std::string ending;
+    LineEnding ending;
     /// Its number in the file it was read from; 0 for a run added since.
     long fileLine = 0;
     /// Why the line is not a run; empty for a run.

@@ -122,6 +122,10 @@ TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
         {R"({"name":"a","length_m":3.0,"regime":3,"fields":{"SurfaceTemp":"45","SurfaceTemp":"50"}})",
          "key \"SurfaceTemp\" is given twice", "ключ «SurfaceTemp» задан дважды"},
         {R"({"name":"a","regime":3})", "the run has no \"length_m\"", "у участка нет длины «length_m»"},
+        // Refused after its length was read: still no run.
+        {R"({"name":"a","length_m":3.0,"regime":3,"date":"01.01.2027, and more than forty characters"})",
+         "\"date\": the text has 42 characters; the report's title block takes at most 40",
+         "«Дата расчета»: знаков в тексте: 42, в заголовке отчета помещается не более 40"},
         {R"({"name":"a","length_m":"3","regime":3})", LengthEnglish, LengthRussian},
         {R"(["a",3.0,3])", "a case must be a JSON object", "строка — не объект JSON"},
         {R"({"name":"a","length_m":3.0,"regime":3,"flags":{"Indoor":2}})", "flag \"Indoor\" must be 0 or 1",
@@ -143,6 +147,7 @@ TEST(ScheduleFile, LinesThatAreNotRunsAreNamedWithTheirLineAndKeptAsTheyWere) {
         EXPECT_EQ(line.problem.english().rfind(bad[i].problem, 0), 0u) << line.problem;
         EXPECT_EQ(line.problem.russian(), bad[i].russian);
         EXPECT_EQ(ScheduleLineText(line), bad[i].line);
+        EXPECT_FALSE(line.input.lengthM.has_value()) << "a line that is not a run has no length";
         EXPECT_EQ(lines[2 + 2 * i].problem, "") << "the run after a bad line opens";
     }
 
