@@ -9,6 +9,15 @@
 
 namespace {
 
+// Where the first line of `text` ends: its first CR or LF; npos when it has none. A plain loop: a search
+// for either of two characters looks each character up in the pair with a library call.
+std::size_t LineEndIn(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (text[at] == '\n' || text[at] == '\r')
+            return at;
+    return std::string_view::npos;
+}
+
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
@@ -143,11 +152,17 @@ void PutFieldsInTypedOrder(CaseInput& input, std::string_view line) {
     if (std::is_sorted(places.begin(), placed,
                        [](const auto& a, const auto& b) { return a.second < b.second; }))
         return;
-    std::vector<std::pair<int, std::string>> ordered;
-    ordered.reserve(input.texts.size());
-    for (auto place = places.begin(); place != placed; ++place)
-        ordered.push_back(std::move(input.texts[place->second]));
-    input.texts = std::move(ordered);
+    // In place, the few fields a run has swapped into their order: a million lines make no new vectors.
+    std::array<std::size_t, LastField + 1> held; // the field's place in `input` that each slot holds
+    for (std::size_t slot = 0; slot < input.texts.size(); ++slot)
+        held[slot] = slot;
+    for (std::size_t slot = 0; slot < input.texts.size(); ++slot) {
+        std::size_t from = slot;
+        while (held[from] != places[slot].second)
+            ++from;
+        std::swap(input.texts[slot], input.texts[from]);
+        std::swap(held[slot], held[from]);
+    }
 }
 
 // Appends the line as ScheduleLineText gives it.
@@ -206,7 +221,7 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
             return std::string_view();
         return rest.substr(end, rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1);
     };
-    if (const std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos)
+    if (const std::size_t end = LineEndIn(text); end != std::string_view::npos)
         found.lineBreak = std::string(breakAt(text, end));
     // What follows the line last read, or the lead before the first: its break and blank lines.
     std::string* between = &found.lead;
@@ -226,7 +241,7 @@ std::vector<ScheduleLine> ReadScheduleText(std::string_view text, ScheduleLayout
     std::string typed;
     std::string written;
     while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
+        const std::size_t end = LineEndIn(text);
         const std::string_view line = text.substr(0, end);
         const std::string_view lineBreak = breakAt(text, end);
         text.remove_prefix(line.size() + lineBreak.size());
