@@ -33,8 +33,8 @@ struct RunFigures {
     double lengthM = 0;
     /// The computed thickness, m, as the regime's record holds it.
     double thicknessM = 0;
-    /// The chosen cylinder's thickness and figures per metre of one pipe; `sufficient` is false when
-    /// even the largest cylinder made for the pipe is thinner than the computed layer.
+    /// The chosen cylinder's thickness and what it gives; `sufficient` is false when even the largest
+    /// cylinder made for the pipe is thinner than the computed layer.
     LayerFigures cylinder;
     double cylinderMetres = 0; ///< length × pipes
     double volumeM3 = 0;       ///< insulation for the whole run
