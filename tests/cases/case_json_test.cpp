@@ -138,6 +138,45 @@ TEST(JsonWriter, BytesThatAreNotUtf8BecomeReplacementCharacters) {
     }
 }
 
+// A long text is looked at eight bytes at a time: whatever needs escaping or replacing is caught at
+// any place in those eight, at their border and in the last few bytes.
+TEST(JsonWriter, LongTextsEscapeAndReplaceAtEveryPlace) {
+    const struct {
+        std::string inner;
+        std::string readBack;
+    } cases[] = {
+        {"\"", "\\\""},
+        {"\\", "\\\\"},
+        {"\n", "\\n"},
+        {"\x1f", "\\u001f"},
+        {"\x7f", "\x7f"},
+        {"\xE2\x82\xAC", "\xE2\x82\xAC"},         // a three-byte sequence, as it is
+        {"\xF0\x9F\x94\xA5", "\xF0\x9F\x94\xA5"}, // a four-byte one
+        {"\xE0", "\uFFFD"},
+        {"\xA2", "\uFFFD"},                     // a continuation alone
+        {"\xD0Z", "\uFFFDZ"},                   // a lead without its continuation
+        {"\xC1\xBF", "\uFFFD\uFFFD"},           // overlong
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, // a surrogate
+    };
+    // Before the case, ASCII and two-byte letters of any length, so that it falls on every byte of the
+    // eight; after it, nothing, a little or more than eight bytes.
+    for (const auto& c : cases) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            std::string head = before % 2 == 1 ? "a" : "";
+            for (std::size_t i = 0; i < before / 2; ++i)
+                head += "т";
+            for (const std::string tail : {"", "ab", "толщина изоляции"}) {
+                std::string out;
+                AppendJsonString(out, head + c.inner + tail);
+                ASSERT_TRUE(nlohmann::json::accept(out)) << out;
+                EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(),
+                          nlohmann::json::parse("\"" + head + c.readBack + tail + "\"").get<std::string>())
+                    << out;
+            }
+        }
+    }
+}
+
 TEST(JsonWriter, NumbersReadBackExactlyAsFloatingPoint) {
     const double values[] = {0.0,
                              -0.0,
