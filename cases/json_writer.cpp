@@ -2,11 +2,8 @@
 
 #include "utf8_text.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -46,34 +43,6 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
     return length;
 }
 
-// Of eight bytes read at once, the first at the lowest address: how many from the first are
-// characters a JSON string holds as they are, when all of them are ASCII other than controls, quotes
-// and backslashes, or two-byte UTF-8 sequences (Cyrillic among them); 8, or 7 when the last byte
-// begins a sequence that the next eight finish; 0 for anything else, which is looked at character by
-// character. The bytes are never added or subtracted across each other, so every mask below is exact.
-std::size_t PlainBytes(std::uint64_t bytes) {
-    if constexpr (std::endian::native != std::endian::little)
-        return 0;
-    constexpr std::uint64_t Each = 0x0101010101010101ull;
-    constexpr std::uint64_t High = Each * 0x80;
-    constexpr std::uint64_t Low7 = Each * 0x7F;
-    // The high bit of each byte that is 0.
-    const auto zero = [](std::uint64_t word) { return ~(((word & Low7) + Low7) | word) & High; };
-    const std::uint64_t high = bytes & High;
-    const std::uint64_t bit6 = (bytes << 1) & High;
-    const std::uint64_t bit5 = (bytes << 2) & High;
-    const std::uint64_t lead = high & bit6 & ~bit5;  // 110xxxxx
-    const std::uint64_t continuation = high & ~bit6; // 10xxxxxx
-    const std::uint64_t longer = high & bit6 & bit5; // 111xxxxx: a longer sequence, or no UTF-8
-    const std::uint64_t overlong = lead & zero(bytes & (Each * 0x1E)); // C0 and C1
-    const std::uint64_t control = ~((bytes & Low7) + Each * 0x60) & High & ~high;
-    const std::uint64_t escaped = control | zero(bytes ^ (Each * '"')) | zero(bytes ^ (Each * '\\'));
-    // Each lead followed by its continuation; a lead in the last byte is left for the next eight.
-    if ((longer | overlong | escaped) != 0 || continuation != lead << 8)
-        return 0;
-    return (lead >> 56) != 0 ? 7 : 8;
-}
-
 } // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -84,19 +53,16 @@ void AppendJsonString(std::string& out, std::string_view text) {
         // Runs of characters that need nothing, valid UTF-8 sequences among them, are copied at once.
         std::size_t run = pos;
         while (run < text.size()) {
-            if (text.size() - run >= sizeof(std::uint64_t)) {
-                std::uint64_t bytes = 0;
-                std::memcpy(&bytes, text.data() + run, sizeof bytes);
-                if (const std::size_t plain = PlainBytes(bytes); plain > 0) {
-                    run += plain;
-                    continue;
-                }
-            }
             const auto c = static_cast<unsigned char>(text[run]);
             if (c < 0x80) {
                 if (c < 0x20 || c == '"' || c == '\\')
                     break;
                 ++run;
+                continue;
+            }
+            // Two-byte sequences (Cyrillic among them) are most of a Russian text: checked here at once.
+            if (c >= 0xC2 && c <= 0xDF && run + 1 < text.size() && IsUtf8Continuation(text[run + 1])) {
+                run += 2;
                 continue;
             }
             const std::size_t length = Utf8SequenceLength(text, run);

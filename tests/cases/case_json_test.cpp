@@ -138,8 +138,8 @@ TEST(JsonWriter, BytesThatAreNotUtf8BecomeReplacementCharacters) {
     }
 }
 
-// A long text is looked at eight bytes at a time: whatever needs escaping or replacing is caught at
-// any place in those eight, at their border and in the last few bytes.
+// Whatever needs escaping or replacing is caught wherever it stands in a long text: after any number
+// of bytes of one- and two-byte characters, at the end or before more of them.
 TEST(JsonWriter, LongTextsEscapeAndReplaceAtEveryPlace) {
     const struct {
         std::string inner;
@@ -157,9 +157,11 @@ TEST(JsonWriter, LongTextsEscapeAndReplaceAtEveryPlace) {
         {"\xD0Z", "\uFFFDZ"},                   // a lead without its continuation
         {"\xC1\xBF", "\uFFFD\uFFFD"},           // overlong
         {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, // a surrogate
+        {"\xED\x9F\xBF\xE0\xA4\x80",
+         "\xED\x9F\xBF\xE0\xA4\x80"},           // as it is: just below the surrogates, and above the overlong
+        {"\xE0\x9F\xBF", "\uFFFD\uFFFD\uFFFD"}, // overlong
+        {"\xE2\x88Z", "\uFFFD\uFFFDZ"},         // cut short
     };
-    // Before the case, ASCII and two-byte letters of any length, so that it falls on every byte of the
-    // eight; after it, nothing, a little or more than eight bytes.
     for (const auto& c : cases) {
         for (std::size_t before = 0; before <= 17; ++before) {
             std::string head = before % 2 == 1 ? "a" : "";
