@@ -10,44 +10,16 @@ namespace {
 constexpr char Hex[] = "0123456789abcdef";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
-// Length of the valid UTF-8 sequence that starts at text[pos], or 0 when it is not one.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    const unsigned char lead = byte(0);
-    const std::size_t left = text.size() - pos;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0; // no overlong forms
-        if (lead == 0xED)
-            high = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F; // nothing beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (left < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (!IsUtf8Continuation(text[pos + i]))
-            return 0;
-    return length;
-}
-
 } // namespace
 
-void AppendJsonString(std::string& out, std::string_view text) {
+void AppendJsonString(std::string& out, std::string_view text, bool plain) {
     out.reserve(out.size() + text.size() + 2);
     out += '"';
+    if (plain) {
+        out += text;
+        out += '"';
+        return;
+    }
     std::size_t pos = 0;
     while (pos < text.size()) {
         // Runs of characters that need nothing, valid UTF-8 sequences among them, are copied at once.

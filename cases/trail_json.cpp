@@ -2,6 +2,8 @@
 
 #include "json_writer.h"
 
+#include <string_view>
+
 namespace {
 
 const char* KindName(TrailKind kind) {
@@ -16,11 +18,10 @@ const char* KindName(TrailKind kind) {
     return "value";
 }
 
-void AppendTextMember(std::string& out, const char* name, const std::string& text) {
-    out += ",\"";
-    out += name;
-    out += "\":";
-    AppendJsonString(out, text);
+// `member` is `,"name":`.
+void AppendTextMember(std::string& out, std::string_view member, const std::string& text, bool plain) {
+    out += member;
+    AppendJsonString(out, text, plain);
 }
 
 } // namespace
@@ -35,16 +36,16 @@ void AppendTrailJson(std::string& out, const CalcTrail& trail) {
         out += "{\"kind\":\"";
         out += KindName(step.kind);
         out += '"';
-        AppendTextMember(out, "what", step.what);
-        AppendTextMember(out, "formula", step.formula);
-        AppendTextMember(out, "substituted", step.substituted);
+        AppendTextMember(out, ",\"what\":", step.what, step.plain.what);
+        AppendTextMember(out, ",\"formula\":", step.formula, step.plain.formula);
+        AppendTextMember(out, ",\"substituted\":", step.substituted, step.plain.substituted);
         out += ",\"value\":";
         if (step.kind == TrailKind::Refusal)
             out += "null";
         else
             AppendJsonNumber(out, step.value);
-        AppendTextMember(out, "unit", step.unit);
-        AppendTextMember(out, "source", step.source);
+        AppendTextMember(out, ",\"unit\":", step.unit, step.plain.unit);
+        AppendTextMember(out, ",\"source\":", step.source, step.plain.source);
         out += '}';
     }
     out += ']';

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "utf8_text.h"
+
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The calculation trail: what a calculation found, step by step, with each formula written once in
@@ -17,6 +21,16 @@ enum class TrailKind {
     Refusal,
 };
 
+/// Which texts of a step are known to be plain (IsPlainText), as they were made of literals only: the
+/// answer's writers copy those as they are and look at the rest.
+struct TrailPlainTexts {
+    bool what = false;
+    bool formula = false;
+    bool substituted = false;
+    bool unit = false;
+    bool source = false;
+};
+
 struct TrailStep {
     TrailKind kind = TrailKind::Value;
     std::string what;        ///< what the step finds, in Russian
@@ -25,6 +39,28 @@ struct TrailStep {
     double value = 0;        ///< at full precision; meaningless for a refusal
     std::string unit;        ///< empty for a pure number
     std::string source;      ///< where a constant or table value comes from, or how a root was found
+    TrailPlainTexts plain;   ///< none known unless the writer says
+};
+
+/// A text handed to the trail's writer. A literal is looked at when the program is compiled, so that
+/// whether it is plain costs nothing at run time; any other text is taken as not known to be.
+class StepText {
+  public:
+    constexpr StepText() = default;
+    template <std::size_t Size>
+    consteval StepText(const char (&literal)[Size])
+        : text_(literal, Size - 1), plain_(IsPlainText(std::string_view(literal, Size - 1))) {}
+    StepText(std::string_view text) : text_(text), plain_(false) {}
+    StepText(const std::string& text) : text_(text), plain_(false) {}
+    /// A text joined of pieces each known plain or not: plain when all of them are.
+    StepText(const std::string& text, bool plain) : text_(text), plain_(plain) {}
+
+    constexpr std::string_view View() const { return text_; }
+    constexpr bool Plain() const { return plain_; }
+
+  private:
+    std::string_view text_;
+    bool plain_ = true; // an empty text is plain
 };
 
 using CalcTrail = std::vector<TrailStep>;

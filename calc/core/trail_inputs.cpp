@@ -11,9 +11,9 @@ namespace {
 
 struct InputSymbol {
     int field;
-    const char* what;
-    const char* symbol;
-    const char* unit;
+    StepText what;
+    StepText symbol;
+    StepText unit;
     double scale; ///< from the record's unit to the unit written
 };
 
@@ -22,9 +22,12 @@ constexpr InputSymbol PipeInput = {PipeDiameter, "наружный диамет�
 constexpr InputSymbol CoolantInput = {CoolantTemp, "температура теплоносителя", "tт", "°С", 1.0};
 
 void Write(TrailWriter& trail, const double* record, std::initializer_list<InputSymbol> inputs) {
-    for (const InputSymbol& input : inputs)
-        trail.Taken(std::string("Исходные данные: ") + input.what, input.symbol,
+    constexpr StepText Input = "Исходные данные: ";
+    for (const InputSymbol& input : inputs) {
+        const std::string what = std::string(Input.View()).append(input.what.View());
+        trail.Taken(StepText(what, Input.Plain() && input.what.Plain()), input.symbol,
                     record[input.field] * input.scale, input.unit, "");
+    }
 }
 
 } // namespace

@@ -146,46 +146,70 @@ TrailCondition Condition(std::string formula, std::string_view pattern,
     return {std::move(formula), FillPattern(pattern, numbers)};
 }
 
-void TrailWriter::Value(std::string_view what, std::string_view formula, std::string_view pattern,
-                        std::initializer_list<double> numbers, double value, std::string_view unit,
-                        std::string_view source) {
+void TrailWriter::Value(StepText what, StepText formula, StepText pattern,
+                        std::initializer_list<double> numbers, double value, StepText unit, StepText source) {
     if (trail_ == nullptr)
         return;
-    std::string substituted = Joined({SymbolOf(formula), " = "});
-    substituted.reserve(substituted.size() + pattern.size() + 12 * numbers.size());
-    AppendFilled(substituted, pattern, numbers);
-    Add(trail_, {TrailKind::Value, std::string(what), std::string(formula), std::move(substituted), value,
-                 std::string(unit), std::string(source)});
+    std::string substituted = Joined({SymbolOf(formula.View()), " = "});
+    substituted.reserve(substituted.size() + pattern.View().size() + 12 * numbers.size());
+    AppendFilled(substituted, pattern.View(), numbers);
+    // The numbers are written plain: the substitution is plain when its formula and pattern are.
+    Add(trail_,
+        {TrailKind::Value,
+         std::string(what.View()),
+         std::string(formula.View()),
+         std::move(substituted),
+         value,
+         std::string(unit.View()),
+         std::string(source.View()),
+         {what.Plain(), formula.Plain(), formula.Plain() && pattern.Plain(), unit.Plain(), source.Plain()}});
 }
 
-void TrailWriter::Taken(std::string_view what, std::string_view symbol, double value, std::string_view unit,
-                        std::string_view source) {
+void TrailWriter::Taken(StepText what, StepText symbol, double value, StepText unit, StepText source) {
     if (trail_ == nullptr)
         return;
-    std::string substituted = Joined({symbol, " = "});
+    std::string substituted = Joined({symbol.View(), " = "});
     AppendTrailTerm(substituted, value);
-    Add(trail_, {TrailKind::Value, std::string(what), std::string(symbol), std::move(substituted), value,
-                 std::string(unit), std::string(source)});
+    Add(trail_, {TrailKind::Value,
+                 std::string(what.View()),
+                 std::string(symbol.View()),
+                 std::move(substituted),
+                 value,
+                 std::string(unit.View()),
+                 std::string(source.View()),
+                 {what.Plain(), symbol.Plain(), symbol.Plain(), unit.Plain(), source.Plain()}});
 }
 
-void TrailWriter::Equation(std::string_view what, std::string_view formula, std::string_view pattern,
-                           std::initializer_list<double> numbers, Sides sides, double root,
-                           std::string_view unit, std::string_view source) {
+void TrailWriter::Equation(StepText what, StepText formula, StepText pattern,
+                           std::initializer_list<double> numbers, Sides sides, double root, StepText unit,
+                           StepText source) {
     if (trail_ == nullptr)
         return;
-    std::string relation(pattern);
+    std::string relation(pattern.View());
     if (TrailNumber(sides.left) != TrailNumber(sides.right))
         if (const std::size_t equals = relation.find(" = "); equals != std::string::npos)
             relation.replace(equals, 3, " ≈ ");
-    Add(trail_, {TrailKind::Equation, std::string(what), std::string(formula), FillPattern(relation, numbers),
-                 root, std::string(unit), std::string(source)});
+    Add(trail_, {TrailKind::Equation,
+                 std::string(what.View()),
+                 std::string(formula.View()),
+                 FillPattern(relation, numbers),
+                 root,
+                 std::string(unit.View()),
+                 std::string(source.View()),
+                 {what.Plain(), formula.Plain(), pattern.Plain(), unit.Plain(), source.Plain()}});
 }
 
 void TrailWriter::Refusal(std::string_view message, const TrailCondition& condition) {
     if (trail_ == nullptr)
         return;
-    Add(trail_,
-        {TrailKind::Refusal, std::string(message), condition.formula, condition.substituted, 0.0, {}, {}});
+    Add(trail_, {TrailKind::Refusal,
+                 std::string(message),
+                 condition.formula,
+                 condition.substituted,
+                 0.0,
+                 {},
+                 {},
+                 {}});
 }
 
 void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double key, double value) {
@@ -246,7 +270,7 @@ void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, d
         return;
     const ConductivityPiece piece = ConductivityPieceAt(meanTemp);
     const std::string what = "Теплопроводность изоляции" + (whose.empty() ? "" : " " + whose);
-    const char* unit = "Вт/(м·°С)";
+    constexpr StepText unit = "Вт/(м·°С)";
     // The law is written by this step alone, at the start of its source.
     const bool lawWritten = std::any_of(trail_->begin(), trail_->end(), [](const TrailStep& step) {
         return std::string_view(step.source).starts_with(InsulationProduct);

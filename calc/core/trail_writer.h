@@ -60,7 +60,7 @@ struct OuterDiameterSolution;
 
 /// Appends steps to a trail; with no trail it writes nothing, so a calculation whose trail nobody
 /// asked for pays only for the test. The texts come in as views, so that a step's words cost nothing
-/// unless a trail is written.
+/// unless a trail is written, and a step made of literals is known to be plain (StepText).
 class TrailWriter {
   public:
     explicit TrailWriter(CalcTrail* trail) : trail_(trail) {}
@@ -70,13 +70,11 @@ class TrailWriter {
 
     /// A value step: `formula` «tm = (tт + 40)/2», `pattern` its right side with «#» for each number
     /// «(# + 40)/2»; the symbol is the formula's left side.
-    void Value(std::string_view what, std::string_view formula, std::string_view pattern,
-               std::initializer_list<double> numbers, double value, std::string_view unit,
-               std::string_view source = {});
+    void Value(StepText what, StepText formula, StepText pattern, std::initializer_list<double> numbers,
+               double value, StepText unit, StepText source = {});
 
     /// A value taken as it is (a constant of the method, an input or a table cell): «α = 29».
-    void Taken(std::string_view what, std::string_view symbol, double value, std::string_view unit,
-               std::string_view source);
+    void Taken(StepText what, StepText symbol, double value, StepText unit, StepText source);
 
     /// The two sides of an equation with its root put in, as the calculation computed them.
     struct Sides {
@@ -87,9 +85,8 @@ class TrailWriter {
     /// An equation step: `pattern` is the whole equation with «#» for each number and « = » between its
     /// sides. A root meets its equation only within the method's tolerance: where the sides differ in
     /// the digits written, they are joined by «≈», so that every «=» written holds to its digits.
-    void Equation(std::string_view what, std::string_view formula, std::string_view pattern,
-                  std::initializer_list<double> numbers, Sides sides, double root, std::string_view unit,
-                  std::string_view source);
+    void Equation(StepText what, StepText formula, StepText pattern, std::initializer_list<double> numbers,
+                  Sides sides, double root, StepText unit, StepText source);
 
     /// The step at which the calculation stopped, with the message the user was shown.
     void Refusal(std::string_view message, const TrailCondition& condition = {});

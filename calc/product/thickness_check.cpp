@@ -35,8 +35,8 @@ double FluxThroughLayer(const Layer& layer, double difference, double lambda, do
     return difference / (layer.logRatio / (TwoPi * lambda) + 1.0 / (Pi * alpha * layer.outerDiameter));
 }
 
-const char* const FluxUnit = "Вт/м";
-const char* const TempUnit = "°С";
+constexpr char FluxUnit[] = "Вт/м";
+constexpr char TempUnit[] = "°С";
 
 void TrailAlpha(TrailWriter& trail, double alpha) {
     trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
@@ -149,8 +149,9 @@ void CheckSurfaceTemp(const CalcState& state, const double* record, const Layer&
                        {2 * Pi * lambda * (coolantTemp - surface) / layer.logRatio,
                         alpha * Pi * layer.outerDiameter * (surface - airTemp)},
                        surface, TempUnit, "корень уравнения — tп");
-    trail.Value("Тепловой поток с поверхности изоляции", norm ? "qиз = απD(tп − tв)" : "q = απD(tп − tв)",
-                "#·π·#·(# − #)", {alpha, layer.outerDiameter, surface, airTemp}, check.heatFlux, FluxUnit);
+    trail.Value("Тепловой поток с поверхности изоляции",
+                norm ? StepText("qиз = απD(tп − tв)") : StepText("q = απD(tп − tв)"), "#·π·#·(# − #)",
+                {alpha, layer.outerDiameter, surface, airTemp}, check.heatFlux, FluxUnit);
     if (!norm)
         return;
     const double layerFlux = check.heatFlux;
@@ -185,7 +186,7 @@ void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& chec
     trail.Taken("Теплопроводность изоляции обратного трубопровода", "λ2", heat.returnLambda, "Вт/(м·°С)",
                 passes);
     trail.Taken("Температура воздуха в канале", "tк", heat.channelTemp, TempUnit, passes);
-    const char* lossFormula = "(# − #)/(ln(#/#)/(2·π·#) + 1/(π·#·#))";
+    constexpr StepText lossFormula = "(# − #)/(ln(#/#)/(2·π·#) + 1/(π·#·#))";
     trail.Value("Тепловые потери подающего трубопровода", "q1 = (t1 − tк)/[ln(D/d)/(2πλ1) + 1/(παD)]",
                 lossFormula,
                 {channel.supplyTemp, heat.channelTemp, layer.outerDiameter, layer.pipeDiameter,

@@ -173,10 +173,10 @@ AirVapour VapourOf(double airTemp, double humidity, TableCells* cells = nullptr)
     return {saturation, saturation * humidity * 0.01};
 }
 
-const char* const VapourTableText = "таблица давления насыщенного водяного пара (принято: справочные "
-                                    "значения, мм рт. ст., при температурах от "
-                                    "−40 до 51 °С через 1 °С, между ними — линейно)";
-const char* const SameVapourTableText = "та же таблица давления насыщенного водяного пара, по давлению";
+constexpr char VapourTableText[] = "таблица давления насыщенного водяного пара (принято: справочные "
+                                   "значения, мм рт. ст., при температурах от "
+                                   "−40 до 51 °С через 1 °С, между ними — линейно)";
+constexpr char SameVapourTableText[] = "та же таблица давления насыщенного водяного пара, по давлению";
 
 // The dew point of the air with its trail: the saturation pressure at the air's temperature, the
 // partial pressure, then the temperature at which that pressure saturates.
@@ -231,8 +231,8 @@ void CalcCondensation() {
     record[OuterAlpha] = alpha;
     trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
                 State().MetalCover[State().CurrentRegime] == 1
-                    ? "СНиП 2.04.14-88: в помещении, металлический покровный слой"
-                    : "СНиП 2.04.14-88: в помещении, неметаллический покровный слой");
+                    ? StepText("СНиП 2.04.14-88: в помещении, металлический покровный слой")
+                    : StepText("СНиП 2.04.14-88: в помещении, неметаллический покровный слой"));
 
     TableCells saturationCells;
     const AirVapour vapour = VapourOf(airTemp, humidity, &saturationCells);

@@ -115,8 +115,8 @@ void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivit
         figures.conductivity = conductivity;
         figures.layerMeanTemp = meanTemp;
     }
-    trail.Taken(normGoverns ? "Толщина изоляции — по норме плотности теплового потока"
-                            : "Толщина изоляции — по температуре поверхности",
+    trail.Taken(normGoverns ? StepText("Толщина изоляции — по норме плотности теплового потока")
+                            : StepText("Толщина изоляции — по температуре поверхности"),
                 "δ", governingMm, "мм",
                 "большая из двух: δп = " + TrailNumber(surfaceMm) + " мм, δн = " + TrailNumber(normMm) +
                     " мм");

@@ -10,9 +10,9 @@
 
 namespace {
 
-const char* const TempUnit = "°С";
-const char* const FluxUnit = "Вт/м";
-const char* const Norm = "СП 61.13330.2012, ";
+constexpr char TempUnit[] = "°С";
+constexpr char FluxUnit[] = "Вт/м";
+constexpr char Norm[] = "СП 61.13330.2012, ";
 
 std::string PlacementText(bool indoor) {
     return indoor ? "в помещении" : "на открытом воздухе";

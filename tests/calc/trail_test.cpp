@@ -94,6 +94,21 @@ TEST(TrailNumber, WritesACommaTenDigitsAndAMinus) {
 
 // A refusal as the trail shows it: its condition, and the message line by line as the user's box
 // broke it, each line under the step's head without the blank the box's line began with.
+// A literal is known plain, looked at when compiled, unless it holds what JSON escapes or a cell drops;
+// a text made at run time is not known.
+TEST(StepText, ALiteralIsPlainWithoutQuotesBackslashesControlsOrBrokenUtf8) {
+    static_assert(StepText("Толщина тепловой изоляции: δ = 1000·(D − d)/2, «≤ 10^(−7)»").Plain());
+    static_assert(StepText("").Plain());
+    static_assert(!StepText("ЗАО \"Тессарит\"").Plain());
+    static_assert(!StepText("a\\b").Plain());
+    static_assert(!StepText("строка\nвторая").Plain());
+    static_assert(!StepText("\x7f").Plain());
+    static_assert(!StepText("т\xD1").Plain());
+    static_assert(!StepText("\xED\xA0\x80").Plain());
+    EXPECT_FALSE(StepText(std::string("tm")).Plain());
+    EXPECT_FALSE(StepText(std::string_view("tm")).Plain());
+}
+
 TEST(TrailStepLines, ARefusalShowsItsConditionAndItsMessageLineByLine) {
     CalcTrail trail;
     TrailWriter(&trail).Refusal("При заданном перепаде температур\n изоляция не нужна",
@@ -150,9 +165,17 @@ TEST(Sp61Trail, TheTableFluxNamesThePlacementAndServiceOfItsTable) {
 }
 
 // Checks one step: a value step's right side evaluates to its value, an equation's two sides agree:
-// within the method's tolerance when joined by «≈», to the digits written when joined by «=».
+// within the method's tolerance when joined by «≈», to the digits written when joined by «=». A text
+// that the step says is plain, which the answers copy without escaping, is.
 void ExpectStepAddsUp(const TrailStep& step) {
     SCOPED_TRACE(Describe(step));
+    const std::pair<bool, const std::string*> texts[] = {{step.plain.what, &step.what},
+                                                         {step.plain.formula, &step.formula},
+                                                         {step.plain.substituted, &step.substituted},
+                                                         {step.plain.unit, &step.unit},
+                                                         {step.plain.source, &step.source}};
+    for (const auto& [plain, text] : texts)
+        EXPECT_TRUE(!plain || IsPlainText(*text)) << *text;
     const bool approximate =
         step.kind == TrailKind::Equation && step.substituted.find(" ≈ ") != std::string::npos;
     const std::string separator = approximate ? " ≈ " : " = ";
