@@ -59,22 +59,25 @@ bool IsDroppedControl(char c) {
 }
 
 // Whether `text` holds a control character that a cell drops. Eight bytes are looked at at once, as a
-// trail's text is long and holds few controls: only those with one are looked at byte by byte.
+// trail's text is long and holds line breaks on every line but hardly ever a control that is dropped;
+// the bytes are never added or subtracted across each other, so every mask is exact.
 bool HasDroppedControl(const std::string& text) {
-    constexpr std::uint64_t Ones = 0x0101010101010101ull;
-    constexpr std::uint64_t Highs = 0x8080808080808080ull;
-    const auto dropped = [](char c) { return IsDroppedControl(c); };
+    constexpr std::uint64_t Each = 0x0101010101010101ull;
+    constexpr std::uint64_t High = Each * 0x80;
+    constexpr std::uint64_t Low7 = Each * 0x7F;
+    // The high bit of each byte that is 0.
+    const auto zero = [](std::uint64_t word) { return ~(((word & Low7) + Low7) | word) & High; };
     std::size_t at = 0;
     for (; text.size() - at >= 8; at += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, sizeof word); // the order of the bytes does not matter here
-        const std::uint64_t del = word ^ (Ones * 0x7F);
-        const bool anyBelowSpace = ((word - Ones * 0x20) & ~word & Highs) != 0;
-        const bool anyDelete = ((del - Ones) & ~del & Highs) != 0;
-        if ((anyBelowSpace || anyDelete) && std::any_of(text.begin() + at, text.begin() + at + 8, dropped))
+        const std::uint64_t belowSpace = ~((word & Low7) + Each * 0x60) & High & ~(word & High);
+        const std::uint64_t kept =
+            zero(word ^ (Each * '\t')) | zero(word ^ (Each * '\n')) | zero(word ^ (Each * '\r'));
+        if (((belowSpace & ~kept) | zero(word ^ Low7)) != 0)
             return true;
     }
-    return std::any_of(text.begin() + at, text.end(), dropped);
+    return std::any_of(text.begin() + at, text.end(), [](char c) { return IsDroppedControl(c); });
 }
 
 bool IsFormulaStart(const std::string& text) {

@@ -17,9 +17,16 @@ const char* const Minus = "−";
 // The significant digits the trail writes a number with.
 constexpr int TrailDigits = 10;
 
+// Room for the steps of the longest trail a calculation writes (32, of regime 5), made once so that
+// the steps are not moved as a trail grows.
+constexpr std::size_t StepsOfALongTrail = 32;
+
 void Add(CalcTrail* trail, TrailStep step) {
-    if (trail != nullptr)
-        trail->push_back(std::move(step));
+    if (trail == nullptr)
+        return;
+    if (trail->capacity() == 0)
+        trail->reserve(StepsOfALongTrail);
+    trail->push_back(std::move(step));
 }
 
 // The symbol of a formula «tm = (tт + 40)/2»: its left side.

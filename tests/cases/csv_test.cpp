@@ -143,7 +143,7 @@ TEST(CsvWriter, QuotesWhatNeedsItAndReadsBack) {
 // choke on is dropped wherever it falls, and the tab is kept wherever it falls.
 TEST(CsvWriter, DropsControlsAtAnyOffsetOfALongCell) {
     const std::string text = "1. Теплопроводность изоляции\n   λ = 0,037 + 0,00014·(tm − 25)\n";
-    for (const char control : {'\x01', '\x1F', '\x7F', '\t'}) {
+    for (const char control : {'\0', '\x01', '\x0B', '\x1F', '\x7F', '\t'}) {
         const bool kept = control == '\t';
         for (std::size_t at = 0; at <= text.size(); ++at) {
             const std::string cell = text.substr(0, at) + control + text.substr(at);
