@@ -6,6 +6,7 @@
 #include "thickness_check.h"
 #include "trail_writer.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
@@ -13,16 +14,22 @@ namespace {
 
 const char* const Indent = "   ";
 
+// A step's value as the line that ends in it writes it: TrailNumber, made once for the step.
+struct ClosingValue {
+    std::string_view number;
+    std::string_view unit;
+};
+
 // «= 0,159 м» closing a step's line, held together by no-break spaces so that a line break never
 // parts the value from its sign or its unit.
-void AppendEqualsValue(std::string& line, const TrailStep& step) {
+void AppendEqualsValue(std::string& line, const ClosingValue& value) {
     line += NoBreakSpace;
     line += '=';
     line += NoBreakSpace;
-    AppendTrailNumber(line, step.value);
-    if (!step.unit.empty()) {
+    line += value.number;
+    if (!value.unit.empty()) {
         line += NoBreakSpace;
-        line += step.unit;
+        line += value.unit;
     }
 }
 
@@ -33,22 +40,30 @@ std::string_view RootSymbol(const TrailStep& step) {
                                                                                                 : "корень";
 }
 
-// Whether a value step's substitution says no more than its formula: «α = 29» for «α».
-bool SubstitutesItsValueOnly(const TrailStep& step) {
+// Whether a value step's substitution says no more than its formula: «α = 29» for «α», the value
+// written as TrailTerm writes it from its TrailNumber `number`.
+bool SubstitutesItsValueOnly(const TrailStep& step, std::string_view number) {
     const std::string_view substituted = step.substituted;
     const std::string_view equals = " = ";
     if (substituted.size() < step.formula.size() + equals.size() ||
         substituted.substr(0, step.formula.size()) != step.formula ||
         substituted.substr(step.formula.size(), equals.size()) != equals)
         return false;
-    return substituted.substr(step.formula.size() + equals.size()) == TrailTerm(step.value);
+    const std::string_view term = substituted.substr(step.formula.size() + equals.size());
+    if (!std::signbit(step.value) && number.find('^') == std::string_view::npos)
+        return term == number;
+    return term.size() == number.size() + 2 && term.front() == '(' && term.back() == ')' &&
+           term.substr(1, number.size()) == number;
 }
 
 // The lines of a step, given to `line` one by one as their pieces and, for the line that ends in the
-// step's value, the step whose value closes it (AppendEqualsValue): the one routine behind
-// TrailStepLines and TrailText.
+// step's value, that value (AppendEqualsValue): the one routine behind TrailStepLines and TrailText.
 template <typename Line> void WriteStepLines(const TrailStep& step, int number, Line line) {
     const std::string head = std::to_string(number) + ". ";
+    std::string valueNumber;
+    if (step.kind != TrailKind::Refusal)
+        AppendTrailNumber(valueNumber, step.value);
+    const ClosingValue closing{valueNumber, step.unit};
     switch (step.kind) {
     case TrailKind::Refusal:
         line({head, "Расчет остановлен"});
@@ -73,13 +88,14 @@ template <typename Line> void WriteStepLines(const TrailStep& step, int number, 
         line({head, step.what});
         line({Indent, step.formula});
         line({Indent, step.substituted});
-        line({Indent, RootSymbol(step)}, &step);
+        line({Indent, RootSymbol(step)}, &closing);
         break;
     case TrailKind::Value:
         line({head, step.what});
         if (step.formula.find(" = ") != std::string::npos)
             line({Indent, step.formula});
-        line({Indent, SubstitutesItsValueOnly(step) ? step.formula : step.substituted}, &step);
+        line({Indent, SubstitutesItsValueOnly(step, valueNumber) ? step.formula : step.substituted},
+             &closing);
         break;
     }
     // A value taken as it is comes from somewhere; a computed one may say how it was found.
@@ -93,7 +109,7 @@ void AppendTrailText(std::string& text, const CalcTrail& trail) {
     for (const TrailStep& step : trail)
         WriteStepLines(
             step, ++number,
-            [&](std::initializer_list<std::string_view> pieces, const TrailStep* closing = nullptr) {
+            [&](std::initializer_list<std::string_view> pieces, const ClosingValue* closing = nullptr) {
                 for (const std::string_view piece : pieces)
                     text += piece;
                 if (closing != nullptr)
@@ -128,14 +144,15 @@ void AppendSectionText(std::string& text, const std::string& title, const CalcTr
 
 std::vector<std::string> TrailStepLines(const TrailStep& step, int number) {
     std::vector<std::string> lines;
-    WriteStepLines(step, number,
-                   [&](std::initializer_list<std::string_view> pieces, const TrailStep* closing = nullptr) {
-                       std::string& line = lines.emplace_back();
-                       for (const std::string_view piece : pieces)
-                           line += piece;
-                       if (closing != nullptr)
-                           AppendEqualsValue(line, *closing);
-                   });
+    WriteStepLines(
+        step, number,
+        [&](std::initializer_list<std::string_view> pieces, const ClosingValue* closing = nullptr) {
+            std::string& line = lines.emplace_back();
+            for (const std::string_view piece : pieces)
+                line += piece;
+            if (closing != nullptr)
+                AppendEqualsValue(line, *closing);
+        });
     return lines;
 }
 
