@@ -19,9 +19,9 @@ const char* KindName(TrailKind kind) {
 }
 
 // `member` is `,"name":`.
-void AppendTextMember(std::string& out, std::string_view member, const std::string& text, bool plain) {
+void AppendTextMember(std::string& out, std::string_view member, const StepString& text) {
     out += member;
-    AppendJsonString(out, text, plain);
+    AppendJsonString(out, text.View(), text.Plain());
 }
 
 } // namespace
@@ -36,16 +36,16 @@ void AppendTrailJson(std::string& out, const CalcTrail& trail) {
         out += "{\"kind\":\"";
         out += KindName(step.kind);
         out += '"';
-        AppendTextMember(out, ",\"what\":", step.what, step.plain.what);
-        AppendTextMember(out, ",\"formula\":", step.formula, step.plain.formula);
-        AppendTextMember(out, ",\"substituted\":", step.substituted, step.plain.substituted);
+        AppendTextMember(out, ",\"what\":", step.what);
+        AppendTextMember(out, ",\"formula\":", step.formula);
+        AppendTextMember(out, ",\"substituted\":", step.substituted);
         out += ",\"value\":";
         if (step.kind == TrailKind::Refusal)
             out += "null";
         else
             AppendJsonNumber(out, step.value);
-        AppendTextMember(out, ",\"unit\":", step.unit, step.plain.unit);
-        AppendTextMember(out, ",\"source\":", step.source, step.plain.source);
+        AppendTextMember(out, ",\"unit\":", step.unit);
+        AppendTextMember(out, ",\"source\":", step.source);
         out += '}';
     }
     out += ']';

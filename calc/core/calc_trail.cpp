@@ -2,6 +2,8 @@
 
 #include "calc_state.h"
 
+#include <ostream>
+
 CalcTrail& CurrentTrail() {
     CalcState& state = State();
     return state
@@ -10,4 +12,8 @@ CalcTrail& CurrentTrail() {
 
 CalcTrail* TrailToWrite() {
     return State().KeepTrail ? &CurrentTrail() : nullptr;
+}
+
+std::ostream& operator<<(std::ostream& out, const StepString& text) {
+    return out << text.View();
 }

@@ -161,15 +161,13 @@ void TrailWriter::Value(StepText what, StepText formula, StepText pattern,
     substituted.reserve(substituted.size() + pattern.View().size() + 12 * numbers.size());
     AppendFilled(substituted, pattern.View(), numbers);
     // The numbers are written plain: the substitution is plain when its formula and pattern are.
-    Add(trail_,
-        {TrailKind::Value,
-         std::string(what.View()),
-         std::string(formula.View()),
-         std::move(substituted),
-         value,
-         std::string(unit.View()),
-         std::string(source.View()),
-         {what.Plain(), formula.Plain(), formula.Plain() && pattern.Plain(), unit.Plain(), source.Plain()}});
+    Add(trail_, {TrailKind::Value,
+                 what,
+                 formula,
+                 {std::move(substituted), formula.Plain() && pattern.Plain()},
+                 value,
+                 unit,
+                 source});
 }
 
 void TrailWriter::Taken(StepText what, StepText symbol, double value, StepText unit, StepText source) {
@@ -177,14 +175,8 @@ void TrailWriter::Taken(StepText what, StepText symbol, double value, StepText u
         return;
     std::string substituted = Joined({symbol.View(), " = "});
     AppendTrailTerm(substituted, value);
-    Add(trail_, {TrailKind::Value,
-                 std::string(what.View()),
-                 std::string(symbol.View()),
-                 std::move(substituted),
-                 value,
-                 std::string(unit.View()),
-                 std::string(source.View()),
-                 {what.Plain(), symbol.Plain(), symbol.Plain(), unit.Plain(), source.Plain()}});
+    Add(trail_,
+        {TrailKind::Value, what, symbol, {std::move(substituted), symbol.Plain()}, value, unit, source});
 }
 
 void TrailWriter::Equation(StepText what, StepText formula, StepText pattern,
@@ -197,26 +189,19 @@ void TrailWriter::Equation(StepText what, StepText formula, StepText pattern,
         if (const std::size_t equals = relation.find(" = "); equals != std::string::npos)
             relation.replace(equals, 3, " ≈ ");
     Add(trail_, {TrailKind::Equation,
-                 std::string(what.View()),
-                 std::string(formula.View()),
-                 FillPattern(relation, numbers),
+                 what,
+                 formula,
+                 {FillPattern(relation, numbers), pattern.Plain()},
                  root,
-                 std::string(unit.View()),
-                 std::string(source.View()),
-                 {what.Plain(), formula.Plain(), pattern.Plain(), unit.Plain(), source.Plain()}});
+                 unit,
+                 source});
 }
 
 void TrailWriter::Refusal(std::string_view message, const TrailCondition& condition) {
     if (trail_ == nullptr)
         return;
-    Add(trail_, {TrailKind::Refusal,
-                 std::string(message),
-                 condition.formula,
-                 condition.substituted,
-                 0.0,
-                 {},
-                 {},
-                 {}});
+    Add(trail_,
+        {TrailKind::Refusal, std::string(message), condition.formula, condition.substituted, 0.0, {}, {}});
 }
 
 void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double key, double value) {

@@ -134,7 +134,7 @@ TEST(Sp61Trail, TheSupportFactorNamesItsSideOfTheDn150Step) {
         TrailSp61SupportFactor(writer, Sp61Supports::Movable, c.nominalBore,
                                Sp61SupportFactor(Sp61Supports::Movable, c.nominalBore));
         ASSERT_EQ(trail.size(), 1u);
-        const std::string& source = trail.back().source;
+        const std::string source(trail.back().source.View());
         EXPECT_EQ(source.substr(source.rfind("Ду ")), c.side);
     }
 }
@@ -169,13 +169,8 @@ TEST(Sp61Trail, TheTableFluxNamesThePlacementAndServiceOfItsTable) {
 // that the step says is plain, which the answers copy without escaping, is.
 void ExpectStepAddsUp(const TrailStep& step) {
     SCOPED_TRACE(Describe(step));
-    const std::pair<bool, const std::string*> texts[] = {{step.plain.what, &step.what},
-                                                         {step.plain.formula, &step.formula},
-                                                         {step.plain.substituted, &step.substituted},
-                                                         {step.plain.unit, &step.unit},
-                                                         {step.plain.source, &step.source}};
-    for (const auto& [plain, text] : texts)
-        EXPECT_TRUE(!plain || IsPlainText(*text)) << *text;
+    for (const StepString* text : {&step.what, &step.formula, &step.substituted, &step.unit, &step.source})
+        EXPECT_TRUE(!text->Plain() || IsPlainText(text->View())) << *text;
     const bool approximate =
         step.kind == TrailKind::Equation && step.substituted.find(" ≈ ") != std::string::npos;
     const std::string separator = approximate ? " ≈ " : " = ";
@@ -506,7 +501,7 @@ TEST_F(TrailOfRegime, ShowsOnlyCellsOfTheTableAtEveryColumn) {
 // The symbols of a formula that `step` uses: its formula's right side (the whole of an equation or a
 // refusal's condition) and its formula with the numbers, minus what it defines itself.
 std::vector<std::string> SymbolsUsed(const TrailStep& step) {
-    std::string used = step.formula;
+    std::string used(step.formula.View());
     if (step.kind == TrailKind::Value) {
         const std::size_t equals = step.formula.find(" = ");
         used = equals == std::string::npos ? std::string() : step.formula.substr(equals + 3);
@@ -544,7 +539,7 @@ TEST_F(TrailOfRegime, DefinesEverySymbolBeforeAFormulaUsesIt) {
                 const std::string symbol = step.formula.substr(0, step.formula.find(" = "));
                 if (step.kind != TrailKind::Refusal && trail_symbols::Symbols(symbol).size() == 1)
                     defined.insert(trail_symbols::Symbols(symbol).front());
-                for (const std::string& text : {step.source, step.what})
+                for (const std::string& text : {step.source.substr(0), step.what.substr(0)})
                     for (const std::string& s : trail_symbols::Defined(text))
                         defined.insert(s);
                 for (const std::string& s : SymbolsUsed(step))
