@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -254,6 +255,24 @@ std::string PieceRange(const ConductivityPiece& piece, const std::string& meanSy
     return TrailNumber(piece.from) + " < " + meanSymbol + " ≤ " + TrailNumber(next.from) + degrees;
 }
 
+// The whole line of the conductivity in `meanSymbol`, every piece with its range, the ones a step does
+// not take too, so that the reader sees the whole law; up to «здесь », where the piece taken follows.
+// The same for every calculation: made once for each symbol in each thread.
+const std::string& ConductivityLaw(const std::string& meanSymbol) {
+    thread_local std::vector<std::pair<std::string, std::string>> made;
+    for (const auto& [symbol, law] : made)
+        if (symbol == meanSymbol)
+            return law;
+    std::string law = std::string(InsulationProduct) + ": λ = ";
+    const ConductivityPiece pieces[] = {ConductivityPieceAt(0.0), ConductivityPieceAt(100.0),
+                                        ConductivityPieceAt(1000.0)};
+    for (const ConductivityPiece& p : pieces)
+        law += (&p == pieces ? "" : "; ") + PieceFormula(p, meanSymbol) + " при " + PieceRange(p, meanSymbol);
+    law += " (λ в Вт/(м·°С), " + meanSymbol + " в °С, множители при (" + meanSymbol +
+           " − …) в Вт/(м·°С²)); здесь ";
+    return made.emplace_back(meanSymbol, std::move(law)).second;
+}
+
 } // namespace
 
 void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, double lambda,
@@ -267,28 +286,20 @@ void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, d
     const bool lawWritten = std::any_of(trail_->begin(), trail_->end(), [](const TrailStep& step) {
         return std::string_view(step.source).starts_with(InsulationProduct);
     });
-    std::string source;
-    if (!lawWritten) {
-        // Every piece of the line, the ones not taken too, so that the reader sees the whole law.
-        source = std::string(InsulationProduct) + ": λ = ";
-        const ConductivityPiece pieces[] = {ConductivityPieceAt(0.0), ConductivityPieceAt(100.0),
-                                            ConductivityPieceAt(1000.0)};
-        for (const ConductivityPiece& p : pieces)
-            source += (&p == pieces ? "" : "; ") + PieceFormula(p, meanSymbol) + " при " +
-                      PieceRange(p, meanSymbol);
-        source += " (λ в Вт/(м·°С), " + meanSymbol + " в °С, множители при (" + meanSymbol +
-                  " − …) в Вт/(м·°С²)); здесь " + PieceRange(piece, meanSymbol);
-    } else {
-        source = "по той же зависимости λ от средней температуры слоя при " + PieceRange(piece, meanSymbol);
-    }
+    const std::string source = (lawWritten ? "по той же зависимости λ от средней температуры слоя при "
+                                           : ConductivityLaw(meanSymbol)) +
+                               PieceRange(piece, meanSymbol);
+    // Every text here is made of literals, trail numbers and the symbols given: plain when they are.
+    static_assert(IsPlainText(InsulationProduct));
+    const bool plain = IsPlainText(meanSymbol) && IsPlainText(symbol) && IsPlainText(whose);
     if (piece.slope == 0.0) {
-        Taken(what, symbol, lambda, unit, source);
+        Taken(StepText(what, plain), StepText(symbol, plain), lambda, unit, StepText(source, plain));
         return;
     }
     const std::string line = TrailNumber(piece.base) + " + " + TrailNumber(piece.slope) + "·(";
     const std::string from = " − " + TrailNumber(piece.from) + ")";
-    Value(what, symbol + " = " + line + meanSymbol + from, line + "#" + from, {meanTemp}, lambda, unit,
-          source);
+    Value(StepText(what, plain), StepText(symbol + " = " + line + meanSymbol + from, plain),
+          StepText(line + "#" + from, true), {meanTemp}, lambda, unit, StepText(source, plain));
 }
 
 void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterDiameterSolution& solution) {
@@ -303,10 +314,11 @@ void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterD
     if (solution.bisected)
         how += " без сходимости, корень найден делением отрезка пополам";
     how += "; невязка |D − exp(a − b/D)| = " + TrailNumber(residual) + NoBreakSpace + "м";
+    // Made of literals, a count and a trail number only: plain.
     // Written as D = exp(a − b/D), both sides in metres, so that they agree within the solver's own
     // tolerance of 0.00001 m whatever the size of D.
     Equation("Наружный диаметр изоляции — корень уравнения ln D = a − b/D", "D = exp(a − b/D)",
-             "# = exp(# − #/#)", {D, a, b, D}, {D, std::exp(a - b / D)}, D, "м", how);
+             "# = exp(# − #/#)", {D, a, b, D}, {D, std::exp(a - b / D)}, D, "м", StepText(how, true));
 }
 
 void TrailWriter::Thickness(double outerDiameter, double pipeDiameter, double thicknessMm) {

@@ -260,11 +260,13 @@ ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm, CalcTr
     // solver's own accuracy is coarser than the digits it leaves beyond, and a cylinder of the shown
     // thickness must not be called short of it.
     check.sufficient = thicknessMm >= ShownThicknessMm(record[Thickness]);
+    // Made of literals and a trail number only: plain.
     trail.Taken("Проверяемая толщина изоляции", "δ", thicknessMm, "мм",
-                std::string("толщина, которую проверяют; ") +
-                    (check.sufficient ? "достаточна: не меньше" : "недостаточна: меньше") + " расчетной " +
-                    TrailEquals("δр", ShownThicknessMm(record[Thickness]), "мм") +
-                    " (то же требование, что к цилиндру)");
+                StepText(std::string("толщина, которую проверяют; ") +
+                             (check.sufficient ? "достаточна: не меньше" : "недостаточна: меньше") +
+                             " расчетной " + TrailEquals("δр", ShownThicknessMm(record[Thickness]), "мм") +
+                             " (то же требование, что к цилиндру)",
+                         true));
     trail.Value("Наружный диаметр изоляции", "D = d + 2δ/1000", "# + 2·#/1000",
                 {layer.pipeDiameter, thicknessMm}, layer.outerDiameter, "м");
 
@@ -342,12 +344,15 @@ CylinderChoice ChooseCylinder(const CalcState& state, CalcTrail* steps) {
     }
     trail.Taken("Расчетная толщина изоляции", "δр", thicknessMm, "мм",
                 "расчет толщины тепловой изоляции, округлено до 0,1\u00A0мм, как в результатах расчета");
-    trail.Taken(
-        "Толщина цилиндра", "δц", chosen, "мм",
-        std::string(CylinderCatalogueName) + ": толщины на внутренний диаметр " +
-            std::to_string(sizes->innerDiameterMm) + NoBreakSpace + "мм — " + ThicknessList(*sizes) +
-            NoBreakSpace + "мм; " +
-            (enough ? "наименьшая не меньше расчетной" : "ни одна не достигает расчетной — наибольшая"));
+    // Made of literals and whole numbers only: plain.
+    static_assert(IsPlainText(CylinderCatalogueName));
+    trail.Taken("Толщина цилиндра", "δц", chosen, "мм",
+                StepText(std::string(CylinderCatalogueName) + ": толщины на внутренний диаметр " +
+                             std::to_string(sizes->innerDiameterMm) + NoBreakSpace + "мм — " +
+                             ThicknessList(*sizes) + NoBreakSpace + "мм; " +
+                             (enough ? "наименьшая не меньше расчетной"
+                                     : "ни одна не достигает расчетной — наибольшая"),
+                         true));
     choice.found = true;
     choice.innerDiameterMm = sizes->innerDiameterMm;
     choice.check = CheckThickness(state, chosen, steps);

@@ -90,6 +90,9 @@ TEST(TrailNumber, WritesACommaTenDigitsAndAMinus) {
     EXPECT_EQ(TrailNumber(-0.0), "−0");
     EXPECT_EQ(TrailTerm(-0.0), "(−0)");
     EXPECT_EQ(FillPattern("(# + #)/2", {350, -40}), "(350 + (−40))/2");
+    // A text made of literals and trail numbers is taken as plain without looking at it.
+    for (const double value : {195.0, -20.0, 1.5e-7, -1e300, 5e-324, -0.0, HUGE_VAL, -HUGE_VAL, std::nan("")})
+        EXPECT_TRUE(IsPlainText(TrailTerm(value))) << TrailTerm(value);
 }
 
 // A refusal as the trail shows it: its condition, and the message line by line as the user's box
