@@ -183,8 +183,22 @@ bool RoundedDigits(double value, int precision, std::uint64_t& digits, int& expo
 // printf's "%.<precision>g" from the digits and the exponent: fixed notation from 10^-4 to below
 // 10^precision, else an exponent of at least two digits; trailing zeros of the fraction dropped.
 void AppendGeneral(std::string& out, bool negative, std::uint64_t digits, int precision, int exponent) {
+    // The trailing zeros dropped, up to all but the first figure: eight, four, two, then one at a time,
+    // as most of the trail's numbers have few figures of their own.
     int used = precision;
-    while (used > 1 && digits % 10 == 0) {
+    while (used > 8 && digits % 100000000 == 0) {
+        digits /= 100000000;
+        used -= 8;
+    }
+    if (used > 4 && digits % 10000 == 0) {
+        digits /= 10000;
+        used -= 4;
+    }
+    if (used > 2 && digits % 100 == 0) {
+        digits /= 100;
+        used -= 2;
+    }
+    if (used > 1 && digits % 10 == 0) {
         digits /= 10;
         --used;
     }

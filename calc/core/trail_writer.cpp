@@ -36,18 +36,6 @@ std::string_view SymbolOf(std::string_view formula) {
     return equals == std::string_view::npos ? formula : formula.substr(0, equals);
 }
 
-// A text made of pieces, in one allocation.
-std::string Joined(std::initializer_list<std::string_view> pieces) {
-    std::size_t size = 0;
-    for (std::string_view piece : pieces)
-        size += piece.size();
-    std::string text;
-    text.reserve(size);
-    for (std::string_view piece : pieces)
-        text += piece;
-    return text;
-}
-
 } // namespace
 
 std::string TrailCount(int count, const char* one, const char* few, const char* many) {
@@ -158,8 +146,11 @@ void TrailWriter::Value(StepText what, StepText formula, StepText pattern,
                         std::initializer_list<double> numbers, double value, StepText unit, StepText source) {
     if (trail_ == nullptr)
         return;
-    std::string substituted = Joined({SymbolOf(formula.View()), " = "});
-    substituted.reserve(substituted.size() + pattern.View().size() + 12 * numbers.size());
+    const std::string_view symbol = SymbolOf(formula.View());
+    std::string substituted;
+    substituted.reserve(symbol.size() + 3 + pattern.View().size() + 12 * numbers.size());
+    substituted += symbol;
+    substituted += " = ";
     AppendFilled(substituted, pattern.View(), numbers);
     // The numbers are written plain: the substitution is plain when its formula and pattern are.
     Add(trail_, {TrailKind::Value,
@@ -174,7 +165,10 @@ void TrailWriter::Value(StepText what, StepText formula, StepText pattern,
 void TrailWriter::Taken(StepText what, StepText symbol, double value, StepText unit, StepText source) {
     if (trail_ == nullptr)
         return;
-    std::string substituted = Joined({symbol.View(), " = "});
+    std::string substituted;
+    substituted.reserve(symbol.View().size() + 3 + 24); // the longest number, in parentheses
+    substituted += symbol.View();
+    substituted += " = ";
     AppendTrailTerm(substituted, value);
     Add(trail_,
         {TrailKind::Value, what, symbol, {std::move(substituted), symbol.Plain()}, value, unit, source});
