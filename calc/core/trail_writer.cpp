@@ -54,26 +54,26 @@ void AppendTrailNumber(std::string& out, double value) {
         out += std::isnan(value) ? "нет числа" : (value > 0 ? "∞" : "−∞");
         return;
     }
-    // The digits of "%.10g" with its decimal comma, then its minus and exponent put the trail's way,
-    // in place.
+    // The trail's minus, then the digits of "%.10g" for the magnitude with its decimal comma, then its
+    // exponent put the trail's way, in place.
+    if (std::signbit(value)) {
+        out += Minus;
+        value = -value;
+    }
     const std::size_t start = out.size();
     AppendNumberWithComma(out, value, Notation::Significant, TrailDigits);
     const std::size_t e = out.find('e', start);
-    int exponent = 0;
-    if (e != std::string::npos) {
-        const char* digits = out.data() + e + 1;
-        const bool negative = *digits == '-';
-        if (*digits == '-' || *digits == '+')
-            ++digits;
-        std::from_chars(digits, out.data() + out.size(), exponent);
-        if (negative)
-            exponent = -exponent;
-        out.resize(e);
-    }
-    if (out[start] == '-')
-        out.replace(start, 1, Minus);
     if (e == std::string::npos)
         return;
+    const char* digits = out.data() + e + 1;
+    const bool negative = *digits == '-';
+    if (*digits == '-' || *digits == '+')
+        ++digits;
+    int exponent = 0;
+    std::from_chars(digits, out.data() + out.size(), exponent);
+    if (negative)
+        exponent = -exponent;
+    out.resize(e);
     out += "·10^";
     if (exponent < 0) {
         out += '(';
@@ -97,9 +97,15 @@ std::string TrailEquals(const std::string& symbol, double value, const std::stri
 }
 
 void AppendTrailTerm(std::string& out, double value) {
+    if (std::signbit(value)) {
+        out += '(';
+        AppendTrailNumber(out, value);
+        out += ')';
+        return;
+    }
     const std::size_t start = out.size();
     AppendTrailNumber(out, value);
-    if (std::signbit(value) || out.find('^', start) != std::string::npos) {
+    if (out.find('^', start) != std::string::npos) {
         out.insert(start, 1, '(');
         out += ')';
     }
