@@ -58,23 +58,22 @@ bool IsDroppedControl(char c) {
     return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
 }
 
-// Whether `text` holds a control character that a cell drops. Eight bytes are looked at at once, as a
-// trail's text is long and holds line breaks on every line but hardly ever a control that is dropped;
-// the bytes are never added or subtracted across each other, so every mask is exact.
+// Sixteen bytes at once, as the compiler's vector extension writes them (SSE2 on x86-64).
+typedef unsigned char SixteenBytes __attribute__((vector_size(16)));
+
+// Whether `text` holds a control character that a cell drops. Sixteen bytes are looked at at once, as a
+// trail's text is long and holds line breaks on every line but hardly ever a control that is dropped.
 bool HasDroppedControl(const std::string& text) {
-    constexpr std::uint64_t Each = 0x0101010101010101ull;
-    constexpr std::uint64_t High = Each * 0x80;
-    constexpr std::uint64_t Low7 = Each * 0x7F;
-    // The high bit of each byte that is 0.
-    const auto zero = [](std::uint64_t word) { return ~(((word & Low7) + Low7) | word) & High; };
     std::size_t at = 0;
-    for (; text.size() - at >= 8; at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word); // the order of the bytes does not matter here
-        const std::uint64_t belowSpace = ~((word & Low7) + Each * 0x60) & High & ~(word & High);
-        const std::uint64_t kept =
-            zero(word ^ (Each * '\t')) | zero(word ^ (Each * '\n')) | zero(word ^ (Each * '\r'));
-        if (((belowSpace & ~kept) | zero(word ^ Low7)) != 0)
+    for (; text.size() - at >= sizeof(SixteenBytes); at += sizeof(SixteenBytes)) {
+        SixteenBytes bytes;
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        const auto dropped =
+            ((bytes < 0x20) & (bytes != '\t') & (bytes != '\n') & (bytes != '\r')) | (bytes == 0x7F);
+        std::uint64_t halves[2];
+        static_assert(sizeof dropped == sizeof halves);
+        std::memcpy(halves, &dropped, sizeof halves);
+        if ((halves[0] | halves[1]) != 0)
             return true;
     }
     return std::any_of(text.begin() + at, text.end(), [](char c) { return IsDroppedControl(c); });
