@@ -132,6 +132,16 @@ void ForEachTrailSection(const CalcTrail& calculation, const CalcTrail& cylinder
         take("Проверка толщины " + TrailNumber(*checkMm) + NoBreakSpace + "мм", check);
 }
 
+// About the length of a trail's text: its steps' texts, their two numbers and the words and spaces
+// around them, so that a long text is given its room once.
+std::size_t TextSizeOf(const CalcTrail& steps) {
+    std::size_t size = 0;
+    for (const TrailStep& step : steps)
+        size += step.what.size() + 2 * step.formula.size() + step.substituted.size() + step.unit.size() +
+                step.source.size() + 80;
+    return size;
+}
+
 void AppendSectionText(std::string& text, const std::string& title, const CalcTrail& steps) {
     if (!text.empty())
         text += '\n';
@@ -175,6 +185,7 @@ std::vector<TrailSection> MakeTrailSections(const CalcTrail& calculation, const 
 std::string TrailSectionsText(const CalcTrail& calculation, const CalcTrail& cylinder,
                               const std::optional<double>& checkMm, const CalcTrail& check) {
     std::string text;
+    text.reserve(TextSizeOf(calculation) + TextSizeOf(cylinder) + TextSizeOf(check));
     ForEachTrailSection(
         calculation, cylinder, checkMm, check,
         [&](const std::string& title, const CalcTrail& steps) { AppendSectionText(text, title, steps); });
