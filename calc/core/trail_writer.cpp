@@ -171,9 +171,8 @@ void TrailWriter::Value(StepText what, StepText formula, StepText pattern,
 void TrailWriter::Taken(StepText what, StepText symbol, double value, StepText unit, StepText source) {
     if (trail_ == nullptr)
         return;
-    std::string substituted;
-    substituted.reserve(symbol.View().size() + 3 + 24); // the longest number, in parentheses
-    substituted += symbol.View();
+    // Most of these are short enough to need no room of their own («α = 29»).
+    std::string substituted(symbol.View());
     substituted += " = ";
     AppendTrailTerm(substituted, value);
     Add(trail_,
