@@ -2,6 +2,7 @@
 
 #include "utf8_text.h"
 
+#include <concepts>
 #include <cstddef>
 #include <iosfwd>
 #include <string>
@@ -82,7 +83,10 @@ class StepString {
         plain_ = false;
         return *this;
     }
-    friend bool operator==(const StepString& a, std::string_view b) { return a.View() == b; }
+    /// Equal to any text, another step's among them.
+    template <typename Text>
+    requires std::convertible_to<const Text&, std::string_view>
+    friend bool operator==(const StepString& a, const Text& b) { return a.View() == std::string_view(b); }
     friend std::string operator+(const StepString& a, std::string_view b) {
         return std::string(a.View()).append(b);
     }

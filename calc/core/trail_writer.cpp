@@ -313,9 +313,9 @@ void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterD
     if (solution.bisected)
         how += " без сходимости, корень найден делением отрезка пополам";
     how += "; невязка |D − exp(a − b/D)| = " + TrailNumber(residual) + NoBreakSpace + "м";
-    // Made of literals, a count and a trail number only: plain.
     // Written as D = exp(a − b/D), both sides in metres, so that they agree within the solver's own
-    // tolerance of 0.00001 m whatever the size of D.
+    // tolerance of 0.00001 m whatever the size of D. How it was found is made of literals, a count and a
+    // trail number only: plain.
     Equation("Наружный диаметр изоляции — корень уравнения ln D = a − b/D", "D = exp(a − b/D)",
              "# = exp(# − #/#)", {D, a, b, D}, {D, std::exp(a - b / D)}, D, "м", StepText(how, true));
 }

@@ -254,7 +254,9 @@ void CalcCondensation() {
     // The air gives the surface, held at the dew point, απD(t_a − t_d); the layer passes the same heat,
     // 2πλ(t_d − t_c) / ln(D/d), to the pipe, whose temperature its inner face takes.
     const double lambda = ColdLayerConductivity;
-    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)", ColdLayerConductivityText());
+    // Made of literals and trail numbers only: plain.
+    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)",
+                StepText(ColdLayerConductivityText(), true));
     const double a = std::log(pipeDiameter);
     const double b = -2.0 * lambda * (dewPoint - coolantTemp) / ((airTemp - dewPoint) * alpha);
     trail.Value("Коэффициент a уравнения теплового баланса", "a = ln d", "ln(#)", {pipeDiameter}, a, "");

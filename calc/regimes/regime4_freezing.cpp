@@ -184,7 +184,9 @@ void CalcFreezing() {
     trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
                 "СНиП 2.04.14-88: на открытом воздухе");
     const double lambda = ColdLayerConductivity;
-    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)", ColdLayerConductivityText());
+    // Made of literals and trail numbers only: plain.
+    trail.Taken("Теплопроводность изоляции", "λ", lambda, "Вт/(м·°С)",
+                StepText(ColdLayerConductivityText(), true));
     trail.Value("Внутренний диаметр трубы", "dвн = d − 2s/1000", "# − 2·#/1000",
                 {pipeDiameter, wallThickness}, innerDiameter, "м");
 
