@@ -5,6 +5,10 @@
 #include "trail_json.h"
 #include "units.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 void AppendMember(std::string& out, const char* name, double value) {
@@ -105,6 +109,30 @@ void AppendNorm(std::string& out, const CaseResult& result) {
     out += '}';
 }
 
+// The member names of the record and of the fields, `"AirTemp":`, written once: a batch writes them in
+// every answer, and escaping the same plain names each time is a good part of an answer's cost.
+struct FieldKey {
+    int field;
+    std::string key;
+};
+
+const std::vector<FieldKey>& NamedFieldKeys() {
+    static const std::vector<FieldKey> keys = [] {
+        std::vector<FieldKey> named;
+        for (int field = 1; field <= LastField; ++field) {
+            const char* name = FieldName(field);
+            if (*name == '\0')
+                continue;
+            std::string key;
+            AppendJsonString(key, name);
+            key += ':';
+            named.push_back({field, std::move(key)});
+        }
+        return named;
+    }();
+    return keys;
+}
+
 void AppendTrails(std::string& out, const CaseResult& result) {
     out += ",\"trail\":";
     AppendTrailJson(out, result.trail);
@@ -163,29 +191,24 @@ void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
 
     out += "],\"record\":{";
     bool first = true;
-    for (int field = 1; field <= LastField; ++field) {
-        const char* name = FieldName(field);
-        if (*name == '\0')
-            continue;
+    for (const FieldKey& named : NamedFieldKeys()) {
         if (!first)
             out += ',';
         first = false;
-        AppendJsonString(out, name);
-        out += ':';
-        AppendJsonNumber(out, result.record[field]);
+        out += named.key;
+        AppendJsonNumber(out, result.record[named.field]);
     }
 
     out += "},\"fields\":{";
     first = true;
-    for (int field = 1; field <= LastField; ++field) {
-        if (!RegimeShowsField(result.regime, field))
+    for (const FieldKey& named : NamedFieldKeys()) {
+        if (!RegimeShowsField(result.regime, named.field))
             continue;
         if (!first)
             out += ',';
         first = false;
-        AppendJsonString(out, FieldName(field));
-        out += ':';
-        AppendJsonString(out, result.fields[field]);
+        out += named.key;
+        AppendJsonString(out, result.fields[named.field]);
     }
     out += '}';
     AppendCylinder(out, result);

@@ -1,8 +1,8 @@
 #include "json_writer.h"
 
+#include "number_text.h"
 #include "utf8_text.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -90,14 +90,9 @@ void AppendJsonNumber(std::string& out, double value) {
         out += "null";
         return;
     }
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (error != std::errc()) {
-        out += "null";
-        return;
-    }
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    out += text;
+    const std::size_t start = out.size();
+    AppendShortest(out, value);
+    const std::string_view text(out.data() + start, out.size() - start);
     if (text.find_first_of(".e") == std::string_view::npos)
         out += ".0";
 }

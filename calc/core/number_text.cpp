@@ -280,6 +280,56 @@ void AppendSignificant(std::string& out, double value, int precision) {
 
 namespace {
 
+// A whole number below 10^15 in its shortest form, when that form is its digits (std::to_chars writes
+// a number in fixed notation unless the exponent form is shorter: "120000" but "1e+05"). An answer
+// holds many such figures (zeros, temperatures, catalogue sizes); the library's conversion costs several
+// times as much. False, with nothing written, for any other value.
+bool AppendWholeNumber(std::string& out, double value) {
+    if (!(value > -1e15 && value < 1e15) || value != static_cast<double>(static_cast<long long>(value)))
+        return false;
+    if (value == 0.0 && std::signbit(value))
+        return false; // "-0"
+    const long long whole = static_cast<long long>(value);
+    std::uint64_t magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
+    char digits[20];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    int trailingZeros = 0;
+    bool significant = false;
+    do {
+        const char digit = static_cast<char>('0' + magnitude % 10);
+        if (digit != '0')
+            significant = true;
+        else if (!significant)
+            ++trailingZeros;
+        *--first = digit;
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const int count = static_cast<int>(end - first);
+    // The exponent form: the significant digits, a point after the first of several, "e+" and two digits.
+    const int kept = value == 0.0 ? 1 : count - trailingZeros;
+    if (count > kept + (kept > 1 ? 1 : 0) + 4)
+        return false;
+    if (whole < 0)
+        out += '-';
+    out.append(first, end);
+    return true;
+}
+
+} // namespace
+
+void AppendShortest(std::string& out, double value) {
+    if (AppendWholeNumber(out, value))
+        return;
+    // The shortest round trip of a double takes 17 digits, a sign, a point and an exponent of 3 digits.
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (error == std::errc())
+        out.append(buffer, end);
+}
+
+namespace {
+
 void PadTo(std::string& text, int width) {
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
@@ -299,8 +349,8 @@ void AppendNumberWithPoint(std::string& out, double value, Notation notation, in
         AppendSignificant(out, value, digits);
         return;
     case Notation::Shortest:
-        written = std::to_chars(buffer, end, value);
-        break;
+        AppendShortest(out, value);
+        return;
     }
     if (written.ec == std::errc())
         out.append(buffer, written.ptr);

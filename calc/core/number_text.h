@@ -41,6 +41,11 @@ void AppendNumberWithComma(std::string& out, double value, Notation notation, in
 /// NumberWithComma with the decimal point, for the texts that keep it.
 std::string NumberWithPoint(double value, Notation notation, int digits = 0, int width = 1);
 
+/// Appends the fewest digits that read back as the same `value`, as std::to_chars writes them in the
+/// "C" locale with the decimal point ("0.108", "20", "1e+05", "-0", "inf"). Every shortest figure of the
+/// answers is written here.
+void AppendShortest(std::string& out, double value);
+
 /// Appends `value` as printf's "%.<precision>g" would write it in the "C" locale ("0.108", "1.5e-07",
 /// "-0", "inf"); `precision` from 1 to 17.
 void AppendSignificant(std::string& out, double value, int precision);
