@@ -186,18 +186,33 @@ TEST(AppendSignificant, WritesWhatPrintfWritesInTheCLocale) {
 // Whole numbers are written without the library; the text must still be the library's shortest form,
 // which turns to the exponent form where that is shorter ("1e+05" but "120000").
 TEST(AppendShortest, WritesWhatTheLibraryWrites) {
-    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 10000.0, 100000.0, 120000.0, -1e6, 1e15, -1e15,
-                                  999999999999999.0, 1e15 - 1, 123456789012345.0, 4.5, 1e-7, 1e300,
-                                  std::numeric_limits<double>::infinity(), std::nan("")};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  -1.0,
+                                  10000.0,
+                                  100000.0,
+                                  120000.0,
+                                  -1e6,
+                                  1e15,
+                                  -1e15,
+                                  999999999999999.0,
+                                  1e15 - 1,
+                                  123456789012345.0,
+                                  4.5,
+                                  1e-7,
+                                  1e300,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::nan("")};
     for (double power = 1.0; power < 1e17; power *= 10.0)
         for (const double k : {1.0, 2.0, 12.0, 123.0, 1001.0, 99999.0})
             for (const double near : {-1.0, 0.0, 1.0})
                 values.insert(values.end(), {k * power + near, -(k * power + near)});
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i)
-        values.push_back(static_cast<double>(static_cast<long long>(random() % 2000000000000000ull) -
-                                             1000000000000000ll) /
-                         static_cast<double>(std::uint64_t{1} << (random() % 8)));
+        values.push_back(
+            static_cast<double>(static_cast<long long>(random() % 2000000000000000ull) - 1000000000000000ll) /
+            static_cast<double>(std::uint64_t{1} << (random() % 8)));
     int wrong = 0;
     for (const double value : values) {
         char expected[64];
