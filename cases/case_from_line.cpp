@@ -1,6 +1,7 @@
 #include "case_from_line.h"
 
 #include "case_norm.h"
+#include "flat_json.h"
 #include "json_repeated_keys.h"
 #include "run_length.h"
 #include "run_name.h"
@@ -8,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <iterator>
@@ -45,7 +48,7 @@ bool FlagOfValue(const json& value, int& flag) {
     return false;
 }
 
-bool IsTitleKey(const std::string& key) {
+bool IsTitleKey(std::string_view key) {
     for (int field = 0; field < TitleFieldCount; ++field)
         if (key == TitleFieldKey(field))
             return true;
@@ -57,7 +60,7 @@ bool IsTitleKey(const std::string& key) {
 constexpr const char* CaseKeys[] = {"regime", "fields", "flags",   "check_thickness_mm",
                                     "trail",  "name",   "length_m"};
 
-bool IsCaseKey(const std::string& key) {
+bool IsCaseKey(std::string_view key) {
     for (const char* name : CaseKeys)
         if (key == name)
             return true;
@@ -222,6 +225,166 @@ CaseProblem CaseFromJson(const json& value, CaseInput& input) {
     return {};
 }
 
+// Reading a line of the flat shape. Each step takes a value only where the full reader takes it without
+// a word, and sets the case through the same routines in the same order; on anything else it gives up,
+// and the full reader reads the line again and says what is wrong with it.
+
+const FlatJsonValue* FlatMember(const FlatJsonLine& line, std::string_view key) {
+    for (const FlatJsonMember& member : line.members)
+        if (member.key == key)
+            return &member.value;
+    return nullptr;
+}
+
+// The text of a field value as FieldTextOfValue gives it: a text as it is, a whole number in its digits.
+// A fraction would take the JSON writer's spelling of the double: left to the full reader.
+bool FlatFieldText(const FlatJsonValue& value, std::string& text) {
+    if (value.kind == FlatJsonValue::Kind::Text) {
+        text.assign(value.text);
+        return true;
+    }
+    if (value.kind != FlatJsonValue::Kind::Whole)
+        return false;
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value.whole);
+    text.assign(digits, written.ptr);
+    return true;
+}
+
+// The members of an object value in the order the full reader visits them: by key.
+void SortedMembers(const FlatJsonLine& line, const FlatJsonValue& object,
+                   std::vector<const FlatJsonMember*>& sorted) {
+    sorted.clear();
+    for (std::size_t i = 0; i < object.count; ++i)
+        sorted.push_back(&line.inner[object.first + i]);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const FlatJsonMember* a, const FlatJsonMember* b) { return a->key < b->key; });
+}
+
+bool FlatRegime(const FlatJsonLine& line, CaseInput& input) {
+    const FlatJsonValue* regime = FlatMember(line, "regime");
+    if (regime == nullptr || regime->kind != FlatJsonValue::Kind::Whole || !CheckRegime(regime->whole).empty())
+        return false;
+    input.regime = static_cast<int>(regime->whole);
+    return true;
+}
+
+bool FlatFieldsAndFlags(const FlatJsonLine& line, CaseInput& input) {
+    thread_local std::vector<const FlatJsonMember*> sorted;
+    std::string name;
+    std::string text;
+    if (const FlatJsonValue* fields = FlatMember(line, "fields")) {
+        if (fields->kind != FlatJsonValue::Kind::Object)
+            return false;
+        SortedMembers(line, *fields, sorted);
+        for (const FlatJsonMember* field : sorted) {
+            name.assign(field->key);
+            if (!FlatFieldText(field->value, text) || !SetCaseField(input, name, text).empty())
+                return false;
+        }
+    }
+    if (const FlatJsonValue* flags = FlatMember(line, "flags")) {
+        if (flags->kind != FlatJsonValue::Kind::Object)
+            return false;
+        SortedMembers(line, *flags, sorted);
+        for (const FlatJsonMember* flag : sorted) {
+            const FlatJsonValue& value = flag->value;
+            int position = 0;
+            if (value.kind == FlatJsonValue::Kind::True || value.kind == FlatJsonValue::Kind::False)
+                position = value.kind == FlatJsonValue::Kind::True ? 1 : 0;
+            else if (value.kind == FlatJsonValue::Kind::Whole && (value.whole == 0 || value.whole == 1))
+                position = static_cast<int>(value.whole);
+            else
+                return false;
+            name.assign(flag->key);
+            if (!SetCaseFlag(input, name, position).empty())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool FlatCheckAndRun(const FlatJsonLine& line, CaseInput& input) {
+    if (const FlatJsonValue* check = FlatMember(line, "check_thickness_mm")) {
+        std::string text;
+        if (!FlatFieldText(*check, text) || !SetCheckThickness(input, text).empty())
+            return false;
+    }
+    if (const FlatJsonValue* name = FlatMember(line, "name")) {
+        if (name->kind != FlatJsonValue::Kind::Text)
+            return false;
+        std::string text(name->text);
+        if (!RunNameProblem(text).empty())
+            return false;
+        input.name = std::move(text);
+    }
+    if (const FlatJsonValue* length = FlatMember(line, "length_m")) {
+        double metres = 0.0;
+        if (length->kind == FlatJsonValue::Kind::Whole) {
+            metres = static_cast<double>(length->whole);
+        } else if (length->kind == FlatJsonValue::Kind::Fraction) {
+            // The full reader's conversion rounds to the nearest double, as this one does; what it
+            // would refuse as beyond the range of a double is left to it.
+            const auto [end, error] =
+                std::from_chars(length->text.data(), length->text.data() + length->text.size(), metres);
+            if (error != std::errc() || end != length->text.data() + length->text.size() ||
+                !std::isfinite(metres))
+                return false;
+        } else {
+            return false;
+        }
+        if (!IsRunLength(metres))
+            return false;
+        input.lengthM = metres;
+    }
+    return true;
+}
+
+bool FlatNorm(const FlatJsonLine& line, CaseInput& input) {
+    for (const char* key : NormKeys) {
+        const FlatJsonValue* item = FlatMember(line, key);
+        if (item == nullptr)
+            continue;
+        const bool wind = std::string_view(key) == "wind_m_s";
+        std::string text;
+        if (!(item->kind == FlatJsonValue::Kind::Text || wind) || !FlatFieldText(*item, text) ||
+            !SetCaseNorm(input, key, text).empty())
+            return false;
+    }
+    return CheckCaseNorm(input).empty();
+}
+
+bool FlatTrailAndTitle(const FlatJsonLine& line, CaseInput& input) {
+    if (const FlatJsonValue* trail = FlatMember(line, "trail")) {
+        if (trail->kind != FlatJsonValue::Kind::True && trail->kind != FlatJsonValue::Kind::False)
+            return false;
+        input.trail = trail->kind == FlatJsonValue::Kind::True;
+    }
+    for (int field = 0; field < TitleFieldCount; ++field) {
+        const std::string key = TitleFieldKey(field);
+        const FlatJsonValue* item = FlatMember(line, key);
+        if (item == nullptr)
+            continue;
+        if (item->kind != FlatJsonValue::Kind::Text ||
+            !SetCaseTitle(input, key, std::string(item->text), "\"" + key + "\"").empty())
+            return false;
+    }
+    return true;
+}
+
+// Reads the case of a flat line as CaseFromJson would read it, when it would find nothing wrong; false
+// when the line is not flat or the full reader would have something to say.
+bool CaseFromFlatLine(const std::string& text, CaseInput& input) {
+    thread_local FlatJsonLine line;
+    if (!ReadFlatJsonLine(text, line))
+        return false;
+    for (const FlatJsonMember& member : line.members)
+        if (!IsCaseKey(member.key))
+            return false;
+    return FlatRegime(line, input) && FlatFieldsAndFlags(line, input) && FlatCheckAndRun(line, input) &&
+           FlatNorm(line, input) && FlatTrailAndTitle(line, input);
+}
+
 // Shortens the token that the parser quotes after `label` (what it read of a faulty token, or an
 // overflowing number), which may be the rest of a long line.
 void ShortenQuotedToken(std::string& what, const std::string& label, const std::string& after) {
@@ -266,6 +429,12 @@ CaseProblem CaseFromLine(const std::string& line, CaseInput& input) {
         const std::string column = std::to_string(nul + 1);
         return {"a NUL byte at column " + column + " (a case is a line of text)",
                 "нулевой байт в столбце " + column + " (строка должна быть текстом)"};
+    }
+    // Most lines of a batch are flat and right: read at once. Any other is read by the full reader.
+    CaseInput flat = input;
+    if (CaseFromFlatLine(line, flat)) {
+        input = std::move(flat);
+        return {};
     }
     // Whatever the reader throws (a syntax error, a number beyond the range of a double) concerns
     // this line alone.

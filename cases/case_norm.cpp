@@ -54,7 +54,7 @@ bool IndoorOf(const CaseInput& input) {
 
 } // namespace
 
-bool IsNormKey(const std::string& key) {
+bool IsNormKey(std::string_view key) {
     for (const char* name : NormKeys)
         if (key == name)
             return true;

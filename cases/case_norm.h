@@ -4,6 +4,7 @@
 #include "case_runner.h"
 
 #include <string>
+#include <string_view>
 
 // The norm set of a case and SP 61's choices, as the batch formats and the command line name them:
 // "norm" (snip88, sp61), "region" (europe, ural, west-siberia, east-siberia, far-east, far-north),
@@ -13,7 +14,7 @@
 inline constexpr const char* NormKeys[] = {"norm", "region", "supports", "wind_m_s"};
 
 /// Whether `key` is one of the four names.
-bool IsNormKey(const std::string& key);
+bool IsNormKey(std::string_view key);
 
 /// Sets the choice `key` of `input` from `text`. Returns no problem, or what is wrong: an unknown key
 /// or value, a choice given twice.

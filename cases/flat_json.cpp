@@ -1,0 +1,226 @@
+#include "flat_json.h"
+
+#include <charconv>
+
+namespace {
+
+bool IsJsonBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the UTF-8 sequence at text[at] when it is one that JSON takes (no overlong forms, no
+// surrogates, nothing beyond U+10FFFF), else 0.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) {
+        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
+    };
+    const unsigned lead = byte(0);
+    std::size_t length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+class FlatReader {
+  public:
+    FlatReader(std::string_view line, FlatJsonLine& read) : line_(line), read_(read) {}
+
+    bool Line() {
+        read_.members.clear();
+        read_.inner.clear();
+        SkipBlanks();
+        if (!Object(read_.members, false))
+            return false;
+        SkipBlanks();
+        return at_ == line_.size();
+    }
+
+  private:
+    bool At(char c) const { return at_ < line_.size() && line_[at_] == c; }
+
+    void SkipBlanks() {
+        while (at_ < line_.size() && IsJsonBlank(line_[at_]))
+            ++at_;
+    }
+
+    // A text from its opening quote; its characters are the line's own, as it has no escapes.
+    bool Text(std::string_view& text) {
+        const std::size_t start = ++at_;
+        while (at_ < line_.size()) {
+            const auto c = static_cast<unsigned char>(line_[at_]);
+            if (c == '"') {
+                text = line_.substr(start, at_ - start);
+                ++at_;
+                return true;
+            }
+            if (c < 0x20 || c == '\\')
+                return false;
+            if (c < 0x80) {
+                ++at_;
+                continue;
+            }
+            const std::size_t length = Utf8Length(line_, at_);
+            if (length == 0)
+                return false;
+            at_ += length;
+        }
+        return false;
+    }
+
+    bool Digits() {
+        const std::size_t start = at_;
+        while (at_ < line_.size() && IsDigit(line_[at_]))
+            ++at_;
+        return at_ > start;
+    }
+
+    // A number as JSON writes it: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+    bool Number(FlatJsonValue& value) {
+        const std::size_t start = at_;
+        if (At('-'))
+            ++at_;
+        if (At('0'))
+            ++at_;
+        else if (at_ < line_.size() && line_[at_] >= '1' && line_[at_] <= '9')
+            Digits();
+        else
+            return false;
+        bool whole = true;
+        if (At('.')) {
+            ++at_;
+            if (!Digits())
+                return false;
+            whole = false;
+        }
+        if (At('e') || At('E')) {
+            ++at_;
+            if (At('+') || At('-'))
+                ++at_;
+            if (!Digits())
+                return false;
+            whole = false;
+        }
+        value.text = line_.substr(start, at_ - start);
+        if (!whole) {
+            value.kind = FlatJsonValue::Kind::Fraction;
+            return true;
+        }
+        // At most 18 digits: the value fits a long long, as the full reader keeps it.
+        if (value.text.size() - (value.text[0] == '-' ? 1 : 0) > 18)
+            return false;
+        value.kind = FlatJsonValue::Kind::Whole;
+        const auto [end, error] =
+            std::from_chars(value.text.data(), value.text.data() + value.text.size(), value.whole);
+        return error == std::errc() && end == value.text.data() + value.text.size();
+    }
+
+    bool Word(std::string_view word) {
+        if (line_.substr(at_, word.size()) != word)
+            return false;
+        at_ += word.size();
+        return true;
+    }
+
+    bool Value(FlatJsonValue& value, bool nested) {
+        if (at_ >= line_.size())
+            return false;
+        switch (line_[at_]) {
+        case '"':
+            value.kind = FlatJsonValue::Kind::Text;
+            return Text(value.text);
+        case 't':
+            value.kind = FlatJsonValue::Kind::True;
+            return Word("true");
+        case 'f':
+            value.kind = FlatJsonValue::Kind::False;
+            return Word("false");
+        case '{': {
+            if (nested)
+                return false;
+            value.kind = FlatJsonValue::Kind::Object;
+            value.first = read_.inner.size();
+            if (!Object(read_.inner, true))
+                return false;
+            value.count = read_.inner.size() - value.first;
+            return true;
+        }
+        default:
+            return Number(value);
+        }
+    }
+
+    // An object from its opening brace; its members are appended to `members`.
+    bool Object(std::vector<FlatJsonMember>& members, bool nested) {
+        if (!At('{'))
+            return false;
+        ++at_;
+        const std::size_t first = members.size();
+        SkipBlanks();
+        if (At('}')) {
+            ++at_;
+            return true;
+        }
+        for (;;) {
+            if (!At('"'))
+                return false;
+            FlatJsonMember member;
+            if (!Text(member.key))
+                return false;
+            SkipBlanks();
+            if (!At(':'))
+                return false;
+            ++at_;
+            SkipBlanks();
+            if (!Value(member.value, nested))
+                return false;
+            if (members.size() - first >= FlatJsonMostMembers)
+                return false;
+            for (std::size_t i = first; i < members.size(); ++i)
+                if (members[i].key == member.key)
+                    return false;
+            members.push_back(member);
+            SkipBlanks();
+            if (At(',')) {
+                ++at_;
+                SkipBlanks();
+                continue;
+            }
+            if (!At('}'))
+                return false;
+            ++at_;
+            return true;
+        }
+    }
+
+    std::string_view line_;
+    FlatJsonLine& read_;
+    std::size_t at_ = 0;
+};
+
+} // namespace
+
+bool ReadFlatJsonLine(std::string_view line, FlatJsonLine& read) {
+    return FlatReader(line, read).Line();
+}
