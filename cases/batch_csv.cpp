@@ -44,29 +44,49 @@ constexpr const char* Sp61Columns[] = {"table",
                                        "norm_heat_flux_thickness_mm",
                                        "governed_by"};
 
-void AppendSp61Cells(std::vector<std::string>& cells, const std::optional<Sp61Figures>& sp61,
-                     char decimalMark) {
+// The cells of an answer, appended to its record as they are made: texts through the cleaning and
+// quoting of a cell, numbers as they are.
+struct AnswerCells {
+    std::string& record;
+    char delimiter;
+    char decimalMark;
+
+    void Text(const std::string& text) {
+        record += delimiter;
+        AppendCsvCell(record, text, delimiter);
+    }
+    void Number(double value) {
+        record += delimiter;
+        AppendCsvNumber(record, value, decimalMark);
+    }
+    void NumberIf(bool shown, double value) {
+        if (shown)
+            Number(value);
+        else
+            Empty(1);
+    }
+    void Empty(std::size_t count) { record.append(count, delimiter); }
+};
+
+void AppendSp61Cells(AnswerCells& cells, const std::optional<Sp61Figures>& sp61) {
     if (!sp61) {
-        cells.insert(cells.end(), std::size(Sp61Columns), std::string());
+        cells.Empty(std::size(Sp61Columns));
         return;
     }
     const bool flux = sp61->table != 0;
-    auto figure = [&](bool shown, double value) {
-        cells.push_back(shown ? CsvNumber(value, decimalMark) : std::string());
-    };
-    figure(flux, sp61->table);
-    figure(flux, sp61->nominalBore);
-    figure(flux, sp61->tableHeatFlux);
-    figure(flux, sp61->regionalFactor);
-    figure(flux, sp61->normHeatFlux);
-    figure(flux, sp61->supportFactor);
-    figure(true, sp61->outerAlpha);
-    figure(true, sp61->conductivity);
-    figure(true, sp61->layerMeanTemp);
+    cells.NumberIf(flux, sp61->table);
+    cells.NumberIf(flux, sp61->nominalBore);
+    cells.NumberIf(flux, sp61->tableHeatFlux);
+    cells.NumberIf(flux, sp61->regionalFactor);
+    cells.NumberIf(flux, sp61->normHeatFlux);
+    cells.NumberIf(flux, sp61->supportFactor);
+    cells.Number(sp61->outerAlpha);
+    cells.Number(sp61->conductivity);
+    cells.Number(sp61->layerMeanTemp);
     const bool governs = sp61->governedBy != Sp61Governs::None;
-    figure(governs, sp61->surfaceTempThickness * MillimetresPerMetre);
-    figure(governs && flux, sp61->normFluxThickness * MillimetresPerMetre);
-    cells.push_back(GovernsCode(sp61->governedBy));
+    cells.NumberIf(governs, sp61->surfaceTempThickness * MillimetresPerMetre);
+    cells.NumberIf(governs && flux, sp61->normFluxThickness * MillimetresPerMetre);
+    cells.Text(GovernsCode(sp61->governedBy));
 }
 
 // What the header says beyond the case's own columns: whether a thickness is checked, where the norm
@@ -90,22 +110,16 @@ std::vector<std::string> LayerColumns() {
     return columns;
 }
 
-// The cells of LayerColumns for `check` under `regime`; a figure the regime does not have, or one of a
-// heat balance that did not settle, stays empty.
-void AppendLayerCells(std::vector<std::string>& cells, int regime, const ThicknessCheck& check,
-                      char decimalMark) {
-    cells.push_back(CsvNumber(check.thicknessMm, decimalMark));
-    cells.push_back(check.sufficient ? "1" : "0");
-    cells.push_back(CsvNumber(check.volumeM3PerM, decimalMark));
-    cells.push_back(CsvNumber(check.coverM2PerM, decimalMark));
+// The cells of LayerColumns for `check` under `regime`, from its thickness or after it; a figure the
+// regime does not have, or one of a heat balance that did not settle, stays empty.
+void AppendLayerCells(AnswerCells& cells, int regime, const ThicknessCheck& check, bool withThickness) {
+    if (withThickness)
+        cells.Number(check.thicknessMm);
+    cells.Text(check.sufficient ? "1" : "0");
+    cells.Number(check.volumeM3PerM);
+    cells.Number(check.coverM2PerM);
     for (const CheckFigure& figure : AllCheckFigures())
-        cells.push_back(RegimeHasCheckFigure(regime, figure.id) && check.settled
-                            ? CsvNumber(check.*figure.value, decimalMark)
-                            : std::string());
-}
-
-void AppendEmptyCells(std::vector<std::string>& cells, std::size_t count) {
-    cells.insert(cells.end(), count, std::string());
+        cells.NumberIf(RegimeHasCheckFigure(regime, figure.id) && check.settled, check.*figure.value);
 }
 
 std::string Trimmed(const std::string& text) {
@@ -250,44 +264,48 @@ std::vector<std::string> AnswerHeader(const std::vector<std::string>& inputHeade
     return header;
 }
 
-// Appends the result's cells to the row's input cells.
-void AppendResultCells(std::vector<std::string>& cells, const CaseResult& result, long line,
-                       const AnswerLayout& layout, char decimalMark) {
+// Appends the answer's record: the row's input cells (the norm column, when there is one, holding the
+// norm the case ran under), then the result's cells.
+void AppendAnswerRecord(std::string& record, const std::vector<std::string>& input, const CaseResult& result,
+                        long line, const AnswerLayout& layout, char delimiter, char decimalMark) {
+    const std::string norm = NormSetCode(result.norm.set);
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        if (i > 0)
+            record += delimiter;
+        AppendCsvCell(record, layout.normColumn == i ? norm : input[i], delimiter);
+    }
+    AnswerCells cells{record, delimiter, decimalMark};
     std::string messages;
     for (const std::string& message : result.messages)
         messages += (messages.empty() ? "" : "\n") + message;
-    cells.push_back(std::to_string(line));
-    cells.push_back(result.resultLine);
-    cells.push_back(CsvNumber(result.record[Thickness] * MillimetresPerMetre, decimalMark));
-    cells.push_back(result.regime == 1 ? CsvNumber(result.record[NormHeatFlux], decimalMark) : std::string());
-    cells.push_back(result.regime == 5 ? CsvNumber(result.record[SupplyHeatLoss], decimalMark)
-                                       : std::string());
-    cells.push_back(result.regime == 5 ? CsvNumber(result.record[ReturnHeatLoss], decimalMark)
-                                       : std::string());
-    cells.push_back(messages);
-    const std::size_t layerCount = LayerColumns().size();
+    cells.Text(std::to_string(line));
+    cells.Text(result.resultLine);
+    cells.Number(result.record[Thickness] * MillimetresPerMetre);
+    cells.NumberIf(result.regime == 1, result.record[NormHeatFlux]);
+    cells.NumberIf(result.regime == 5, result.record[SupplyHeatLoss]);
+    cells.NumberIf(result.regime == 5, result.record[ReturnHeatLoss]);
+    cells.Text(messages);
+    const std::size_t layerCount = std::size(CommonLayerColumns) + AllCheckFigures().size();
     if (result.cylinder.found) {
-        cells.push_back(CsvNumber(result.cylinder.innerDiameterMm, decimalMark));
-        AppendLayerCells(cells, result.regime, result.cylinder.check, decimalMark);
+        cells.Number(result.cylinder.innerDiameterMm);
+        AppendLayerCells(cells, result.regime, result.cylinder.check, true);
     } else {
-        AppendEmptyCells(cells, 1 + layerCount);
+        cells.Empty(1 + layerCount);
     }
-    cells.push_back(result.cylinder.reason);
+    cells.Text(result.cylinder.reason);
+    // The check's thickness is the input column.
     if (layout.haveCheck) {
-        if (result.check) {
-            AppendLayerCells(cells, result.regime, *result.check, decimalMark);
-            cells.erase(cells.end() - static_cast<std::ptrdiff_t>(layerCount)); // the input column has it
-        } else {
-            AppendEmptyCells(cells, layerCount - 1);
-        }
+        if (result.check)
+            AppendLayerCells(cells, result.regime, *result.check, false);
+        else
+            cells.Empty(layerCount - 1);
     }
-    if (layout.normColumn)
-        cells[*layout.normColumn] = NormSetCode(result.norm.set);
-    else
-        cells.push_back(NormSetCode(result.norm.set));
-    AppendSp61Cells(cells, result.sp61, decimalMark);
+    if (!layout.normColumn)
+        cells.Text(norm);
+    AppendSp61Cells(cells, result.sp61);
     if (layout.haveTrail)
-        cells.push_back(CaseTrailText(result));
+        cells.Text(CaseTrailText(result));
+    record += "\r\n";
 }
 
 } // namespace
@@ -319,8 +337,8 @@ void AnswerRow(PendingRow& row, const RowReading& reading) {
         row.problem = CaseFromRow(reading.columns, row.cells, input);
     if (!row.problem.empty())
         return;
-    AppendResultCells(row.cells, RunCase(input), row.line, reading.layout, reading.decimalMark);
-    AppendCsvRecord(row.answer, row.cells, reading.delimiter);
+    AppendAnswerRecord(row.answer, row.cells, RunCase(input), row.line, reading.layout, reading.delimiter,
+                       reading.decimalMark);
 }
 
 } // namespace

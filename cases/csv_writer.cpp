@@ -84,6 +84,26 @@ bool IsFormulaStart(const std::string& text) {
                              text[0] == '\t' || text[0] == '\r');
 }
 
+// A cleaned cell, quoted when it must be.
+void AppendCleanCell(std::string& record, const std::string& cell, char delimiter) {
+    if (!NeedsQuotes(cell, delimiter)) {
+        record += cell;
+        return;
+    }
+    record += '"';
+    for (std::size_t from = 0;;) {
+        const std::size_t quote = cell.find('"', from);
+        if (quote == std::string::npos) {
+            record.append(cell, from);
+            break;
+        }
+        record.append(cell, from, quote + 1 - from);
+        record += '"';
+        from = quote + 1;
+    }
+    record += '"';
+}
+
 } // namespace
 
 std::string SpreadsheetText(const std::string& cell) {
@@ -97,32 +117,21 @@ std::string SpreadsheetText(const std::string& cell) {
     return text;
 }
 
+void AppendCsvCell(std::string& record, const std::string& cell, char delimiter) {
+    // Most cells need no cleaning and are written as they are.
+    if (IsFormulaStart(cell) || HasDroppedControl(cell)) {
+        const std::string cleaned = SpreadsheetText(cell);
+        AppendCleanCell(record, cleaned, delimiter);
+    } else {
+        AppendCleanCell(record, cell, delimiter);
+    }
+}
+
 void AppendCsvRecord(std::string& record, const std::vector<std::string>& cells, char delimiter) {
-    std::string cleaned;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             record += delimiter;
-        // Most cells need no cleaning and are written as they are.
-        const bool clean = !IsFormulaStart(cells[i]) && !HasDroppedControl(cells[i]);
-        if (!clean)
-            cleaned = SpreadsheetText(cells[i]);
-        const std::string& cell = clean ? cells[i] : cleaned;
-        if (!NeedsQuotes(cell, delimiter)) {
-            record += cell;
-            continue;
-        }
-        record += '"';
-        for (std::size_t from = 0;;) {
-            const std::size_t quote = cell.find('"', from);
-            if (quote == std::string::npos) {
-                record.append(cell, from);
-                break;
-            }
-            record.append(cell, from, quote + 1 - from);
-            record += '"';
-            from = quote + 1;
-        }
-        record += '"';
+        AppendCsvCell(record, cells[i], delimiter);
     }
     record += "\r\n";
 }
@@ -133,9 +142,23 @@ void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& cells, ch
     out << record;
 }
 
-std::string CsvNumber(double value, char decimalMark) {
+void AppendCsvNumber(std::string& record, double value, char decimalMark) {
     if (!std::isfinite(value))
-        return {};
-    return decimalMark == ',' ? NumberWithComma(value, Notation::Shortest)
-                              : NumberWithPoint(value, Notation::Shortest);
+        return;
+    const std::size_t start = record.size();
+    AppendShortest(record, value);
+    if (decimalMark != ',')
+        return;
+    for (std::size_t at = start; at < record.size(); ++at) {
+        if (record[at] == '.') {
+            record[at] = ',';
+            break;
+        }
+    }
+}
+
+std::string CsvNumber(double value, char decimalMark) {
+    std::string text;
+    AppendCsvNumber(text, value, decimalMark);
+    return text;
 }

@@ -1,6 +1,7 @@
 // The JSON Lines batch of kvarset-calc: every line that holds a case is answered, every other
 // non-blank line is named with its number, and nothing the reader meets ends the batch.
 #include "batch.h"
+#include "flat_json.h"
 #include "fuzz_checks.h"
 
 #include <nlohmann/json.hpp>
@@ -76,6 +77,51 @@ bool GivesAKeyTwice(const std::string& line) {
            finder.repeated;
 }
 
+// Whether the JSON reader reads `value` as the flat reader read it: the same texts, numbers and truth
+// values under the same keys, in any order.
+bool SameValue(const nlohmann::json& json, const FlatJsonValue& value, const FlatJsonLine& line);
+
+bool SameMembers(const nlohmann::json& json, const FlatJsonMember* members, std::size_t count,
+                 const FlatJsonLine& line) {
+    if (!json.is_object() || json.size() != count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto found = json.find(std::string(members[i].key));
+        if (found == json.end() || !SameValue(*found, members[i].value, line))
+            return false;
+    }
+    return true;
+}
+
+bool SameValue(const nlohmann::json& json, const FlatJsonValue& value, const FlatJsonLine& line) {
+    switch (value.kind) {
+    case FlatJsonValue::Kind::Text:
+        return json.is_string() && json.get<std::string>() == value.text;
+    case FlatJsonValue::Kind::Whole:
+        return json.is_number_integer() && json.get<long long>() == value.whole;
+    case FlatJsonValue::Kind::Fraction:
+        return json.is_number_float();
+    case FlatJsonValue::Kind::True:
+    case FlatJsonValue::Kind::False:
+        return json.is_boolean() && json.get<bool>() == (value.kind == FlatJsonValue::Kind::True);
+    case FlatJsonValue::Kind::Object:
+        return SameMembers(json, line.inner.data() + value.first, value.count, line);
+    }
+    return false;
+}
+
+// A line the flat reader takes is valid JSON that the JSON reader reads the same, with no key twice.
+void CheckFlatReading(const std::string& text) {
+    FlatJsonLine flat;
+    if (!ReadFlatJsonLine(text, flat))
+        return;
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    Require(!json.is_discarded(), "a line the flat reader takes is JSON", text);
+    Require(!GivesAKeyTwice(text), "a line the flat reader takes gives no key twice", text);
+    Require(SameMembers(json, flat.members.data(), flat.members.size(), flat),
+            "the flat reader reads a line as the JSON reader does", text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -111,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string line = lines[i];
         if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
             line.erase(0, 3);
+        CheckFlatReading(line);
         const bool blank = line.find_first_not_of(" \t\r") == std::string::npos;
         const auto name = named.find(number);
         const int times = name == named.end() ? 0 : name->second;
