@@ -263,7 +263,8 @@ void SortedMembers(const FlatJsonLine& line, const FlatJsonValue& object,
 
 bool FlatRegime(const FlatJsonLine& line, CaseInput& input) {
     const FlatJsonValue* regime = FlatMember(line, "regime");
-    if (regime == nullptr || regime->kind != FlatJsonValue::Kind::Whole || !CheckRegime(regime->whole).empty())
+    if (regime == nullptr || regime->kind != FlatJsonValue::Kind::Whole ||
+        !CheckRegime(regime->whole).empty())
         return false;
     input.regime = static_cast<int>(regime->whole);
     return true;
