@@ -324,13 +324,7 @@ bool FlatCheckAndRun(const FlatJsonLine& line, CaseInput& input) {
         if (length->kind == FlatJsonValue::Kind::Whole) {
             metres = static_cast<double>(length->whole);
         } else if (length->kind == FlatJsonValue::Kind::Fraction) {
-            // The full reader's conversion rounds to the nearest double, as this one does; what it
-            // would refuse as beyond the range of a double is left to it.
-            const auto [end, error] =
-                std::from_chars(length->text.data(), length->text.data() + length->text.size(), metres);
-            if (error != std::errc() || end != length->text.data() + length->text.size() ||
-                !std::isfinite(metres))
-                return false;
+            metres = length->fraction;
         } else {
             return false;
         }

@@ -3,6 +3,7 @@
 #include "text_lines.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -64,13 +65,25 @@ CsvReader::Status CsvReader::ReadRecord(std::vector<std::string>& cells, std::st
     return ParseRecord(cells, error);
 }
 
-// Parses the record that begins with line_, reading further lines while a quoted cell stays open.
+// Parses the record that begins with line_, reading further lines while a quoted cell stays open. The
+// texts of `cells` are written over, so that rows of the same width allocate nothing once read.
 CsvReader::Status CsvReader::ParseRecord(std::vector<std::string>& cells, std::string* error) {
-    cells.clear();
-    cells.emplace_back();
+    std::size_t used = 0;
+    const auto nextCell = [&]() -> std::string& {
+        if (used == cells.size())
+            cells.emplace_back();
+        else
+            cells[used].clear();
+        return cells[used++];
+    };
+    const auto malformed = [&](std::string text) {
+        cells.resize(used);
+        *error = std::move(text);
+        return Status::Malformed;
+    };
     std::size_t pos = 0;
     for (;;) {
-        std::string& cell = cells.back();
+        std::string& cell = nextCell();
         if (pos < line_.size() && line_[pos] == '"') {
             // A quoted cell: up to the quote that is not doubled, across line breaks.
             ++pos;
@@ -78,10 +91,8 @@ CsvReader::Status CsvReader::ParseRecord(std::vector<std::string>& cells, std::s
                 const std::size_t quote = line_.find('"', pos);
                 if (quote == std::string::npos) {
                     cell.append(line_, pos, std::string::npos);
-                    if (!NextLine(line_)) {
-                        *error = "a quoted cell is not closed before the end of the input";
-                        return Status::Malformed;
-                    }
+                    if (!NextLine(line_))
+                        return malformed("a quoted cell is not closed before the end of the input");
                     cell += '\n';
                     pos = 0;
                     continue;
@@ -95,26 +106,23 @@ CsvReader::Status CsvReader::ParseRecord(std::vector<std::string>& cells, std::s
                 }
                 break;
             }
-            if (pos < line_.size() && line_[pos] != delimiter_) {
-                *error = "text follows the closing quote of cell " + std::to_string(cells.size());
-                return Status::Malformed;
-            }
+            if (pos < line_.size() && line_[pos] != delimiter_)
+                return malformed("text follows the closing quote of cell " + std::to_string(used));
         } else {
             std::size_t end = pos;
             while (end < line_.size() && line_[end] != delimiter_) {
-                if (line_[end] == '"') {
-                    *error = "a quote inside unquoted cell " + std::to_string(cells.size()) +
-                             " (a cell holding quotes must be quoted, its quotes doubled)";
-                    return Status::Malformed;
-                }
+                if (line_[end] == '"')
+                    return malformed("a quote inside unquoted cell " + std::to_string(used) +
+                                     " (a cell holding quotes must be quoted, its quotes doubled)");
                 ++end;
             }
             cell.append(line_, pos, end - pos);
             pos = end;
         }
-        if (pos >= line_.size())
+        if (pos >= line_.size()) {
+            cells.resize(used);
             return CheckedRecord(cells, error);
+        }
         ++pos; // the separator
-        cells.emplace_back();
     }
 }

@@ -1,6 +1,7 @@
 #include "flat_json.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -124,8 +125,13 @@ class FlatReader {
         }
         value.text = line_.substr(start, at_ - start);
         if (!whole) {
+            // The conversion rounds to the nearest double as the JSON reader's does; a number beyond the
+            // range of a double, which that reader refuses, is not taken (nor one below it).
             value.kind = FlatJsonValue::Kind::Fraction;
-            return true;
+            const auto [end, error] =
+                std::from_chars(value.text.data(), value.text.data() + value.text.size(), value.fraction);
+            return error == std::errc() && end == value.text.data() + value.text.size() &&
+                   std::isfinite(value.fraction);
         }
         // At most 18 digits: the value fits a long long, as the full reader keeps it.
         if (value.text.size() - (value.text[0] == '-' ? 1 : 0) > 18)

@@ -100,7 +100,7 @@ bool SameValue(const nlohmann::json& json, const FlatJsonValue& value, const Fla
     case FlatJsonValue::Kind::Whole:
         return json.is_number_integer() && json.get<long long>() == value.whole;
     case FlatJsonValue::Kind::Fraction:
-        return json.is_number_float();
+        return json.is_number_float() && json.get<double>() == value.fraction;
     case FlatJsonValue::Kind::True:
     case FlatJsonValue::Kind::False:
         return json.is_boolean() && json.get<bool>() == (value.kind == FlatJsonValue::Kind::True);
