@@ -79,21 +79,36 @@ bool ReadTypedNumber(std::string_view text, double& value) {
         return false;
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
 
+    // The number as the conversion below takes it, no longer than the text: on the stack for any text
+    // a field holds, as every field of every case is read here.
+    char local[64];
+    std::string longer;
+    char* number = local;
+    if (text.size() > sizeof local) {
+        longer.resize(text.size());
+        number = longer.data();
+    }
+    std::size_t length = 0;
+    const auto append = [&](std::size_t from, std::size_t to) {
+        for (std::size_t at = from; at < to; ++at)
+            number[length++] = text[at];
+    };
     // The sign is read here: the conversion below takes a minus but not a plus.
-    std::string number;
     std::size_t pos = 0;
     if (text[pos] == '+' || text[pos] == '-')
-        number += text[pos++];
+        number[length++] = text[pos++];
     const std::size_t integerEnd = SkipDigits(text, pos);
-    number.append(text, pos, integerEnd - pos);
+    append(pos, integerEnd);
+    bool anyDigit = integerEnd > pos;
     std::size_t end = integerEnd;
     if (end < text.size() && (text[end] == ',' || text[end] == '.')) {
-        number += '.';
+        number[length++] = '.';
         const std::size_t fractionEnd = SkipDigits(text, end + 1);
-        number.append(text, end + 1, fractionEnd - end - 1);
+        append(end + 1, fractionEnd);
+        anyDigit = anyDigit || fractionEnd > end + 1;
         end = fractionEnd;
     }
-    if (number.find_first_of("0123456789") == std::string::npos)
+    if (!anyDigit)
         return false;
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t digits = end + 1;
@@ -102,16 +117,16 @@ bool ReadTypedNumber(std::string_view text, double& value) {
         const std::size_t exponentEnd = SkipDigits(text, digits);
         if (exponentEnd == digits)
             return false;
-        number += 'e';
-        number.append(text, end + 1, exponentEnd - end - 1);
+        number[length++] = 'e';
+        append(end + 1, exponentEnd);
         end = exponentEnd;
     }
     if (end != text.size())
         return false;
 
     double read = 0.0;
-    const char* start = number.data() + (number[0] == '+' ? 1 : 0);
-    const char* last = number.data() + number.size();
+    const char* start = number + (number[0] == '+' ? 1 : 0);
+    const char* last = number + length;
     const auto [ptr, error] = std::from_chars(start, last, read);
     if (error != std::errc() || ptr != last || !std::isfinite(read))
         return false;

@@ -90,6 +90,11 @@ TEST(CsvReader, ReadsTheQuotingRulesWithEitherSeparator) {
          {{"regime", "a;b;c"}, {"1", "2"}},
          {1, 2}},
         {"a separator inside a quoted cell", "a;b\n\"x;y\";\"\"\n", ';', {{"a", "b"}, {"x;y", ""}}, {1, 2}},
+        {"rows narrower and wider than the row before keep none of its texts",
+         "a;b;c\nlong text;2;3\n\"q\"\n;x\n1;2;3;4\n",
+         ';',
+         {{"a", "b", "c"}, {"long text", "2", "3"}, {"q"}, {"", "x"}, {"1", "2", "3", "4"}},
+         {1, 2, 3, 4, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
