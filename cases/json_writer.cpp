@@ -92,7 +92,9 @@ void AppendJsonNumber(std::string& out, double value) {
     }
     const std::size_t start = out.size();
     AppendShortest(out, value);
-    const std::string_view text(out.data() + start, out.size() - start);
-    if (text.find_first_of(".e") == std::string_view::npos)
-        out += ".0";
+    // A handful of characters: looked at here rather than by a search call.
+    for (std::size_t at = start; at < out.size(); ++at)
+        if (out[at] == '.' || out[at] == 'e')
+            return;
+    out += ".0";
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -109,9 +110,17 @@ const char* FieldName(int field) {
 }
 
 int FieldByName(const std::string& name) {
-    for (const auto& entry : Catalogue)
-        if (name == entry.name)
-            return entry.field;
+    // The names with their lengths, so that most names are told apart by their length alone: every field
+    // of every case of a batch is looked up here.
+    static constexpr auto names = [] {
+        std::array<std::string_view, std::size(Catalogue)> named{};
+        for (std::size_t i = 0; i < std::size(Catalogue); ++i)
+            named[i] = Catalogue[i].name;
+        return named;
+    }();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return Catalogue[i].field;
     return 0;
 }
 
