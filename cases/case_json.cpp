@@ -5,6 +5,7 @@
 #include "trail_json.h"
 #include "units.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,6 +134,19 @@ const std::vector<FieldKey>& NamedFieldKeys() {
     return keys;
 }
 
+// The keys of the fields a regime's page shows, in field order; none for a number that is no regime.
+const std::vector<const FieldKey*>& ShownFieldKeys(int regime) {
+    static const auto shown = [] {
+        std::array<std::vector<const FieldKey*>, RegimeCount> keys;
+        for (int r = 1; r < RegimeCount; ++r)
+            for (const FieldKey& named : NamedFieldKeys())
+                if (RegimeShowsField(r, named.field))
+                    keys[static_cast<std::size_t>(r)].push_back(&named);
+        return keys;
+    }();
+    return shown[static_cast<std::size_t>(regime >= 1 && regime < RegimeCount ? regime : 0)];
+}
+
 void AppendTrails(std::string& out, const CaseResult& result) {
     out += ",\"trail\":";
     AppendTrailJson(out, result.trail);
@@ -201,14 +215,12 @@ void AppendCaseJson(std::string& out, const CaseResult& result, long line) {
 
     out += "},\"fields\":{";
     first = true;
-    for (const FieldKey& named : NamedFieldKeys()) {
-        if (!RegimeShowsField(result.regime, named.field))
-            continue;
+    for (const FieldKey* named : ShownFieldKeys(result.regime)) {
         if (!first)
             out += ',';
         first = false;
-        out += named.key;
-        AppendJsonString(out, result.fields[named.field]);
+        out += named->key;
+        AppendJsonString(out, result.fields[named->field]);
     }
     out += '}';
     AppendCylinder(out, result);

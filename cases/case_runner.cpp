@@ -210,7 +210,10 @@ CaseResult RunCaseIn(const CaseInput& input, CalcState& state, bool stateKept) {
     if (!CheckRegime(input.regime).empty())
         return result;
 
-    RecordingPage page;
+    // One page per thread, set back to its default texts for each case: the answer is the same as on
+    // a new page, without making its texts anew.
+    thread_local RecordingPage page;
+    page.Reset();
     const CalcStateScope scope(state);
     // The recording page lives only for the run: it is detached however the run ends.
     struct PageAttachment {
@@ -249,11 +252,11 @@ CaseResult RunCaseIn(const CaseInput& input, CalcState& state, bool stateKept) {
     if (result.norm.set == NormSet::Sp61 && state.Refused[input.regime] == 0)
         result.sp61 = state.Sp61Taken[input.regime];
     result.resultLine = page.ResultLine();
-    result.messages = page.Messages();
+    result.messages = page.TakeMessages();
     std::copy(std::begin(state.CalcRecord[input.regime]), std::end(state.CalcRecord[input.regime]),
               result.record.begin());
-    for (int field = 1; field <= LastField; ++field)
-        if (RegimeShowsField(input.regime, field))
+    for (const int field : traits.fields)
+        if (field != 0)
             result.fields[field] = page.FieldText(field);
     return result;
 }

@@ -2,9 +2,25 @@
 
 #include "calc_record.h"
 
-RecordingPage::RecordingPage() : texts_(LastField + 1) {
-    for (int field = 1; field <= LastField; ++field)
-        texts_[field] = DefaultFieldText(field);
+namespace {
+
+const std::vector<std::string>& DefaultTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> defaults(LastField + 1);
+        for (int field = 1; field <= LastField; ++field)
+            defaults[field] = DefaultFieldText(field);
+        return defaults;
+    }();
+    return texts;
+}
+
+} // namespace
+
+RecordingPage::RecordingPage() : texts_(DefaultTexts()) {}
+
+void RecordingPage::Reset() {
+    texts_ = DefaultTexts();
+    ClearOutput();
 }
 
 std::string RecordingPage::FieldText(int field) const {

@@ -3,6 +3,7 @@
 #include "calc_page.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A page without a window: it keeps the field texts (starting from the window's default texts) and
@@ -24,6 +25,13 @@ class RecordingPage : public CalcPage {
     const std::vector<std::string>& Events() const { return events_; }
     /// Forgets the result line, the messages and the events; the field texts stay.
     void ClearOutput();
+
+    /// The page as it was made: the default texts again and nothing shown. A page used case after case
+    /// keeps the room its texts took.
+    void Reset();
+
+    /// The information boxes shown so far, handed over: the page keeps none.
+    std::vector<std::string> TakeMessages() { return std::move(messages_); }
 
   private:
     std::vector<std::string> texts_;
