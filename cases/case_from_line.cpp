@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -229,11 +230,43 @@ CaseProblem CaseFromJson(const json& value, CaseInput& input) {
 // a word, and sets the case through the same routines in the same order; on anything else it gives up,
 // and the full reader reads the line again and says what is wrong with it.
 
-const FlatJsonValue* FlatMember(const FlatJsonLine& line, std::string_view key) {
-    for (const FlatJsonMember& member : line.members)
-        if (member.key == key)
-            return &member.value;
-    return nullptr;
+// The members of a flat line by key: the keys of a case in the order CaseKeys, NormKeys and the title
+// block name them, each found once.
+constexpr std::size_t NormSlots = std::size(CaseKeys);
+constexpr std::size_t TitleSlots = NormSlots + std::size(NormKeys);
+constexpr std::size_t SlotCount = TitleSlots + TitleFieldCount;
+
+constexpr std::size_t CaseSlot(std::string_view key) {
+    for (std::size_t slot = 0; slot < std::size(CaseKeys); ++slot)
+        if (key == CaseKeys[slot])
+            return slot;
+    return SlotCount;
+}
+
+using FlatSlots = std::array<const FlatJsonValue*, SlotCount>;
+
+// False for a line with a key that is no key of a case, whose message the full reader words.
+bool SortIntoSlots(const FlatJsonLine& line, FlatSlots& slots) {
+    static const std::array<std::string_view, SlotCount> keys = [] {
+        std::array<std::string_view, SlotCount> all{};
+        for (std::size_t slot = 0; slot < NormSlots; ++slot)
+            all[slot] = CaseKeys[slot];
+        for (std::size_t k = 0; k < std::size(NormKeys); ++k)
+            all[NormSlots + k] = NormKeys[k];
+        for (int field = 0; field < TitleFieldCount; ++field)
+            all[TitleSlots + static_cast<std::size_t>(field)] = TitleFieldKey(field);
+        return all;
+    }();
+    slots.fill(nullptr);
+    for (const FlatJsonMember& member : line.members) {
+        std::size_t slot = 0;
+        while (slot < SlotCount && keys[slot] != member.key)
+            ++slot;
+        if (slot == SlotCount)
+            return false;
+        slots[slot] = &member.value;
+    }
+    return true;
 }
 
 // The text of a field value as FieldTextOfValue gives it: a text as it is, a whole number in its digits.
@@ -261,8 +294,8 @@ void SortedMembers(const FlatJsonLine& line, const FlatJsonValue& object,
               [](const FlatJsonMember* a, const FlatJsonMember* b) { return a->key < b->key; });
 }
 
-bool FlatRegime(const FlatJsonLine& line, CaseInput& input) {
-    const FlatJsonValue* regime = FlatMember(line, "regime");
+bool FlatRegime(const FlatSlots& slots, CaseInput& input) {
+    const FlatJsonValue* regime = slots[CaseSlot("regime")];
     if (regime == nullptr || regime->kind != FlatJsonValue::Kind::Whole ||
         !CheckRegime(regime->whole).empty())
         return false;
@@ -270,11 +303,11 @@ bool FlatRegime(const FlatJsonLine& line, CaseInput& input) {
     return true;
 }
 
-bool FlatFieldsAndFlags(const FlatJsonLine& line, CaseInput& input) {
+bool FlatFieldsAndFlags(const FlatJsonLine& line, const FlatSlots& slots, CaseInput& input) {
     thread_local std::vector<const FlatJsonMember*> sorted;
     std::string name;
     std::string text;
-    if (const FlatJsonValue* fields = FlatMember(line, "fields")) {
+    if (const FlatJsonValue* fields = slots[CaseSlot("fields")]) {
         if (fields->kind != FlatJsonValue::Kind::Object)
             return false;
         SortedMembers(line, *fields, sorted);
@@ -284,7 +317,7 @@ bool FlatFieldsAndFlags(const FlatJsonLine& line, CaseInput& input) {
                 return false;
         }
     }
-    if (const FlatJsonValue* flags = FlatMember(line, "flags")) {
+    if (const FlatJsonValue* flags = slots[CaseSlot("flags")]) {
         if (flags->kind != FlatJsonValue::Kind::Object)
             return false;
         SortedMembers(line, *flags, sorted);
@@ -305,13 +338,13 @@ bool FlatFieldsAndFlags(const FlatJsonLine& line, CaseInput& input) {
     return true;
 }
 
-bool FlatCheckAndRun(const FlatJsonLine& line, CaseInput& input) {
-    if (const FlatJsonValue* check = FlatMember(line, "check_thickness_mm")) {
+bool FlatCheckAndRun(const FlatSlots& slots, CaseInput& input) {
+    if (const FlatJsonValue* check = slots[CaseSlot("check_thickness_mm")]) {
         std::string text;
         if (!FlatFieldText(*check, text) || !SetCheckThickness(input, text).empty())
             return false;
     }
-    if (const FlatJsonValue* name = FlatMember(line, "name")) {
+    if (const FlatJsonValue* name = slots[CaseSlot("name")]) {
         if (name->kind != FlatJsonValue::Kind::Text)
             return false;
         std::string text(name->text);
@@ -319,7 +352,7 @@ bool FlatCheckAndRun(const FlatJsonLine& line, CaseInput& input) {
             return false;
         input.name = std::move(text);
     }
-    if (const FlatJsonValue* length = FlatMember(line, "length_m")) {
+    if (const FlatJsonValue* length = slots[CaseSlot("length_m")]) {
         double metres = 0.0;
         if (length->kind == FlatJsonValue::Kind::Whole) {
             metres = static_cast<double>(length->whole);
@@ -335,9 +368,10 @@ bool FlatCheckAndRun(const FlatJsonLine& line, CaseInput& input) {
     return true;
 }
 
-bool FlatNorm(const FlatJsonLine& line, CaseInput& input) {
-    for (const char* key : NormKeys) {
-        const FlatJsonValue* item = FlatMember(line, key);
+bool FlatNorm(const FlatSlots& slots, CaseInput& input) {
+    for (std::size_t k = 0; k < std::size(NormKeys); ++k) {
+        const char* key = NormKeys[k];
+        const FlatJsonValue* item = slots[NormSlots + k];
         if (item == nullptr)
             continue;
         const bool wind = std::string_view(key) == "wind_m_s";
@@ -349,17 +383,17 @@ bool FlatNorm(const FlatJsonLine& line, CaseInput& input) {
     return CheckCaseNorm(input).empty();
 }
 
-bool FlatTrailAndTitle(const FlatJsonLine& line, CaseInput& input) {
-    if (const FlatJsonValue* trail = FlatMember(line, "trail")) {
+bool FlatTrailAndTitle(const FlatSlots& slots, CaseInput& input) {
+    if (const FlatJsonValue* trail = slots[CaseSlot("trail")]) {
         if (trail->kind != FlatJsonValue::Kind::True && trail->kind != FlatJsonValue::Kind::False)
             return false;
         input.trail = trail->kind == FlatJsonValue::Kind::True;
     }
     for (int field = 0; field < TitleFieldCount; ++field) {
-        const std::string key = TitleFieldKey(field);
-        const FlatJsonValue* item = FlatMember(line, key);
+        const FlatJsonValue* item = slots[TitleSlots + static_cast<std::size_t>(field)];
         if (item == nullptr)
             continue;
+        const std::string key = TitleFieldKey(field);
         if (item->kind != FlatJsonValue::Kind::Text ||
             !SetCaseTitle(input, key, std::string(item->text), "\"" + key + "\"").empty())
             return false;
@@ -371,13 +405,11 @@ bool FlatTrailAndTitle(const FlatJsonLine& line, CaseInput& input) {
 // when the line is not flat or the full reader would have something to say.
 bool CaseFromFlatLine(const std::string& text, CaseInput& input) {
     thread_local FlatJsonLine line;
-    if (!ReadFlatJsonLine(text, line))
+    FlatSlots slots;
+    if (!ReadFlatJsonLine(text, line) || !SortIntoSlots(line, slots))
         return false;
-    for (const FlatJsonMember& member : line.members)
-        if (!IsCaseKey(member.key))
-            return false;
-    return FlatRegime(line, input) && FlatFieldsAndFlags(line, input) && FlatCheckAndRun(line, input) &&
-           FlatNorm(line, input) && FlatTrailAndTitle(line, input);
+    return FlatRegime(slots, input) && FlatFieldsAndFlags(line, slots, input) &&
+           FlatCheckAndRun(slots, input) && FlatNorm(slots, input) && FlatTrailAndTitle(slots, input);
 }
 
 // Shortens the token that the parser quotes after `label` (what it read of a faulty token, or an
