@@ -311,6 +311,7 @@ bool FlatFieldsAndFlags(const FlatJsonLine& line, const FlatSlots& slots, CaseIn
         if (fields->kind != FlatJsonValue::Kind::Object)
             return false;
         SortedMembers(line, *fields, sorted);
+        input.texts.reserve(input.texts.size() + sorted.size());
         for (const FlatJsonMember* field : sorted) {
             name.assign(field->key);
             if (!FlatFieldText(field->value, text) || !SetCaseField(input, name, text).empty())
