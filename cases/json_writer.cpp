@@ -90,6 +90,10 @@ void AppendJsonNumber(std::string& out, double value) {
         out += "null";
         return;
     }
+    if (value == 0.0 && !std::signbit(value)) { // most figures of a regime's record
+        out += "0.0";
+        return;
+    }
     const std::size_t start = out.size();
     AppendShortest(out, value);
     // A handful of characters: looked at here rather than by a search call.

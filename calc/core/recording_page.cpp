@@ -32,18 +32,25 @@ void RecordingPage::SetFieldText(int field, const std::string& text) {
         texts_[field] = text;
 }
 
+void RecordingPage::AddEvent(const char* kind, const std::string& text) {
+    if (eventCount_ == events_.size())
+        events_.emplace_back();
+    events_[eventCount_].assign(kind).append(text);
+    ++eventCount_;
+}
+
 void RecordingPage::SetResultLine(const std::string& text) {
     resultLine_ = text;
-    events_.push_back("line: " + text);
+    AddEvent("line: ", text);
 }
 
 void RecordingPage::ShowInformation(const std::string& text) {
     messages_.push_back(text);
-    events_.push_back("info: " + text);
+    AddEvent("info: ", text);
 }
 
 void RecordingPage::ClearOutput() {
     resultLine_.clear();
     messages_.clear();
-    events_.clear();
+    eventCount_ = 0;
 }

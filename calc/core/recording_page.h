@@ -2,6 +2,7 @@
 
 #include "calc_page.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +23,9 @@ class RecordingPage : public CalcPage {
     /// The information boxes shown so far, oldest first.
     const std::vector<std::string>& Messages() const { return messages_; }
     /// Everything shown, in order: "line: …" for result lines, "info: …" for boxes.
-    const std::vector<std::string>& Events() const { return events_; }
+    std::vector<std::string> Events() const {
+        return {events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(eventCount_)};
+    }
     /// Forgets the result line, the messages and the events; the field texts stay.
     void ClearOutput();
 
@@ -37,5 +40,9 @@ class RecordingPage : public CalcPage {
     std::vector<std::string> texts_;
     std::string resultLine_;
     std::vector<std::string> messages_;
+    /// The events so far are the first eventCount_; the texts after them are kept for their room.
     std::vector<std::string> events_;
+    std::size_t eventCount_ = 0;
+
+    void AddEvent(const char* kind, const std::string& text);
 };
