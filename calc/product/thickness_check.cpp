@@ -261,12 +261,14 @@ ThicknessCheck CheckThickness(const CalcState& state, double thicknessMm, CalcTr
     // thickness must not be called short of it.
     check.sufficient = thicknessMm >= ShownThicknessMm(record[Thickness]);
     // Made of literals and a trail number only: plain.
-    trail.Taken("Проверяемая толщина изоляции", "δ", thicknessMm, "мм",
-                StepText(std::string("толщина, которую проверяют; ") +
-                             (check.sufficient ? "достаточна: не меньше" : "недостаточна: меньше") +
-                             " расчетной " + TrailEquals("δр", ShownThicknessMm(record[Thickness]), "мм") +
-                             " (то же требование, что к цилиндру)",
-                         true));
+    if (trail.Writes()) // the note's text is made only for a trail that is kept
+        trail.Taken("Проверяемая толщина изоляции", "δ", thicknessMm, "мм",
+                    StepText(std::string("толщина, которую проверяют; ") +
+                                 (check.sufficient ? "достаточна: не меньше" : "недостаточна: меньше") +
+                                 " расчетной " +
+                                 TrailEquals("δр", ShownThicknessMm(record[Thickness]), "мм") +
+                                 " (то же требование, что к цилиндру)",
+                             true));
     trail.Value("Наружный диаметр изоляции", "D = d + 2δ/1000", "# + 2·#/1000",
                 {layer.pipeDiameter, thicknessMm}, layer.outerDiameter, "м");
 
@@ -346,13 +348,14 @@ CylinderChoice ChooseCylinder(const CalcState& state, CalcTrail* steps) {
                 "расчет толщины тепловой изоляции, округлено до 0,1\u00A0мм, как в результатах расчета");
     // Made of literals and whole numbers only: plain.
     static_assert(IsPlainText(CylinderCatalogueName));
-    trail.Taken("Толщина цилиндра", "δц", chosen, "мм",
-                StepText(std::string(CylinderCatalogueName) + ": толщины на внутренний диаметр " +
-                             std::to_string(sizes->innerDiameterMm) + NoBreakSpace + "мм — " +
-                             ThicknessList(*sizes) + NoBreakSpace + "мм; " +
-                             (enough ? "наименьшая не меньше расчетной"
-                                     : "ни одна не достигает расчетной — наибольшая"),
-                         true));
+    if (trail.Writes()) // the note's text is made only for a trail that is kept
+        trail.Taken("Толщина цилиндра", "δц", chosen, "мм",
+                    StepText(std::string(CylinderCatalogueName) + ": толщины на внутренний диаметр " +
+                                 std::to_string(sizes->innerDiameterMm) + NoBreakSpace + "мм — " +
+                                 ThicknessList(*sizes) + NoBreakSpace + "мм; " +
+                                 (enough ? "наименьшая не меньше расчетной"
+                                         : "ни одна не достигает расчетной — наибольшая"),
+                             true));
     choice.found = true;
     choice.innerDiameterMm = sizes->innerDiameterMm;
     choice.check = CheckThickness(state, chosen, steps);

@@ -43,8 +43,9 @@ void CalcNormAloneSp61() {
     const double normMm = ThicknessMm(byNorm.layer.solution, pipeDiameter);
     trail.Value("Толщина изоляции по норме плотности теплового потока", "δн = 1000·(D − d)/2",
                 "1000·(# − #)/2", {byNorm.layer.solution.diameter, pipeDiameter}, normMm, "мм");
-    trail.Taken("Толщина изоляции — по норме плотности теплового потока", "δ", normMm, "мм",
-                "большая из двух: δп = 0 мм, δн = " + TrailNumber(normMm) + " мм");
+    if (trail.Writes()) // the note's text is made only for a trail that is kept
+        trail.Taken("Толщина изоляции — по норме плотности теплового потока", "δ", normMm, "мм",
+                    "большая из двух: δп = 0 мм, δн = " + TrailNumber(normMm) + " мм");
     Sp61Figures figures = byNorm.figures;
     figures.surfaceTempThickness = 0.0;
     figures.normFluxThickness = normMm / MillimetresPerMetre;
@@ -115,11 +116,12 @@ void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivit
         figures.conductivity = conductivity;
         figures.layerMeanTemp = meanTemp;
     }
-    trail.Taken(normGoverns ? StepText("Толщина изоляции — по норме плотности теплового потока")
-                            : StepText("Толщина изоляции — по температуре поверхности"),
-                "δ", governingMm, "мм",
-                "большая из двух: δп = " + TrailNumber(surfaceMm) + " мм, δн = " + TrailNumber(normMm) +
-                    " мм");
+    if (trail.Writes()) // the note's text is made only for a trail that is kept
+        trail.Taken(normGoverns ? StepText("Толщина изоляции — по норме плотности теплового потока")
+                                : StepText("Толщина изоляции — по температуре поверхности"),
+                    "δ", governingMm, "мм",
+                    "большая из двух: δп = " + TrailNumber(surfaceMm) + " мм, δн = " + TrailNumber(normMm) +
+                        " мм");
     state.Sp61Taken[r] = figures;
     ShowThicknessOfSolution(normGoverns ? byNorm.layer.solution : bySurface, LayerSign::Positive);
 }
