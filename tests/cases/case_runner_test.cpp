@@ -1,4 +1,5 @@
 #include "calc_page.h"
+#include "case_json.h"
 #include "case_norm.h"
 #include "case_runner.h"
 
@@ -130,6 +131,16 @@ TEST(CaseRunner, EveryCaseStartsFromTheProgramsStartState) {
     const CaseResult surface = RunCase(Case(5, {{"ChannelDepth", "0,25"}}));
     EXPECT_EQ(surface.record[SupplyHeatLoss], 0.0) << "the heat losses of the case before";
     EXPECT_EQ(surface.record[ReturnHeatLoss], 0.0);
+
+    // Whatever ran before on the thread, a case's whole answer is the same, byte for byte.
+    CaseInput checked = Case(1, {{"PipeDiameter", "108"}});
+    ASSERT_EQ(SetCheckThickness(checked, "40"), "");
+    const std::vector<CaseInput> cases = {earlier, checked, Case(5, {{"ChannelDepth", "0,25"}}), Case(2)};
+    std::vector<std::string> inOrder;
+    for (const CaseInput& input : cases)
+        inOrder.push_back(CaseJson(RunCase(input)));
+    for (std::size_t k = cases.size(); k-- > 0;)
+        EXPECT_EQ(CaseJson(RunCase(cases[k])), inOrder[k]) << "case " << k;
 }
 
 } // namespace
