@@ -452,17 +452,18 @@ CaseProblem MalformedJsonMessage(const std::exception& error) {
 } // namespace
 
 CaseProblem CaseFromLine(const std::string& line, CaseInput& input) {
+    // Most lines of a batch are flat and right: read at once (a flat line holds no NUL byte). Any other
+    // is read by the full reader.
+    CaseInput flat = input;
+    if (CaseFromFlatLine(line, flat)) {
+        input = std::move(flat);
+        return {};
+    }
     // The JSON parser takes a NUL byte for the end of its input and would drop the rest of the line.
     if (const std::size_t nul = line.find('\0'); nul != std::string::npos) {
         const std::string column = std::to_string(nul + 1);
         return {"a NUL byte at column " + column + " (a case is a line of text)",
                 "нулевой байт в столбце " + column + " (строка должна быть текстом)"};
-    }
-    // Most lines of a batch are flat and right: read at once. Any other is read by the full reader.
-    CaseInput flat = input;
-    if (CaseFromFlatLine(line, flat)) {
-        input = std::move(flat);
-        return {};
     }
     // Whatever the reader throws (a syntax error, a number beyond the range of a double) concerns
     // this line alone.

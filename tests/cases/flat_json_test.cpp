@@ -68,6 +68,8 @@ TEST(FlatJsonLine, LeavesEveryOtherLineToTheFullReader) {
         {R"({"a":tru})", false},
         {R"({"a":true1})", false},
         {"{\"a\":\"\t\"}", false},
+        {std::string("{\"a\":\"x\0y\"}", 11), false}, // a NUL byte, which the full reader names
+        {std::string("{\"a\":1}\0", 8), false},
         {"{\"a\":\"\x7F\"}", true},
         {"{\"a\":\"\xC0\xAF\"}", false},         // an overlong form
         {"{\"a\":\"\xED\xA0\x80\"}", false},     // a surrogate
