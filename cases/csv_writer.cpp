@@ -145,16 +145,10 @@ void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& cells, ch
 void AppendCsvNumber(std::string& record, double value, char decimalMark) {
     if (!std::isfinite(value))
         return;
-    const std::size_t start = record.size();
-    AppendShortest(record, value);
-    if (decimalMark != ',')
-        return;
-    for (std::size_t at = start; at < record.size(); ++at) {
-        if (record[at] == '.') {
-            record[at] = ',';
-            break;
-        }
-    }
+    if (decimalMark == ',')
+        AppendNumberWithComma(record, value, Notation::Shortest);
+    else
+        AppendShortest(record, value);
 }
 
 std::string CsvNumber(double value, char decimalMark) {
