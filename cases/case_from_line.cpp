@@ -243,6 +243,21 @@ constexpr std::size_t CaseSlot(std::string_view key) {
     return SlotCount;
 }
 
+constexpr std::size_t RegimeSlot = CaseSlot("regime");
+constexpr std::size_t FieldsSlot = CaseSlot("fields");
+constexpr std::size_t FlagsSlot = CaseSlot("flags");
+constexpr std::size_t CheckSlot = CaseSlot("check_thickness_mm");
+constexpr std::size_t TrailSlot = CaseSlot("trail");
+constexpr std::size_t NameSlot = CaseSlot("name");
+constexpr std::size_t LengthSlot = CaseSlot("length_m");
+// SP 61's wind, which may also be given as a number.
+constexpr std::size_t WindSlot = [] {
+    for (std::size_t k = 0; k < std::size(NormKeys); ++k)
+        if (std::string_view(NormKeys[k]) == "wind_m_s")
+            return NormSlots + k;
+    return SlotCount;
+}();
+
 using FlatSlots = std::array<const FlatJsonValue*, SlotCount>;
 
 // False for a line with a key that is no key of a case, whose message the full reader words.
@@ -295,7 +310,7 @@ void SortedMembers(const FlatJsonLine& line, const FlatJsonValue& object,
 }
 
 bool FlatRegime(const FlatSlots& slots, CaseInput& input) {
-    const FlatJsonValue* regime = slots[CaseSlot("regime")];
+    const FlatJsonValue* regime = slots[RegimeSlot];
     if (regime == nullptr || regime->kind != FlatJsonValue::Kind::Whole ||
         !CheckRegime(regime->whole).empty())
         return false;
@@ -307,7 +322,7 @@ bool FlatFieldsAndFlags(const FlatJsonLine& line, const FlatSlots& slots, CaseIn
     thread_local std::vector<const FlatJsonMember*> sorted;
     std::string name;
     std::string text;
-    if (const FlatJsonValue* fields = slots[CaseSlot("fields")]) {
+    if (const FlatJsonValue* fields = slots[FieldsSlot]) {
         if (fields->kind != FlatJsonValue::Kind::Object)
             return false;
         SortedMembers(line, *fields, sorted);
@@ -318,7 +333,7 @@ bool FlatFieldsAndFlags(const FlatJsonLine& line, const FlatSlots& slots, CaseIn
                 return false;
         }
     }
-    if (const FlatJsonValue* flags = slots[CaseSlot("flags")]) {
+    if (const FlatJsonValue* flags = slots[FlagsSlot]) {
         if (flags->kind != FlatJsonValue::Kind::Object)
             return false;
         SortedMembers(line, *flags, sorted);
@@ -340,12 +355,12 @@ bool FlatFieldsAndFlags(const FlatJsonLine& line, const FlatSlots& slots, CaseIn
 }
 
 bool FlatCheckAndRun(const FlatSlots& slots, CaseInput& input) {
-    if (const FlatJsonValue* check = slots[CaseSlot("check_thickness_mm")]) {
+    if (const FlatJsonValue* check = slots[CheckSlot]) {
         std::string text;
         if (!FlatFieldText(*check, text) || !SetCheckThickness(input, text).empty())
             return false;
     }
-    if (const FlatJsonValue* name = slots[CaseSlot("name")]) {
+    if (const FlatJsonValue* name = slots[NameSlot]) {
         if (name->kind != FlatJsonValue::Kind::Text)
             return false;
         std::string text(name->text);
@@ -353,7 +368,7 @@ bool FlatCheckAndRun(const FlatSlots& slots, CaseInput& input) {
             return false;
         input.name = std::move(text);
     }
-    if (const FlatJsonValue* length = slots[CaseSlot("length_m")]) {
+    if (const FlatJsonValue* length = slots[LengthSlot]) {
         double metres = 0.0;
         if (length->kind == FlatJsonValue::Kind::Whole) {
             metres = static_cast<double>(length->whole);
@@ -375,7 +390,7 @@ bool FlatNorm(const FlatSlots& slots, CaseInput& input) {
         const FlatJsonValue* item = slots[NormSlots + k];
         if (item == nullptr)
             continue;
-        const bool wind = std::string_view(key) == "wind_m_s";
+        const bool wind = NormSlots + k == WindSlot;
         std::string text;
         if (!(item->kind == FlatJsonValue::Kind::Text || wind) || !FlatFieldText(*item, text) ||
             !SetCaseNorm(input, key, text).empty())
@@ -385,7 +400,7 @@ bool FlatNorm(const FlatSlots& slots, CaseInput& input) {
 }
 
 bool FlatTrailAndTitle(const FlatSlots& slots, CaseInput& input) {
-    if (const FlatJsonValue* trail = slots[CaseSlot("trail")]) {
+    if (const FlatJsonValue* trail = slots[TrailSlot]) {
         if (trail->kind != FlatJsonValue::Kind::True && trail->kind != FlatJsonValue::Kind::False)
             return false;
         input.trail = trail->kind == FlatJsonValue::Kind::True;

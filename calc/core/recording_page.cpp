@@ -4,6 +4,8 @@
 
 namespace {
 
+static_assert(LastField < 64, "a page's changed texts are kept as the bits of one word");
+
 const std::vector<std::string>& DefaultTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> defaults(LastField + 1);
@@ -19,7 +21,11 @@ const std::vector<std::string>& DefaultTexts() {
 RecordingPage::RecordingPage() : texts_(DefaultTexts()) {}
 
 void RecordingPage::Reset() {
-    texts_ = DefaultTexts();
+    const std::vector<std::string>& defaults = DefaultTexts();
+    for (int field = 1; field <= LastField; ++field)
+        if ((changedTexts_ >> field & 1) != 0)
+            texts_[field] = defaults[field];
+    changedTexts_ = 0;
     ClearOutput();
 }
 
@@ -28,8 +34,10 @@ std::string RecordingPage::FieldText(int field) const {
 }
 
 void RecordingPage::SetFieldText(int field, const std::string& text) {
-    if (field >= 1 && field <= LastField)
+    if (field >= 1 && field <= LastField) {
         texts_[field] = text;
+        changedTexts_ |= std::uint64_t{1} << field;
+    }
 }
 
 void RecordingPage::AddEvent(const char* kind, const std::string& text) {

@@ -3,6 +3,7 @@
 #include "calc_page.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ class RecordingPage : public CalcPage {
 
   private:
     std::vector<std::string> texts_;
+    /// The fields whose texts were set since the page was made or reset, by bit.
+    std::uint64_t changedTexts_ = 0;
     std::string resultLine_;
     std::vector<std::string> messages_;
     /// The events so far are the first eventCount_; the texts after them are kept for their room.
