@@ -255,9 +255,8 @@ CaseResult RunCaseIn(const CaseInput& input, CalcState& state, bool stateKept) {
     result.messages = page.TakeMessages();
     std::copy(std::begin(state.CalcRecord[input.regime]), std::end(state.CalcRecord[input.regime]),
               result.record.begin());
-    for (const int field : traits.fields)
-        if (field != 0)
-            result.fields[field] = page.FieldText(field);
+    for (const int field : ShownFields(input.regime))
+        result.fields[field] = page.FieldText(field);
     return result;
 }
 

@@ -104,6 +104,24 @@ bool RegimeShowsField(int regime, int field) {
     return (shownFields[static_cast<std::size_t>(row)] >> field & 1) != 0;
 }
 
+std::span<const int> ShownFields(int regime) {
+    struct Shown {
+        int count = 0;
+        int fields[LastField] = {};
+    };
+    static const std::array<Shown, RegimeCount> shown = [] {
+        std::array<Shown, RegimeCount> lists{};
+        for (int r = 1; r < RegimeCount; ++r)
+            for (int field = 1; field <= LastField; ++field)
+                if (RegimeShowsField(r, field))
+                    lists[static_cast<std::size_t>(r)].fields[lists[static_cast<std::size_t>(r)].count++] =
+                        field;
+        return lists;
+    }();
+    const Shown& list = shown[static_cast<std::size_t>(regime >= 1 && regime < RegimeCount ? regime : 0)];
+    return {list.fields, static_cast<std::size_t>(list.count)};
+}
+
 const char* FieldName(int field) {
     const CatalogueEntry* entry = FindEntry(field);
     return entry != nullptr ? entry->name : "";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 // The calculation record: its size, its fields and their catalogue. The records themselves, one per
@@ -56,6 +57,11 @@ void ResetCalculationState();
 
 /// True when the page of the regime shows field `field`.
 bool RegimeShowsField(int regime, int field);
+
+/// The fields the page of regime `regime` shows, in the order of their numbers; none for a number that
+/// is no regime. Walking these rather than asking RegimeShowsField of every field saves a case a
+/// hundred questions.
+std::span<const int> ShownFields(int regime);
 
 /// The catalogue name of a field ("AirTemp"), or an empty text for a number with no name.
 const char* FieldName(int field);

@@ -56,9 +56,7 @@ void ReadInputs() {
     if (page == nullptr)
         return;
     double* record = CurrentRecord();
-    for (int field = 1; field <= LastField; ++field) {
-        if (!RegimeShowsField(state.CurrentRegime, field))
-            continue;
+    for (const int field : ShownFields(state.CurrentRegime)) {
         std::string text = page->FieldText(field);
         LimitCharacters(text, FieldTextLimit);
         ReplaceFirst(text, ',', '.');
@@ -86,9 +84,7 @@ void ShowInputs() {
     const CalcState& state = State();
     if (CalcPage* page = state.Page) {
         const double* record = CurrentRecord();
-        for (int field = 1; field <= LastField; ++field) {
-            if (!RegimeShowsField(state.CurrentRegime, field))
-                continue;
+        for (const int field : ShownFields(state.CurrentRegime)) {
             double value = record[field];
             if (IsDiameterField(field))
                 value *= MillimetresPerMetre;

@@ -61,9 +61,8 @@ int FirstFieldNotNumber() {
     const CalcPage* page = AttachedPage();
     if (page == nullptr)
         return 0;
-    for (int field = 1; field <= LastField; ++field)
-        if (RegimeShowsField(State().CurrentRegime, field) &&
-            !FieldHoldsNumber(field, page->FieldText(field)))
+    for (const int field : ShownFields(State().CurrentRegime))
+        if (!FieldHoldsNumber(field, page->FieldText(field)))
             return field;
     return 0;
 }
