@@ -357,15 +357,15 @@ TEST(ScheduleText, ACheckedThicknessAndAChannelWarningReachTheRow) {
 
 namespace {
 
-// A schedule large enough to be calculated on every core gives each run the figures it has alone, in
-// its own place, and leaves the state the window shows as it was; a recalculation replaces what an
-// earlier one left, whatever its length.
 // A run keeps its layer's figures in a fixed room: a figure a regime gains must not fall out of its row.
 TEST(ScheduleCalculation, EveryFigureOfARegimesLayerHasRoomInARunsFigures) {
     for (int regime = 1; regime <= 5; ++regime)
         EXPECT_LE(CheckFiguresOf(regime).size(), MostLayerFigures) << regime;
 }
 
+// A schedule large enough to be calculated on every core gives each run the figures it has alone, in
+// its own place, and leaves the state the window shows as it was; a recalculation replaces what an
+// earlier one left, whatever its length.
 TEST(ScheduleCalculation, ALargeScheduleOnEveryCoreGivesEachRunItsOwnFigures) {
     ResetCalculationState();
     State().CurrentRegime = 2;
