@@ -148,10 +148,9 @@ TrailCondition Condition(std::string formula, std::string_view pattern,
     return {std::move(formula), FillPattern(pattern, numbers)};
 }
 
-void TrailWriter::Value(StepText what, StepText formula, StepText pattern,
-                        std::initializer_list<double> numbers, double value, StepText unit, StepText source) {
-    if (trail_ == nullptr)
-        return;
+void TrailWriter::WriteValue(StepText what, StepText formula, StepText pattern,
+                             std::initializer_list<double> numbers, double value, StepText unit,
+                             StepText source) {
     const std::string_view symbol = SymbolOf(formula.View());
     std::string substituted;
     substituted.reserve(symbol.size() + 3 + pattern.View().size() + 12 * numbers.size());
@@ -168,9 +167,7 @@ void TrailWriter::Value(StepText what, StepText formula, StepText pattern,
                  source});
 }
 
-void TrailWriter::Taken(StepText what, StepText symbol, double value, StepText unit, StepText source) {
-    if (trail_ == nullptr)
-        return;
+void TrailWriter::WriteTaken(StepText what, StepText symbol, double value, StepText unit, StepText source) {
     // Most of these are short enough to need no room of their own («α = 29»).
     std::string substituted(symbol.View());
     substituted += " = ";
@@ -179,11 +176,9 @@ void TrailWriter::Taken(StepText what, StepText symbol, double value, StepText u
         {TrailKind::Value, what, symbol, {std::move(substituted), symbol.Plain()}, value, unit, source});
 }
 
-void TrailWriter::Equation(StepText what, StepText formula, StepText pattern,
-                           std::initializer_list<double> numbers, Sides sides, double root, StepText unit,
-                           StepText source) {
-    if (trail_ == nullptr)
-        return;
+void TrailWriter::WriteEquation(StepText what, StepText formula, StepText pattern,
+                                std::initializer_list<double> numbers, Sides sides, double root,
+                                StepText unit, StepText source) {
     std::string relation(pattern.View());
     if (TrailNumber(sides.left) != TrailNumber(sides.right))
         if (const std::size_t equals = relation.find(" = "); equals != std::string::npos)
@@ -197,16 +192,12 @@ void TrailWriter::Equation(StepText what, StepText formula, StepText pattern,
                  source});
 }
 
-void TrailWriter::Refusal(std::string_view message, const TrailCondition& condition) {
-    if (trail_ == nullptr)
-        return;
+void TrailWriter::WriteRefusal(std::string_view message, const TrailCondition& condition) {
     Add(trail_,
         {TrailKind::Refusal, std::string(message), condition.formula, condition.substituted, 0.0, {}, {}});
 }
 
-void TrailWriter::Lookup(const LookupText& text, const TableCells& cells, double key, double value) {
-    if (trail_ == nullptr)
-        return;
+void TrailWriter::WriteLookup(const LookupText& text, const TableCells& cells, double key, double value) {
     const auto keyText = [&](double columnKey) {
         return TrailNumber(columnKey) + NoBreakSpace + text.keyUnit;
     };
@@ -274,10 +265,8 @@ const std::string& ConductivityLaw(const std::string& meanSymbol) {
 
 } // namespace
 
-void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, double lambda,
-                               const std::string& symbol, const std::string& whose) {
-    if (trail_ == nullptr)
-        return;
+void TrailWriter::WriteConductivity(const std::string& meanSymbol, double meanTemp, double lambda,
+                                    const std::string& symbol, const std::string& whose) {
     const ConductivityPiece piece = ConductivityPieceAt(meanTemp);
     const std::string what = "Теплопроводность изоляции" + (whose.empty() ? "" : " " + whose);
     constexpr StepText unit = "Вт/(м·°С)";
@@ -301,9 +290,8 @@ void TrailWriter::Conductivity(const std::string& meanSymbol, double meanTemp, d
           StepText(line + "#" + from, true), {meanTemp}, lambda, unit, StepText(source, plain));
 }
 
-void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterDiameterSolution& solution) {
-    if (trail_ == nullptr)
-        return;
+void TrailWriter::WriteSolution(double a, double b, double pipeDiameter,
+                                const OuterDiameterSolution& solution) {
     Value("Начальное приближение наружного диаметра изоляции", "D₀ = 3d", "3·#", {pipeDiameter},
           3.0 * pipeDiameter, "м");
     const double D = solution.diameter;
@@ -320,9 +308,7 @@ void TrailWriter::Solution(double a, double b, double pipeDiameter, const OuterD
              "# = exp(# − #/#)", {D, a, b, D}, {D, std::exp(a - b / D)}, D, "м", StepText(how, true));
 }
 
-void TrailWriter::Thickness(double outerDiameter, double pipeDiameter, double thicknessMm) {
-    if (trail_ == nullptr)
-        return;
+void TrailWriter::WriteThickness(double outerDiameter, double pipeDiameter, double thicknessMm) {
     Value("Толщина тепловой изоляции", "δ = 1000·(D − d)/2", "1000·(# − #)/2", {outerDiameter, pipeDiameter},
           thicknessMm, "мм");
 }

@@ -59,8 +59,9 @@ struct LookupText {
 struct OuterDiameterSolution;
 
 /// Appends steps to a trail; with no trail it writes nothing, so a calculation whose trail nobody
-/// asked for pays only for the test. The texts come in as views, so that a step's words cost nothing
-/// unless a trail is written, and a step made of literals is known to be plain (StepText).
+/// asked for pays only for the test, made here where the call is, so that not even the call is paid.
+/// The texts come in as views, so that a step's words cost nothing unless a trail is written, and a
+/// step made of literals is known to be plain (StepText).
 class TrailWriter {
   public:
     explicit TrailWriter(CalcTrail* trail) : trail_(trail) {}
@@ -71,10 +72,16 @@ class TrailWriter {
     /// A value step: `formula` «tm = (tт + 40)/2», `pattern` its right side with «#» for each number
     /// «(# + 40)/2»; the symbol is the formula's left side.
     void Value(StepText what, StepText formula, StepText pattern, std::initializer_list<double> numbers,
-               double value, StepText unit, StepText source = {});
+               double value, StepText unit, StepText source = {}) {
+        if (Writes())
+            WriteValue(what, formula, pattern, numbers, value, unit, source);
+    }
 
     /// A value taken as it is (a constant of the method, an input or a table cell): «α = 29».
-    void Taken(StepText what, StepText symbol, double value, StepText unit, StepText source);
+    void Taken(StepText what, StepText symbol, double value, StepText unit, StepText source) {
+        if (Writes())
+            WriteTaken(what, symbol, value, unit, source);
+    }
 
     /// The two sides of an equation with its root put in, as the calculation computed them.
     struct Sides {
@@ -86,27 +93,60 @@ class TrailWriter {
     /// sides. A root meets its equation only within the method's tolerance: where the sides differ in
     /// the digits written, they are joined by «≈», so that every «=» written holds to its digits.
     void Equation(StepText what, StepText formula, StepText pattern, std::initializer_list<double> numbers,
-                  Sides sides, double root, StepText unit, StepText source);
+                  Sides sides, double root, StepText unit, StepText source) {
+        if (Writes())
+            WriteEquation(what, formula, pattern, numbers, sides, root, unit, source);
+    }
 
     /// The step at which the calculation stopped, with the message the user was shown.
-    void Refusal(std::string_view message, const TrailCondition& condition = {});
+    void Refusal(std::string_view message, const TrailCondition& condition = {}) {
+        if (Writes())
+            WriteRefusal(message, condition);
+    }
 
-    /// A lookup: both cells, then the linear interpolation between them at the key.
-    void Lookup(const LookupText& text, const TableCells& cells, double key, double value);
+    /// A lookup: both cells, then the linear interpolation between them at the key. Its texts are
+    /// strings: a caller makes them only when Writes().
+    void Lookup(const LookupText& text, const TableCells& cells, double key, double value) {
+        if (Writes())
+            WriteLookup(text, cells, key, value);
+    }
 
     /// The conductivity `symbol` («λ», «λ1») of the wool at the layer's mean temperature `meanTemp`, by
     /// the piece of its line that the temperature falls on. The first such step of a trail names the
     /// product and its whole line, every piece with its range; later ones the piece they took.
-    void Conductivity(const std::string& meanSymbol, double meanTemp, double lambda,
-                      const std::string& symbol = "λ", const std::string& whose = "");
+    void Conductivity(std::string_view meanSymbol, double meanTemp, double lambda,
+                      std::string_view symbol = "λ", std::string_view whose = "") {
+        if (Writes())
+            WriteConductivity(std::string(meanSymbol), meanTemp, lambda, std::string(symbol),
+                              std::string(whose));
+    }
 
     /// The root of ln D = a − b/D: its start, the equation with the root put in, the steps taken
     /// and the residual.
-    void Solution(double a, double b, double pipeDiameter, const OuterDiameterSolution& solution);
+    void Solution(double a, double b, double pipeDiameter, const OuterDiameterSolution& solution) {
+        if (Writes())
+            WriteSolution(a, b, pipeDiameter, solution);
+    }
 
     /// The thickness, mm, of a layer from `outerDiameter` to `pipeDiameter`, m.
-    void Thickness(double outerDiameter, double pipeDiameter, double thicknessMm);
+    void Thickness(double outerDiameter, double pipeDiameter, double thicknessMm) {
+        if (Writes())
+            WriteThickness(outerDiameter, pipeDiameter, thicknessMm);
+    }
 
   private:
+    void WriteValue(StepText what, StepText formula, StepText pattern, std::initializer_list<double> numbers,
+                    double value, StepText unit, StepText source);
+    void WriteTaken(StepText what, StepText symbol, double value, StepText unit, StepText source);
+    void WriteEquation(StepText what, StepText formula, StepText pattern,
+                       std::initializer_list<double> numbers, Sides sides, double root, StepText unit,
+                       StepText source);
+    void WriteRefusal(std::string_view message, const TrailCondition& condition);
+    void WriteLookup(const LookupText& text, const TableCells& cells, double key, double value);
+    void WriteConductivity(const std::string& meanSymbol, double meanTemp, double lambda,
+                           const std::string& symbol, const std::string& whose);
+    void WriteSolution(double a, double b, double pipeDiameter, const OuterDiameterSolution& solution);
+    void WriteThickness(double outerDiameter, double pipeDiameter, double thicknessMm);
+
     CalcTrail* trail_;
 };

@@ -128,7 +128,8 @@ void CheckSurfaceTemp(const CalcState& state, const double* record, const Layer&
 
     TrailAlpha(trail, alpha);
     if (!check.settled) {
-        trail.Refusal(CheckFigures(3, check));
+        if (trail.Writes())
+            trail.Refusal(CheckFigures(3, check));
         return;
     }
     const double surface = check.surfaceTemp;
@@ -171,9 +172,12 @@ void CheckChannel(const double* record, const Layer& layer, ThicknessCheck& chec
     check.channelTemp = heat.channelTemp;
     check.settled = heat.settled;
     if (!check.settled) {
-        trail.Refusal(CheckFigures(5, check));
+        if (trail.Writes())
+            trail.Refusal(CheckFigures(5, check));
         return;
     }
+    if (!trail.Writes())
+        return; // the rest is the trail's: none of its figures or text is made
 
     const double airResistance = ChannelAirResistance(channel);
     const double groundResistance = ChannelGroundResistance(channel);

@@ -209,8 +209,9 @@ void CalcNormFlux() {
         alpha =
             state.MetalCover[state.CurrentRegime] == 1 ? AlphaIndoorsMetalCover : AlphaIndoorsNonMetalCover;
     record[OuterAlpha] = alpha;
-    trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
-                AlphaSource(indoor, state.MetalCover[state.CurrentRegime]));
+    if (trail.Writes()) // the source's text is made only for a trail that is kept
+        trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
+                    AlphaSource(indoor, state.MetalCover[state.CurrentRegime]));
 
     TableCells cells;
     const int longService = state.LongService[state.CurrentRegime];
@@ -223,9 +224,10 @@ void CalcNormFlux() {
                                                         {pipeDiameter, coolantTemp}));
         return;
     }
-    trail.Lookup({"Нормативная плотность теплового потока", "qн", "Вт/м", "tт", "°С",
-                  NormTableText(indoor, longService, cells.rowKey)},
-                 cells, coolantTemp, normFlux);
+    if (trail.Writes())
+        trail.Lookup({"Нормативная плотность теплового потока", "qн", "Вт/м", "tт", "°С",
+                      NormTableText(indoor, longService, cells.rowKey)},
+                     cells, coolantTemp, normFlux);
 
     // One metre of pipe loses exactly the norm: q = (t_w − t_a) / (ln(D/d) / 2πλ + 1 / απD).
     const double meanTemp = NormFluxMeanTemp(coolantTemp);

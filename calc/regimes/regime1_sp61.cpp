@@ -21,9 +21,12 @@ void CalcNormFluxSp61() {
     record[OuterAlpha] = sizing.figures.outerAlpha;
     record[NormHeatFlux] = sizing.figures.normHeatFlux;
     if (!sizing.refusal.empty()) {
+        // The condition is the trail's: its text is made only for a trail that is kept.
         RefuseWithBoxFirst(sizing.refusal,
-                           Condition("d или tт вне таблицы " + std::to_string(sizing.figures.table),
-                                     "d = #, tт = #", {in.pipeDiameter, in.coolantTemp}));
+                           trail.Writes()
+                               ? Condition("d или tт вне таблицы " + std::to_string(sizing.figures.table),
+                                           "d = #, tт = #", {in.pipeDiameter, in.coolantTemp})
+                               : TrailCondition{});
         return;
     }
     state.Sp61Taken[r] = sizing.figures;

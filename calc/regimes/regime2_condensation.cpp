@@ -182,16 +182,18 @@ constexpr char SameVapourTableText[] = "та же таблица давлени�
 // partial pressure, then the temperature at which that pressure saturates.
 double DewPointWithTrail(double airTemp, double humidity, const AirVapour& vapour,
                          const TableCells& saturationCells, TrailWriter& trail) {
-    trail.Lookup({"Давление насыщенного водяного пара при температуре воздуха", "E", "мм рт. ст.", "tв", "°С",
-                  VapourTableText},
-                 saturationCells, airTemp, vapour.saturation);
+    if (trail.Writes()) // a lookup's texts are made only for a trail that is kept
+        trail.Lookup({"Давление насыщенного водяного пара при температуре воздуха", "E", "мм рт. ст.", "tв",
+                      "°С", VapourTableText},
+                     saturationCells, airTemp, vapour.saturation);
     trail.Value("Парциальное давление водяного пара в воздухе", "e = E·φ/100", "#·#/100",
                 {vapour.saturation, humidity}, vapour.partialPressure, "мм рт. ст.");
     TableCells dewCells;
     const double dewPoint = InterpolateTable(DewPointTable.data(), 1.0, vapour.partialPressure,
                                              VapourTableRows, VapourTableCols, &dewCells);
-    trail.Lookup({"Точка росы воздуха", "tр", "°С", "e", "мм рт. ст.", SameVapourTableText}, dewCells,
-                 vapour.partialPressure, dewPoint);
+    if (trail.Writes())
+        trail.Lookup({"Точка росы воздуха", "tр", "°С", "e", "мм рт. ст.", SameVapourTableText}, dewCells,
+                     vapour.partialPressure, dewPoint);
     return dewPoint;
 }
 

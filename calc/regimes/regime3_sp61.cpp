@@ -89,9 +89,10 @@ void CalcSurfaceTempSp61(double a, double b, double meanTemp, double conductivit
         // No norm for this pipe: the surface alone sets the layer, and the user is told so.
         const Sp61FluxTable& table = Sp61FluxTableFor(in.indoor, in.longService);
         const std::string note = Sp61NormNotAppliedMessage(table, byNorm.temperatureOutside);
-        trail.Taken("Толщина изоляции — по температуре поверхности", "δ", surfaceMm, "мм",
-                    "норма плотности теплового потока не применяется: " +
-                        Sp61NormNotAppliedReason(table, byNorm.temperatureOutside));
+        if (trail.Writes()) // the note's text is made only for a trail that is kept
+            trail.Taken("Толщина изоляции — по температуре поверхности", "δ", surfaceMm, "мм",
+                        "норма плотности теплового потока не применяется: " +
+                            Sp61NormNotAppliedReason(table, byNorm.temperatureOutside));
         state.Sp61Taken[r] = figures;
         ShowThicknessOfSolution(bySurface, LayerSign::Positive);
         ShowInfo(note);

@@ -49,10 +49,11 @@ void CalcSurfaceTemp() {
                          : metal ? AlphaMetalCover
                                  : AlphaNonMetalCover;
     record[OuterAlpha] = alpha;
-    trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
-                sp61    ? Sp61AlphaSource(state.Indoor[r] != 0, metal, state.Norm[r].wind)
-                : metal ? "СНиП 2.04.14-88: металлический покровный слой"
-                        : "СНиП 2.04.14-88: неметаллический покровный слой");
+    if (trail.Writes()) // the source's text is made only for a trail that is kept
+        trail.Taken("Коэффициент теплоотдачи от поверхности изоляции", "α", alpha, "Вт/(м²·°С)",
+                    sp61    ? Sp61AlphaSource(state.Indoor[r] != 0, metal, state.Norm[r].wind)
+                    : metal ? "СНиП 2.04.14-88: металлический покровный слой"
+                            : "СНиП 2.04.14-88: неметаллический покровный слой");
     if (!(coolantTemp > surfaceTemp)) {
         CalcNormAloneSp61();
         return;

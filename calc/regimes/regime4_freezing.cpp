@@ -67,6 +67,8 @@ TrailCondition UnattainableCondition(const OuterDiameterSolution& solution, doub
 // The trail of the heats: the sections of the water and the steel, then both heats.
 void TrailHeats(TrailWriter& trail, const FreezingHeats& heats, double pipeDiameter, double innerDiameter,
                 double waterTemp, double airTemp, bool sayTaken) {
+    if (!trail.Writes())
+        return; // no trail is kept: none of its text is made
     trail.Value("Площадь сечения воды", "Fв = πdвн²/4", "π·#^2/4", {innerDiameter}, heats.waterArea, "м²");
     trail.Value("Площадь сечения стенки", "Fст = πd²/4 − Fв", "π·#^2/4 − #", {pipeDiameter, heats.waterArea},
                 heats.steelArea, "м²");

@@ -237,11 +237,13 @@ void CalcChannel() {
                                                         {channel.pipeDiameter, channel.supplyTemp}));
         return;
     }
-    trail.Lookup({"Нормативная плотность теплового потока подающего трубопровода", "q1", "Вт/м", "t1", "°С",
-                  std::string("СНиП 2.04.14-88, нормы для тепловых сетей в каналах: ") +
-                      (longService != 0 ? "свыше 5000 ч в год" : "не более 5000 ч в год") +
-                      "; строка диаметра " + TrailNumber(cells.rowKey) + NoBreakSpace + "м"},
-                 cells, channel.supplyTemp, supplyLoss);
+    if (trail.Writes()) // a lookup's texts are made only for a trail that is kept
+        trail.Lookup({"Нормативная плотность теплового потока подающего трубопровода", "q1", "Вт/м", "t1",
+                      "°С",
+                      std::string("СНиП 2.04.14-88, нормы для тепловых сетей в каналах: ") +
+                          (longService != 0 ? "свыше 5000 ч в год" : "не более 5000 ч в год") +
+                          "; строка диаметра " + TrailNumber(cells.rowKey) + NoBreakSpace + "м"},
+                     cells, channel.supplyTemp, supplyLoss);
 
     const double airResistance = ChannelAirResistance(channel);
     const double groundResistance = ChannelGroundResistance(channel);

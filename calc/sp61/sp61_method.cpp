@@ -163,13 +163,15 @@ Sp61Layer Sp61SizeLayer(double pipeDiameter, double coolantTemp, double airTemp,
                         double supportFactor, double alpha) {
     // The layer passes q_n / K: the supports lose the rest of what the norm allows.
     const double pipeLoss = normFlux / supportFactor;
+    // The same in every round: taken once.
+    const double logPipeDiameter = std::log(pipeDiameter);
     Sp61Layer layer;
     SettleMeanTemp(coolantTemp, airTemp, layer.iteration, [&](double meanTemp, double& surfaceTemp) {
         layer.layerMeanTemp = meanTemp;
         layer.conductivity = InsulationConductivity(meanTemp);
         // ln D = ln d + 2πλ·K·(t_w − t_e)/q_n − 2λ/(αD), the solver's form ln D = a − b/D.
-        layer.a = std::log(pipeDiameter) +
-                  TwoPi * layer.conductivity * supportFactor * (coolantTemp - airTemp) / normFlux;
+        layer.a =
+            logPipeDiameter + TwoPi * layer.conductivity * supportFactor * (coolantTemp - airTemp) / normFlux;
         layer.b = 2.0 * layer.conductivity / alpha;
         if (!std::isfinite(layer.a) || !std::isfinite(layer.b)) {
             layer.solution = {};
