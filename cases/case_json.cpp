@@ -86,7 +86,10 @@ void AppendNorm(std::string& out, const CaseResult& result) {
     const Sp61Figures& f = *result.sp61;
     out += '{';
     if (f.table != 0) { // regime 3 takes no norm flux
-        out += "\"table\":" + std::to_string(f.table) + ",\"dn\":" + std::to_string(f.nominalBore);
+        out += "\"table\":";
+        out += std::to_string(f.table);
+        out += ",\"dn\":";
+        out += std::to_string(f.nominalBore);
         AppendMember(out, "table_heat_flux", f.tableHeatFlux);
         AppendMember(out, "regional_factor", f.regionalFactor);
         AppendMember(out, "norm_heat_flux", f.normHeatFlux);

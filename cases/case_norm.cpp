@@ -62,22 +62,22 @@ bool IsNormKey(std::string_view key) {
 }
 
 CaseProblem SetCaseNorm(CaseInput& input, const std::string& key, const std::string& text) {
-    const std::string quoted = TextForMessage(text);
-    const std::string shown = "\"" + quoted + "\"";
-    const std::string russian = "«" + quoted + "»";
+    // The texts of a refusal are made only for a refusal: most lines name their norm rightly.
+    const auto shown = [&text] { return "\"" + TextForMessage(text) + "\""; };
+    const auto russian = [&text] { return "«" + TextForMessage(text) + "»"; };
     if (key == "norm") {
         NormSet set;
         if (!NormSetByCode(text, set))
-            return {"norm " + shown + " is unknown (norms are snip88 and sp61)",
-                    "неизвестные нормы " + russian + " (нормы: snip88, sp61)"};
+            return {"norm " + shown() + " is unknown (norms are snip88 and sp61)",
+                    "неизвестные нормы " + russian() + " (нормы: snip88, sp61)"};
         return SetOnce(input.norm, set, key);
     }
     if (key == "region") {
         Sp61Region region;
         if (!RegionByCode(text, region)) {
             const CaseProblem codes = RegionCodes();
-            return {"region " + shown + " is unknown (regions are " + codes.english + ")",
-                    "неизвестный район " + russian + " (районы: " + codes.russian + ")"};
+            return {"region " + shown() + " is unknown (regions are " + codes.english + ")",
+                    "неизвестный район " + russian() + " (районы: " + codes.russian + ")"};
         }
         return SetOnce(input.region, region, key);
     }
@@ -85,16 +85,16 @@ CaseProblem SetCaseNorm(CaseInput& input, const std::string& key, const std::str
         Sp61Supports supports;
         if (!SupportsByCode(text, supports)) {
             const CaseProblem codes = SupportsCodes();
-            return {"supports " + shown + " are unknown (supports are " + codes.english + ")",
-                    "неизвестные опоры " + russian + " (опоры: " + codes.russian + ")"};
+            return {"supports " + shown() + " are unknown (supports are " + codes.english + ")",
+                    "неизвестные опоры " + russian() + " (опоры: " + codes.russian + ")"};
         }
         return SetOnce(input.supports, supports, key);
     }
     if (key == "wind_m_s") {
         Sp61Wind wind;
         if (!WindOfText(text, wind))
-            return {"wind " + shown + " m/s is not one of SP 61's table (winds are 5, 10 and 15 m/s)",
-                    "скорости ветра " + russian + " м/с нет в таблице СП 61 (скорости: 5, 10, 15 м/с)"};
+            return {"wind " + shown() + " m/s is not one of SP 61's table (winds are 5, 10 and 15 m/s)",
+                    "скорости ветра " + russian() + " м/с нет в таблице СП 61 (скорости: 5, 10, 15 м/с)"};
         return SetOnce(input.wind, wind, key);
     }
     const std::string quotedKey = TextForMessage(key);

@@ -140,12 +140,12 @@ std::string FillPattern(std::string_view pattern, std::initializer_list<double> 
     return text;
 }
 
-TrailCondition Condition(std::string formula, std::string_view pattern,
+TrailCondition Condition(std::string_view formula, std::string_view pattern,
                          std::initializer_list<double> numbers) {
     // A condition is shown only in a trail: for a state that keeps none, neither of its texts is made.
     if (StateInForce() && !State().KeepTrail)
         return {};
-    return {std::move(formula), FillPattern(pattern, numbers)};
+    return {std::string(formula), FillPattern(pattern, numbers)};
 }
 
 void TrailWriter::WriteValue(StepText what, StepText formula, StepText pattern,

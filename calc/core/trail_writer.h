@@ -39,8 +39,8 @@ struct TrailCondition {
 };
 
 /// A condition from its formula and a pattern of it with «#» for each number; empty when the state in
-/// force keeps no trail.
-TrailCondition Condition(std::string formula, std::string_view pattern,
+/// force keeps no trail, and then made of no text at all.
+TrailCondition Condition(std::string_view formula, std::string_view pattern,
                          std::initializer_list<double> numbers);
 
 /// The two table cells a lookup interpolated between, and the key it was looked up at.

@@ -7,6 +7,7 @@
 #include "trail_writer.h"
 #include "units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,7 +31,12 @@ const Sp61FluxRow& NearestRow(const Sp61FluxTable& table, double pipeDiameter, S
         why = Sp61RowChoice::BelowFirst;
         return rows[0];
     }
-    for (int k = 0; k < Sp61FluxRowCount; ++k) {
+    // Rows lie millimetres apart: none before the last row below the next one's diameter can be the
+    // pipe's own, so the walk starts there, found by halving.
+    const Sp61FluxRow* const next = std::upper_bound(
+        rows + 1, rows + Sp61FluxRowCount, pipeDiameter,
+        [](double diameter, const Sp61FluxRow& row) { return diameter < row.outerDiameter; });
+    for (int k = static_cast<int>(next - rows) - 1; k < Sp61FluxRowCount; ++k) {
         if (std::fabs(pipeDiameter - rows[k].outerDiameter) < SameDiameter) {
             why = Sp61RowChoice::OwnDiameter;
             return rows[k];

@@ -114,6 +114,29 @@ TEST(Sp61LookUpTableFlux, APipeTakesTheNearestRowMidwayTheSmaller) {
     }
 }
 
+// Why a pipe takes its row, as the trail says it: at each row's own diameter, typed in millimetres,
+// its own; midway the smaller; elsewhere the nearest, a hair below a row's diameter included; below
+// the first row the first.
+TEST(Sp61LookUpTableFlux, SaysWhyAPipeTakesItsRow) {
+    const auto choiceAt = [](double metres) {
+        return Sp61LookUpTableFlux(Sp61FluxTableFor(false, true), metres, 100).rowChoice;
+    };
+    for (std::size_t k = 0; k < std::size(NormRows); ++k) {
+        const double mm = NormRows[k].mm;
+        SCOPED_TRACE(mm);
+        EXPECT_EQ(choiceAt(mm / 1000.0), Sp61RowChoice::OwnDiameter);
+        if (k > 0) {
+            EXPECT_EQ(choiceAt(mm / 1000.0 - 1e-8), Sp61RowChoice::Nearest);
+        }
+        if (k + 1 == std::size(NormRows))
+            continue;
+        const double midpoint = (mm + NormRows[k + 1].mm) / 2;
+        EXPECT_EQ(choiceAt(midpoint / 1000.0), Sp61RowChoice::Midway);
+        EXPECT_EQ(choiceAt((midpoint + 0.01) / 1000.0), Sp61RowChoice::Nearest);
+    }
+    EXPECT_EQ(choiceAt(0.017), Sp61RowChoice::BelowFirst);
+}
+
 // Every pick-list diameter keeps the row it took when only the pick list reached the tables: the row
 // SNiP's tables look it up under.
 TEST(Sp61LookUpTableFlux, EveryPickListDiameterKeepsItsRow) {
