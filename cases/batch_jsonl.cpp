@@ -37,11 +37,12 @@ void AnswerLine(PendingLine& line) {
 BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics,
                                const std::string& source, int jobs) {
     BatchSummary summary;
+    TextLineReader lines(in);
     std::string line;
     long lineNumber = 0;
     const auto read = [&](std::vector<PendingLine>& chunk) {
         std::size_t count = 0;
-        while (count < chunk.size() && ReadTextLine(in, line)) {
+        while (count < chunk.size() && lines.Next(line)) {
             ++lineNumber;
             // A byte-order mark at the start of the file, as Windows editors write it.
             if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)

@@ -48,50 +48,57 @@ class BatchThreads {
     std::vector<std::thread> threads_;
 };
 
-/// How many cases a batch reads ahead, per job, before it writes their answers in order: enough to keep
-/// every thread busy, few enough that a batch of any length needs little memory.
-inline constexpr std::size_t CasesAheadPerJob = 128;
+/// How many cases a thread reads, calculates and writes at one turn: enough that taking a turn costs
+/// little beside the cases, few enough that the turns of all threads need little memory.
+inline constexpr std::size_t CasesPerTurn = 32;
 
-/// Runs a batch a chunk of cases at a time: `read(chunk)` fills the first places of the next chunk and
-/// says how many it filled (0 at the end of the input), `work(item)` calculates one case on one of `jobs`
-/// threads, and `write(item)` writes its answer, in the order read, and says whether the output still
-/// takes more. With more than one job, the answers of a chunk are written and the next chunk read while
-/// the chunk between is calculated; with one, everything runs on the calling thread.
+/// How many turns a batch may have read but not yet written, per job: a thread that ends its turn before
+/// the turn ahead of it has been written takes the next one instead of waiting for it.
+inline constexpr std::size_t TurnsAheadPerJob = 4;
+
+/// The threads and the order behind RunInChunks, for cases of any kind. `jobs` threads, the calling
+/// thread among them, take turns, each on one of `places` places: `read(place)` fills the place with the
+/// next cases of the input and says how many (0 at its end), `work(place, count)` calculates them, and
+/// `write(place, count)` writes their answers and says whether the output still takes more. Reading is
+/// one thread at a time, in the order of the input; writing too, in the same order, by whichever thread
+/// finds the next turn to write calculated. No thread waits for another's cases but to read or write:
+/// a place is read again only once written. A failed write or an exception ends the batch; the first
+/// exception is thrown again here once every thread has stopped.
+void RunInTurns(int jobs, std::size_t places, const std::function<std::size_t(std::size_t)>& read,
+                const std::function<void(std::size_t, std::size_t)>& work,
+                const std::function<bool(std::size_t, std::size_t)>& write);
+
+/// Runs a batch a few cases at a time: `read(chunk)` fills the first places of the next chunk and says
+/// how many it filled (0 at the end of the input), `work(item)` calculates one case, and `write(item)`
+/// writes its answer, in the order read, and says whether the output still takes more. With more than
+/// one job, `jobs` threads read, calculate and write chunks in turn (RunInTurns), so that a batch of
+/// any length holds only a few chunks at once; with one, everything runs on the calling thread.
 template <typename Item, typename Read, typename Work, typename Write>
 void RunInChunks(int jobs, Read read, Work work, Write write) {
-    const std::size_t size = CasesAheadPerJob * static_cast<std::size_t>(jobs > 1 ? jobs : 1);
-    std::vector<Item> chunks[2] = {std::vector<Item>(size), std::vector<Item>(jobs > 1 ? size : 0)};
-    const auto writeAll = [&](const std::vector<Item>& chunk, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i)
-            if (!write(chunk[i]))
-                return false;
-        return true;
-    };
     if (jobs <= 1) {
-        for (std::size_t count = read(chunks[0]); count > 0; count = read(chunks[0])) {
+        std::vector<Item> chunk(CasesPerTurn);
+        for (std::size_t count = read(chunk); count > 0; count = read(chunk)) {
             for (std::size_t i = 0; i < count; ++i)
-                work(chunks[0][i]);
-            if (!writeAll(chunks[0], count))
-                return;
+                work(chunk[i]);
+            for (std::size_t i = 0; i < count; ++i)
+                if (!write(chunk[i]))
+                    return;
         }
         return;
     }
-    BatchThreads threads(jobs);
-    std::size_t counts[2] = {read(chunks[0]), 0};
-    int current = 0;
-    while (counts[current] > 0) {
-        std::vector<Item>& chunk = chunks[current];
-        const std::function<void(std::size_t)> calculate = [&chunk, &work](std::size_t i) { work(chunk[i]); };
-        threads.Start(counts[current], calculate);
-        // Meanwhile: the answers of the chunk before, then the next chunk into its place.
-        const int other = 1 - current;
-        const bool writing = writeAll(chunks[other], counts[other]);
-        counts[other] = writing ? read(chunks[other]) : 0;
-        threads.Wait();
-        if (!writing)
-            return;
-        current = other;
-    }
-    // The last chunk calculated is the one before the empty one.
-    writeAll(chunks[1 - current], counts[1 - current]);
+    std::vector<std::vector<Item>> chunks(TurnsAheadPerJob * static_cast<std::size_t>(jobs));
+    for (std::vector<Item>& chunk : chunks)
+        chunk.resize(CasesPerTurn);
+    RunInTurns(
+        jobs, chunks.size(), [&](std::size_t place) { return read(chunks[place]); },
+        [&](std::size_t place, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i)
+                work(chunks[place][i]);
+        },
+        [&](std::size_t place, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (!write(chunks[place][i]))
+                    return false;
+            return true;
+        });
 }

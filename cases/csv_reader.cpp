@@ -1,7 +1,5 @@
 #include "csv_reader.h"
 
-#include "text_lines.h"
-
 #include <string_view>
 #include <utility>
 
@@ -37,10 +35,10 @@ CsvReader::Status CheckedRecord(const std::vector<std::string>& cells, std::stri
 
 } // namespace
 
-CsvReader::CsvReader(std::istream& in) : in_(in) {}
+CsvReader::CsvReader(std::istream& in) : lines_(in) {}
 
 bool CsvReader::NextLine(std::string& line) {
-    if (!ReadTextLine(in_, line))
+    if (!lines_.Next(line))
         return false;
     ++lineNumber_;
     return true;

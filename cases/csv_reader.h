@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_lines.h"
+
 #include <istream>
 #include <string>
 #include <vector>
@@ -32,7 +34,7 @@ class CsvReader {
     bool NextLine(std::string& line);
     Status ParseRecord(std::vector<std::string>& cells, std::string* error);
 
-    std::istream& in_;
+    TextLineReader lines_;
     char delimiter_ = ',';
     long lineNumber_ = 0;
     long recordLine_ = 0;

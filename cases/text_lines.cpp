@@ -1,26 +1,60 @@
 #include "text_lines.h"
 
-bool ReadTextLine(std::istream& in, std::string& line) {
-    line.clear();
-    const std::istream::sentry ready(in, true);
-    if (!ready)
+#include <cstring>
+
+namespace {
+
+// Enough bytes at a time that a read costs little per line, few enough to stay in the cache.
+constexpr std::size_t LineBlockBytes = std::size_t{1} << 16;
+
+} // namespace
+
+TextLineReader::TextLineReader(std::istream& in) : in_(in), block_(LineBlockBytes, '\0') {}
+
+bool TextLineReader::Fill() {
+    begin_ = 0;
+    end_ = 0;
+    // What the stream holds already, and else what one read of it gives: a pipe's bytes are taken as
+    // they come, without waiting for a whole block.
+    if (in_.peek() == std::istream::traits_type::eof())
         return false;
-    std::streambuf& bytes = *in.rdbuf();
-    using Traits = std::istream::traits_type;
+    end_ = static_cast<std::size_t>(in_.readsome(block_.data(), static_cast<std::streamsize>(block_.size())));
+    return end_ > 0;
+}
+
+bool TextLineReader::Next(std::string& line) {
+    line.clear();
     for (;;) {
-        const Traits::int_type c = bytes.sbumpc();
-        if (Traits::eq_int_type(c, Traits::eof())) {
+        if (begin_ == end_ && !Fill()) {
             // Like std::getline: a last line without a break is a line; nothing at all is the end.
-            in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+            if (in_.bad())
+                line.clear();
             return !line.empty();
         }
-        if (c == '\n')
-            return true;
-        if (c == '\r') {
-            if (Traits::eq_int_type(bytes.sgetc(), '\n'))
-                bytes.sbumpc();
-            return true;
+        const char* const first = block_.data() + begin_;
+        const char* const last = block_.data() + end_;
+        if (afterCr_) {
+            afterCr_ = false;
+            if (*first == '\n') {
+                ++begin_;
+                continue;
+            }
         }
-        line.push_back(Traits::to_char_type(c));
+        // The break is the first LF, or a CR before it.
+        const char* lf =
+            static_cast<const char*>(std::memchr(first, '\n', static_cast<std::size_t>(last - first)));
+        const char* const scanEnd = lf ? lf : last;
+        const char* cr =
+            static_cast<const char*>(std::memchr(first, '\r', static_cast<std::size_t>(scanEnd - first)));
+        const char* const lineBreak = cr ? cr : lf;
+        if (!lineBreak) {
+            line.append(first, last);
+            begin_ = end_;
+            continue;
+        }
+        line.append(first, lineBreak);
+        begin_ = static_cast<std::size_t>(lineBreak - block_.data()) + 1;
+        afterCr_ = *lineBreak == '\r';
+        return true;
     }
 }
