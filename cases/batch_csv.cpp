@@ -351,6 +351,11 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
     std::string problem;
 
     const CsvReader::Status headerStatus = reader.ReadHeader(cells, &problem);
+    if (headerStatus == CsvReader::Status::End && in.bad()) {
+        diagnostics << source << ": reading stopped after line 0\n";
+        ++summary.unreadable;
+        return summary;
+    }
     if (headerStatus != CsvReader::Status::Record) {
         diagnostics << source << ", line 1: "
                     << (headerStatus == CsvReader::Status::End ? "no header row"

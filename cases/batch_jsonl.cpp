@@ -38,11 +38,12 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
                                const std::string& source, int jobs) {
     BatchSummary summary;
     TextLineReader lines(in);
-    std::string line;
     long lineNumber = 0;
+    // Each line is read into its place in the chunk, whose memory stays with the thread that reads it.
     const auto read = [&](std::vector<PendingLine>& chunk) {
         std::size_t count = 0;
-        while (count < chunk.size() && lines.Next(line)) {
+        while (count < chunk.size() && lines.Next(chunk[count].text)) {
+            std::string& line = chunk[count].text;
             ++lineNumber;
             // A byte-order mark at the start of the file, as Windows editors write it.
             if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
@@ -50,7 +51,6 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
             if (IsBlankLine(line))
                 continue;
             chunk[count].number = lineNumber;
-            chunk[count].text.swap(line);
             ++count;
         }
         return count;

@@ -71,61 +71,80 @@ void BatchThreads::Serve() {
     }
 }
 
-void RunInTurns(int jobs, std::size_t places, const std::function<std::size_t(std::size_t)>& read,
+void RunInTurns(int jobs, std::size_t placesPerJob, const std::function<std::size_t(std::size_t)>& read,
                 const std::function<void(std::size_t, std::size_t)>& work,
                 const std::function<bool(std::size_t, std::size_t)>& write) {
-    // Turns are numbered in the order of the input; turn t is read into place t % places.
+    const std::size_t threadCount = static_cast<std::size_t>(std::max(jobs, 1));
+    const std::size_t places = threadCount * placesPerJob;
+    // Thread k reads into places k * placesPerJob onwards only: the memory of a place's cases stays with
+    // the thread that fills it, which costs less than memory that moves from thread to thread.
+    std::vector<char> inUse(places, 0);
+    // Turns are numbered in the order of the input; at most `places` are read and not yet written, and
+    // turn t's place and count are kept at t % places.
+    struct Turn {
+        std::size_t place = 0;
+        std::size_t count = 0;
+        bool calculated = false;
+    };
+    std::vector<Turn> turns(places);
     std::mutex reading; // held by the one thread that reads; guards `nextRead` and `ended`
     std::uint64_t nextRead = 0;
     bool ended = false;
-    std::mutex mutex; // guards everything below
+    std::mutex mutex; // guards everything below, and `inUse` and `turns`
     std::condition_variable placeFreed;
-    std::vector<std::size_t> counts(places, 0);
-    std::vector<char> calculated(places, 0);
     std::uint64_t nextWrite = 0;
     bool writing = false; // a thread is writing the turns calculated, in order
     bool stopped = false; // an output that failed or an exception: nothing more is read or written
     std::exception_ptr failure;
 
-    const auto serve = [&] {
+    const auto serve = [&](std::size_t thread) {
+        const auto own = inUse.begin() + static_cast<std::ptrdiff_t>(thread * placesPerJob);
+        std::size_t place = places; // none
         try {
             for (;;) {
-                std::size_t place = 0;
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    // A thread whose places all wait to be written waits for one, not for the slowest.
+                    placeFreed.wait(lock, [&] {
+                        return stopped || std::find(own, own + static_cast<std::ptrdiff_t>(placesPerJob),
+                                                    0) != own + static_cast<std::ptrdiff_t>(placesPerJob);
+                    });
+                    if (stopped)
+                        return;
+                    place = static_cast<std::size_t>(
+                        std::find(own, own + static_cast<std::ptrdiff_t>(placesPerJob), 0) - inUse.begin());
+                    inUse[place] = 1;
+                }
                 std::size_t count = 0;
+                std::uint64_t turn = 0;
                 {
                     const std::lock_guard<std::mutex> readLock(reading);
-                    if (ended)
-                        return;
-                    {
-                        std::unique_lock<std::mutex> lock(mutex);
-                        placeFreed.wait(lock, [&] { return stopped || nextRead - nextWrite < places; });
-                        if (stopped)
-                            return;
+                    if (!ended) {
+                        count = read(place);
+                        ended = count == 0;
+                        turn = nextRead;
+                        nextRead += count > 0 ? 1 : 0;
                     }
-                    place = static_cast<std::size_t>(nextRead % places);
-                    count = read(place);
-                    if (count == 0) {
-                        ended = true;
-                        return;
-                    }
-                    ++nextRead;
                 }
+                if (count == 0)
+                    return;
                 work(place, count);
                 // The turn is calculated; whoever finds the next turn to write calculated writes it, and
                 // those after it, while the others go on reading and calculating.
                 std::unique_lock<std::mutex> lock(mutex);
-                counts[place] = count;
-                calculated[place] = 1;
+                turns[turn % places] = {place, count, true};
+                place = places;
                 if (writing)
                     continue;
                 writing = true;
-                while (!stopped && calculated[nextWrite % places]) {
-                    const std::size_t next = static_cast<std::size_t>(nextWrite % places);
-                    const std::size_t written = counts[next];
+                while (!stopped && turns[nextWrite % places].calculated) {
+                    Turn& next = turns[nextWrite % places];
+                    const Turn written = next;
                     lock.unlock();
-                    const bool taken = write(next, written);
+                    const bool taken = write(written.place, written.count);
                     lock.lock();
-                    calculated[next] = 0;
+                    next.calculated = false;
+                    inUse[written.place] = 0;
                     ++nextWrite;
                     stopped = stopped || !taken;
                     placeFreed.notify_all();
@@ -142,14 +161,14 @@ void RunInTurns(int jobs, std::size_t places, const std::function<std::size_t(st
     };
 
     std::vector<std::thread> threads;
-    threads.reserve(static_cast<std::size_t>(std::max(jobs - 1, 0)));
+    threads.reserve(threadCount - 1);
     try {
-        for (int t = 1; t < jobs; ++t)
-            threads.emplace_back(serve);
+        for (std::size_t t = 1; t < threadCount; ++t)
+            threads.emplace_back(serve, t);
     } catch (const std::system_error&) {
         // No more threads to be had: the batch runs on those it has, the calling thread at least.
     }
-    serve();
+    serve(0);
     for (std::thread& thread : threads)
         thread.join();
     if (failure)

@@ -57,14 +57,15 @@ inline constexpr std::size_t CasesPerTurn = 32;
 inline constexpr std::size_t TurnsAheadPerJob = 4;
 
 /// The threads and the order behind RunInChunks, for cases of any kind. `jobs` threads, the calling
-/// thread among them, take turns, each on one of `places` places: `read(place)` fills the place with the
-/// next cases of the input and says how many (0 at its end), `work(place, count)` calculates them, and
-/// `write(place, count)` writes their answers and says whether the output still takes more. Reading is
-/// one thread at a time, in the order of the input; writing too, in the same order, by whichever thread
-/// finds the next turn to write calculated. No thread waits for another's cases but to read or write:
-/// a place is read again only once written. A failed write or an exception ends the batch; the first
-/// exception is thrown again here once every thread has stopped.
-void RunInTurns(int jobs, std::size_t places, const std::function<std::size_t(std::size_t)>& read,
+/// thread among them, take turns, each on places of its own, `placesPerJob` of them: `read(place)` fills
+/// the place with the next cases of the input and says how many (0 at its end), `work(place, count)`
+/// calculates them, and `write(place, count)` writes their answers and says whether the output still
+/// takes more. Reading is one thread at a time, in the order of the input; writing too, in the same
+/// order, by whichever thread finds the next turn to write calculated. No thread waits for another's
+/// cases but to read or write, or when all its places wait to be written: a place is read again only
+/// once written. A failed write or an exception ends the batch; the first exception is thrown again here
+/// once every thread has stopped.
+void RunInTurns(int jobs, std::size_t placesPerJob, const std::function<std::size_t(std::size_t)>& read,
                 const std::function<void(std::size_t, std::size_t)>& work,
                 const std::function<bool(std::size_t, std::size_t)>& write);
 
@@ -90,7 +91,7 @@ void RunInChunks(int jobs, Read read, Work work, Write write) {
     for (std::vector<Item>& chunk : chunks)
         chunk.resize(CasesPerTurn);
     RunInTurns(
-        jobs, chunks.size(), [&](std::size_t place) { return read(chunks[place]); },
+        jobs, TurnsAheadPerJob, [&](std::size_t place) { return read(chunks[place]); },
         [&](std::size_t place, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i)
                 work(chunks[place][i]);

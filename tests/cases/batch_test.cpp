@@ -1,6 +1,8 @@
 #include "batch.h"
+#include "batch_threads.h"
 #include "csv_reader.h"
 #include "json_repeated_keys.h"
+#include "text_lines.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,8 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <ios>
+#include <mutex>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -736,5 +744,202 @@ TEST(Batches, ManyJobsGiveTheBytesOfOne) {
             EXPECT_TRUE(many.output == one.output) << "the answers differ";
             EXPECT_EQ(many.diagnostics, one.diagnostics);
         }
+    }
+}
+
+// Lines end at LF, CR LF or a CR alone wherever they fall against the blocks the reader takes: a CR LF
+// split between two blocks is one break, and a line longer than a block is one line.
+TEST(TextLines, EveryBreakEndsOneLineWhereverTheBlocksFall) {
+    const std::size_t block = 1 << 16;
+    const std::string filler(block - 1, 'a');
+    const std::string longLine(2 * block + 5, 'b');
+    const struct {
+        const char* name;
+        std::string input;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"breaks of every kind", "1\n2\r\n3\r4\r\r\n5", {"1", "2", "3", "4", "", "5"}},
+        {"a break at the end gives no empty line", "1\r\n", {"1"}},
+        {"blank lines are lines", "\n\n1\n", {"", "", "1"}},
+        {"nothing", "", {}},
+        {"CR LF across two blocks", filler + "\r\nz\n", {filler, "z"}},
+        {"CR across two blocks, then a CR", filler + "\r\rz", {filler, "", "z"}},
+        {"LF ending a block", filler + "\nz", {filler, "z"}},
+        {"a line of two blocks and more", "x\n" + longLine + "\r\ny", {"x", longLine, "y"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.input);
+        TextLineReader reader(in);
+        std::vector<std::string> lines;
+        for (std::string line; reader.Next(line);)
+            lines.push_back(line);
+        EXPECT_TRUE(lines == c.lines) << lines.size() << " lines";
+        EXPECT_FALSE(in.bad());
+    }
+}
+
+namespace {
+
+// Bytes that end in a read error, as a failing disk gives them, or a directory given as the input.
+class FailingBytes : public std::streambuf {
+  public:
+    explicit FailingBytes(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw std::ios_base::failure("error reading the file"); }
+
+  private:
+    std::string text_;
+};
+
+} // namespace
+
+// A read that fails ends the batch with the cases before it answered and the line it stopped after
+// named; the line it cut short is not taken for a case.
+TEST(Batches, AReadErrorEndsTheBatchAfterTheLastWholeLine) {
+    const std::string jsonLine = "{\"regime\": 1}";
+    const struct {
+        const char* name;
+        bool csv;
+        std::string input;
+        long cases;
+        std::string message;
+    } cases[] = {
+        {"JSON Lines", false, jsonLine + "\n" + jsonLine + "\r\n{\"regime\"", 2,
+         "cases: reading stopped after line 2"},
+        {"JSON Lines, nothing read", false, "", 0, "cases: reading stopped after line 0"},
+        {"CSV", true, "regime,AirTemp\n1,5\n1,6\n1,", 2, "cases: reading stopped after line 3"},
+        {"CSV, no header read", true, "", 0, "cases: reading stopped after line 0"},
+    };
+    for (const auto& c : cases) {
+        for (const int jobs : {1, 4}) {
+            SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
+            FailingBytes bytes(c.input);
+            std::istream in(&bytes);
+            std::ostringstream out;
+            std::ostringstream diagnostics;
+            const BatchSummary summary = c.csv ? RunCsvBatch(in, out, diagnostics, "cases", jobs)
+                                               : RunJsonLinesBatch(in, out, diagnostics, "cases", jobs);
+            EXPECT_EQ(summary.cases, c.cases);
+            EXPECT_EQ(summary.unreadable, 1);
+            EXPECT_EQ(diagnostics.str(), c.message + "\n");
+            const std::string answers = out.str();
+            EXPECT_EQ(std::count(answers.begin(), answers.end(), '\n'), c.cases + (c.csv && c.cases ? 1 : 0))
+                << answers;
+        }
+    }
+}
+
+namespace {
+
+// A batch of whole numbers through RunInChunks: what was read, calculated and written, and by which
+// threads.
+struct CountingBatch {
+    std::size_t total = 0;
+    std::size_t failAt = SIZE_MAX;  // the write of this number fails
+    std::size_t throwAt = SIZE_MAX; // the calculation of this number throws
+    std::size_t read = 0;
+    std::vector<std::size_t> written;
+    std::size_t mostAhead = 0; // the most numbers read and not yet written at any time
+    std::mutex mutex;
+    std::vector<std::thread::id> readers, writers;
+    std::atomic<std::size_t> calculatedElsewhere{0};
+
+    void Run(int jobs) {
+        const std::thread::id caller = std::this_thread::get_id();
+        RunInChunks<std::size_t>(
+            jobs,
+            [&](std::vector<std::size_t>& chunk) {
+                readers.push_back(std::this_thread::get_id());
+                std::size_t count = 0;
+                for (; count < chunk.size() && read < total; ++count)
+                    chunk[count] = read++;
+                mostAhead = std::max(mostAhead, read - WrittenCount());
+                return count;
+            },
+            [&](std::size_t& number) {
+                if (std::this_thread::get_id() != caller)
+                    ++calculatedElsewhere;
+                if (number == throwAt)
+                    throw std::runtime_error("calculation failed");
+                // Uneven work: a few numbers take much longer than the others.
+                volatile std::size_t spin = 0;
+                for (std::size_t i = 0; i < (number % 97 == 0 ? 200000u : 200u); ++i)
+                    spin = spin + i;
+                number = number * 2 + 1;
+            },
+            [&](const std::size_t& answer) {
+                const std::lock_guard<std::mutex> lock(mutex);
+                writers.push_back(std::this_thread::get_id());
+                const std::size_t number = (answer - 1) / 2;
+                written.push_back(number);
+                return number != failAt;
+            });
+    }
+
+    std::size_t WrittenCount() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return written.size();
+    }
+};
+
+bool IsPrefix(const std::vector<std::size_t>& numbers) {
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i] != i)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Cases are written once each and in the order read, however uneven their work and whatever the jobs;
+// no more are read ahead of the writing than the turns of all jobs hold; with one job, all of it runs on
+// the calling thread.
+TEST(BatchTurns, EveryCaseIsWrittenOnceInOrderWithinABoundedReadAhead) {
+    for (const int jobs : {1, 3, 16}) {
+        SCOPED_TRACE(jobs);
+        CountingBatch batch;
+        batch.total = 5000;
+        batch.Run(jobs);
+        EXPECT_EQ(batch.written.size(), batch.total);
+        EXPECT_TRUE(IsPrefix(batch.written)) << "out of order";
+        EXPECT_LE(batch.mostAhead, CasesPerTurn * TurnsAheadPerJob * static_cast<std::size_t>(jobs));
+        if (jobs == 1) {
+            EXPECT_EQ(batch.calculatedElsewhere, 0u);
+            const std::thread::id caller = std::this_thread::get_id();
+            EXPECT_TRUE(std::all_of(batch.readers.begin(), batch.readers.end(),
+                                    [&](std::thread::id id) { return id == caller; }));
+            EXPECT_TRUE(std::all_of(batch.writers.begin(), batch.writers.end(),
+                                    [&](std::thread::id id) { return id == caller; }));
+        } else {
+            EXPECT_GT(batch.calculatedElsewhere, 0u);
+        }
+    }
+}
+
+// A write that fails (a full disk, a closed pipe) ends the batch: nothing after it is written and the
+// reading stops within the turns in flight. A calculation that throws ends it too, with its exception,
+// after the answers before its turn at most.
+TEST(BatchTurns, AFailedWriteOrAThrownCalculationEndsTheBatch) {
+    for (const int jobs : {1, 4}) {
+        SCOPED_TRACE(jobs);
+        CountingBatch failing;
+        failing.total = 100000;
+        failing.failAt = 700;
+        failing.Run(jobs);
+        EXPECT_EQ(failing.written.size(), 701u);
+        EXPECT_TRUE(IsPrefix(failing.written));
+        EXPECT_LE(failing.read, 701 + CasesPerTurn * TurnsAheadPerJob * static_cast<std::size_t>(jobs));
+
+        CountingBatch throwing;
+        throwing.total = 100000;
+        throwing.throwAt = 900;
+        EXPECT_THROW(throwing.Run(jobs), std::runtime_error);
+        EXPECT_LE(throwing.written.size(), 900u);
+        EXPECT_TRUE(IsPrefix(throwing.written));
+        EXPECT_LE(throwing.read, 901 + CasesPerTurn * TurnsAheadPerJob * static_cast<std::size_t>(jobs));
     }
 }
