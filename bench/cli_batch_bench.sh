@@ -2,9 +2,13 @@
 # Throughput and memory of kvarset-calc on a generated pipe schedule of all five regimes, as JSON Lines
 # and as CSV: one job pinned to one core, with and without the trail, under SP 61 against SNiP for the
 # same regimes, SP 61's regime 3 against its regime 1 over the same pipes, against calc_bench's
-# calculation of a line, and on every core with --jobs. Not run by the tests.
+# calculation of a line, and on every core with --jobs, as JSON Lines and as CSV. Not run by the tests.
 #
 #   bash bench/cli_batch_bench.sh [path/to/kvarset-calc] [cases, default 100000] [cases for --jobs, default 1000000]
+#
+# ONE_CORE=9 pins the one-job figures to core 9 instead of core 0; JOBS_CORES=9-14 runs the --jobs
+# figures pinned to those cores, as many jobs as cores, against one job pinned among them: on a machine
+# shared with others, the cores nobody else uses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -73,16 +77,23 @@ generate_csv() {
   }'
 }
 
-# One job on one core: pinning keeps the figures honest on a busy machine.
+# One job on one core (ONE_CORE, else core 0): pinning keeps the figures honest on a busy machine.
 pin=()
-if command -v taskset >/dev/null && taskset -c 0 true 2>/dev/null; then pin=(taskset -c 0); fi
+one_core=${ONE_CORE:-0}
+if command -v taskset >/dev/null && taskset -c "$one_core" true 2>/dev/null; then pin=(taskset -c "$one_core"); fi
+# The cores of the --jobs figures: every core, not pinned, unless JOBS_CORES names some.
+jobs_pin=()
+if [ -n "${JOBS_CORES:-}" ]; then
+  jobs_pin=(taskset -c "$JOBS_CORES")
+  cores=$(taskset -c "$JOBS_CORES" nproc)
+fi
 
 # Runs one batch (input, output, then kvarset-calc's further arguments), on one core unless told
-# "all" first; prints "wall-seconds cpu-seconds peak-kB". GNU time measures when it is installed, else
+# "all" first (then on the --jobs cores); prints "wall-seconds cpu-seconds peak-kB". GNU time measures when it is installed, else
 # the wall clock and /proc do (the processor time is then not known and given as the wall time).
 run_measured() {
   local on=("${pin[@]}")
-  if [ "$1" = all ]; then on=(); shift; fi
+  if [ "$1" = all ]; then on=("${jobs_pin[@]}"); shift; fi
   local input=$1 output=$2
   shift 2
   if /usr/bin/time -f '' true 2>/dev/null; then
@@ -191,14 +202,23 @@ else
   echo "calc_bench not built beside kvarset-calc: no figure for a line against the calculation alone"
 fi
 
-# Every core: one job against --jobs $cores on a larger batch, not pinned. The answers go to /dev/null,
-# as writing a gigabyte of them to a file would time the disk; the bytes are compared on the first batch.
+# Every core: one job against --jobs $cores on a larger batch, as JSON Lines and as CSV. The answers go
+# to /dev/null, as writing a gigabyte of them to a file would time the disk; the bytes are compared on
+# the first batches. Other programs running meanwhile lower the figure: the load average says how busy
+# the machine was just before.
 generate "$jobs_count" > "$work/jobs.jsonl"
-read -r one_wall one_cpu one_rss < <(run_measured all "$work/jobs.jsonl" /dev/null --jobs 1)
-read -r all_wall all_cpu all_rss < <(run_measured all "$work/jobs.jsonl" /dev/null --jobs "$cores")
-run_measured all "$work/cases.jsonl" "$work/jobs_all.jsonl" --jobs "$cores" > /dev/null
-same=$(cmp -s "$work/answers.jsonl" "$work/jobs_all.jsonl" && echo "the same bytes" || echo "DIFFERENT bytes")
-awk -v n="$jobs_count" -v j="$cores" -v w1="$one_wall" -v wj="$all_wall" -v k1="$one_rss" -v kj="$all_rss" -v same="$same" -v c="$count" 'BEGIN {
-  printf "--jobs %d on %d cases: %.2f s wall against %.2f s with one job, %.1f times as fast; peak memory %d kB (one job %d kB); %d cases on %d jobs give %s as on one\n",
-    j, n, wj, w1, (wj > 0 ? w1 / wj : 0), kj, k1, c, j, same }'
-echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg)"
+generate_csv "$jobs_count" > "$work/jobs.csv"
+where=${JOBS_CORES:+ on cores $JOBS_CORES}
+for format in jsonl csv; do
+  load=$(cut -d' ' -f1-3 /proc/loadavg)
+  read -r one_wall one_cpu one_rss < <(run_measured all "$work/jobs.$format" /dev/null --jobs 1)
+  read -r all_wall all_cpu all_rss < <(run_measured all "$work/jobs.$format" /dev/null --jobs "$cores")
+  run_measured all "$work/cases.$format" "$work/jobs_all.$format" --jobs "$cores" > /dev/null
+  same=$(cmp -s "$work/answers.$format" "$work/jobs_all.$format" && echo "the same bytes" || echo "DIFFERENT bytes")
+  name=$([ "$format" = csv ] && echo CSV || echo "JSON Lines")
+  awk -v f="$name" -v n="$jobs_count" -v j="$cores" -v w1="$one_wall" -v wj="$all_wall" -v c1="$one_cpu" -v cj="$all_cpu" \
+      -v k1="$one_rss" -v kj="$all_rss" -v same="$same" -v c="$count" -v where="$where" -v load="$load" 'BEGIN {
+    printf "%s, --jobs %d%s on %d cases: %.2f s wall against %.2f s with one job, %.1f times as fast (%.2f s of processor time against %.2f s); peak memory %d kB (one job %d kB); %d cases on %d jobs give %s as on one; load average before: %s\n",
+      f, j, where, n, wj, w1, (wj > 0 ? w1 / wj : 0), cj, c1, kj, k1, c, j, same, load }'
+done
+echo "load average after measuring: $(cut -d' ' -f1-3 /proc/loadavg)"
