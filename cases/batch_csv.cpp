@@ -1,5 +1,6 @@
 #include "batch.h"
 
+#include "answer_output.h"
 #include "batch_threads.h"
 #include "case_norm.h"
 #include "case_runner.h"
@@ -391,6 +392,7 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
         }
         return count;
     };
+    AnswerOutput answers(out);
     // The answers and the messages in the order of the rows, whichever thread finished first. An output
     // that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
     const auto write = [&](const PendingRow& done) {
@@ -398,14 +400,16 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
             diagnostics << source << ", line " << done.line << ": " << done.problem << '\n';
             ++summary.unreadable;
         } else {
-            out.write(done.answer.data(), static_cast<std::streamsize>(done.answer.size()));
             ++summary.cases;
+            return answers.Add(done.answer);
         }
         return static_cast<bool>(out);
     };
-    if (out)
+    if (out) {
         RunInChunks<PendingRow>(
             jobs, read, [&reading](PendingRow& row) { AnswerRow(row, reading); }, write);
+        answers.Flush();
+    }
     if (in.bad()) {
         diagnostics << source << ": reading stopped after line " << reader.RecordLine() << '\n';
         ++summary.unreadable;

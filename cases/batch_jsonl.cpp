@@ -1,5 +1,6 @@
 #include "batch.h"
 
+#include "answer_output.h"
 #include "batch_threads.h"
 #include "case_from_line.h"
 #include "case_json.h"
@@ -55,6 +56,7 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
         }
         return count;
     };
+    AnswerOutput answers(out);
     // The answers and the messages in the order of the lines, whichever thread finished first. An output
     // that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
     const auto write = [&](const PendingLine& done) {
@@ -62,13 +64,15 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
             diagnostics << source << ", line " << done.number << ": " << done.problem << '\n';
             ++summary.unreadable;
         } else {
-            out.write(done.answer.data(), static_cast<std::streamsize>(done.answer.size()));
             ++summary.cases;
+            return answers.Add(done.answer);
         }
         return static_cast<bool>(out);
     };
-    if (out)
+    if (out) {
         RunInChunks<PendingLine>(jobs, read, AnswerLine, write);
+        answers.Flush();
+    }
     if (in.bad()) {
         diagnostics << source << ": reading stopped after line " << lineNumber << '\n';
         ++summary.unreadable;

@@ -1,3 +1,4 @@
+#include "answer_output.h"
 #include "batch.h"
 #include "batch_threads.h"
 #include "csv_reader.h"
@@ -942,4 +943,20 @@ TEST(BatchTurns, AFailedWriteOrAThrownCalculationEndsTheBatch) {
         EXPECT_TRUE(IsPrefix(throwing.written));
         EXPECT_LE(throwing.read, 901 + CasesPerTurn * TurnsAheadPerJob * static_cast<std::size_t>(jobs));
     }
+}
+
+// Answers are gathered into large writes, and one longer than all that is gathered is written as it
+// is: either way, every answer comes out whole and in its place.
+TEST(AnswerOutput, GatheredAnswersComeOutInTheirOrder) {
+    std::ostringstream out;
+    AnswerOutput answers(out);
+    std::string expected;
+    char mark = 'a';
+    for (const std::size_t size : {10u, 70000u, 5u, 65536u, 65535u, 1u, 40000u, 40000u, 0u, 3u}) {
+        const std::string answer(size, mark++);
+        EXPECT_TRUE(answers.Add(answer));
+        expected += answer;
+    }
+    EXPECT_TRUE(answers.Flush());
+    EXPECT_TRUE(out.str() == expected) << out.str().size() << " bytes of " << expected.size();
 }

@@ -21,6 +21,16 @@ class SavedOutput::Buffer : public std::streambuf {
         return traits_type::not_eof(c);
     }
 
+    // A large piece (a batch writes its answers some dozens at a time) goes to the file as it is, after
+    // what the buffer holds, rather than copied through the buffer.
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        if (count < static_cast<std::streamsize>(space_.size() / 4))
+            return std::streambuf::xsputn(bytes, count);
+        if (!Drain() || !file_.Write(std::string_view(bytes, static_cast<std::size_t>(count))))
+            return 0;
+        return count;
+    }
+
   private:
     bool Drain() {
         const std::string_view bytes(pbase(), static_cast<std::size_t>(pptr() - pbase()));

@@ -1,5 +1,6 @@
 #include "schedule_batch.h"
 
+#include "answer_output.h"
 #include "batch_threads.h"
 #include "case_json.h"
 #include "file_reason.h"
@@ -47,19 +48,22 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
         AppendCaseJson(run.answer, result, line.fileLine);
         run.answer += '\n';
     };
+    AnswerOutput answers(out);
     const auto write = [&](const PendingRun& run) {
         const ScheduleLine& line = lines[run.index];
         if (!line.problem.empty()) {
             diagnostics << source << ", line " << line.fileLine << ": " << line.problem.english() << '\n';
             ++summary.unreadable;
         } else {
-            out.write(run.answer.data(), static_cast<std::streamsize>(run.answer.size()));
             ++summary.cases;
+            return answers.Add(run.answer);
         }
         return static_cast<bool>(out);
     };
-    if (out)
+    if (out) {
         RunInChunks<PendingRun>(jobs, read, calculate, write);
+        answers.Flush();
+    }
     if (in.bad()) {
         diagnostics << source << ": reading stopped before the end\n";
         ++summary.unreadable;
