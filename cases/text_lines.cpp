@@ -13,12 +13,15 @@ TextLineReader::TextLineReader(std::istream& in) : in_(in), block_(LineBlockByte
 
 bool TextLineReader::Fill() {
     begin_ = 0;
-    end_ = 0;
-    // What the stream holds already, and else what one read of it gives: a pipe's bytes are taken as
-    // they come, without waiting for a whole block.
-    if (in_.peek() == std::istream::traits_type::eof())
-        return false;
-    end_ = static_cast<std::size_t>(in_.readsome(block_.data(), static_cast<std::streamsize>(block_.size())));
+    // What the stream can give at once: a file's next block, or a pipe's bytes as they come, without
+    // waiting for a whole block. When it has nothing at hand, one read of it waits for more or the end.
+    const auto take = [&] {
+        return static_cast<std::size_t>(
+            in_.readsome(block_.data(), static_cast<std::streamsize>(block_.size())));
+    };
+    end_ = take();
+    if (end_ == 0 && !in_.eof() && in_.peek() != std::istream::traits_type::eof())
+        end_ = take();
     return end_ > 0;
 }
 
