@@ -99,20 +99,18 @@ void RunInTurns(int jobs, std::size_t placesPerJob, const std::function<std::siz
 
     const auto serve = [&](std::size_t thread) {
         const auto own = inUse.begin() + static_cast<std::ptrdiff_t>(thread * placesPerJob);
-        std::size_t place = places; // none
+        const auto ownEnd = own + static_cast<std::ptrdiff_t>(placesPerJob);
+        const auto freePlace = [&] { return std::find(own, ownEnd, 0); };
         try {
             for (;;) {
+                std::size_t place = 0;
                 {
                     std::unique_lock<std::mutex> lock(mutex);
                     // A thread whose places all wait to be written waits for one, not for the slowest.
-                    placeFreed.wait(lock, [&] {
-                        return stopped || std::find(own, own + static_cast<std::ptrdiff_t>(placesPerJob),
-                                                    0) != own + static_cast<std::ptrdiff_t>(placesPerJob);
-                    });
+                    placeFreed.wait(lock, [&] { return stopped || freePlace() != ownEnd; });
                     if (stopped)
                         return;
-                    place = static_cast<std::size_t>(
-                        std::find(own, own + static_cast<std::ptrdiff_t>(placesPerJob), 0) - inUse.begin());
+                    place = static_cast<std::size_t>(freePlace() - inUse.begin());
                     inUse[place] = 1;
                 }
                 std::size_t count = 0;
@@ -133,7 +131,6 @@ void RunInTurns(int jobs, std::size_t placesPerJob, const std::function<std::siz
                 // those after it, while the others go on reading and calculating.
                 std::unique_lock<std::mutex> lock(mutex);
                 turns[turn % places] = {place, count, true};
-                place = places;
                 if (writing)
                     continue;
                 writing = true;
