@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-// Batches of cases, read and answered a few hundred cases at a time so that a batch of any length runs
+// Batches of cases, read and answered a few dozen cases per job at a time so that a batch of any length runs
 // in constant memory. A case that cannot be read is reported on `diagnostics` with its line and what is
 // wrong, and the other cases are still calculated and written in input order. `jobs` cases are
 // calculated at once, each on a thread of its own; the answers and the messages are the same, byte for
