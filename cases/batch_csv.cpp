@@ -1,6 +1,5 @@
 #include "batch.h"
 
-#include "answer_output.h"
 #include "batch_threads.h"
 #include "case_norm.h"
 #include "case_runner.h"
@@ -319,7 +318,6 @@ struct PendingRow {
     bool malformed = false;
     std::string problem;
     std::vector<std::string> cells;
-    std::string answer;
 };
 
 struct RowReading {
@@ -329,8 +327,8 @@ struct RowReading {
     char decimalMark;
 };
 
-void AnswerRow(PendingRow& row, const RowReading& reading) {
-    row.answer.clear();
+// Appends the row's answer to `answers`, or keeps what is wrong with it.
+void AnswerRow(PendingRow& row, const RowReading& reading, std::string& answers) {
     CaseInput input;
     if (row.malformed)
         row.problem = "malformed CSV: " + row.problem;
@@ -338,7 +336,7 @@ void AnswerRow(PendingRow& row, const RowReading& reading) {
         row.problem = CaseFromRow(reading.columns, row.cells, input);
     if (!row.problem.empty())
         return;
-    AppendAnswerRecord(row.answer, row.cells, RunCase(input), row.line, reading.layout, reading.delimiter,
+    AppendAnswerRecord(answers, row.cells, RunCase(input), row.line, reading.layout, reading.delimiter,
                        reading.decimalMark);
 }
 
@@ -392,24 +390,27 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
         }
         return count;
     };
-    AnswerOutput answers(out);
-    // The answers and the messages in the order of the rows, whichever thread finished first. An output
-    // that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
-    const auto write = [&](const PendingRow& done) {
-        if (!done.problem.empty()) {
-            diagnostics << source << ", line " << done.line << ": " << done.problem << '\n';
-            ++summary.unreadable;
-        } else {
-            ++summary.cases;
-            return answers.Add(done.answer);
+    // The messages and the answers of each chunk in the order of the rows, whichever thread finished
+    // first. An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be
+    // written.
+    const auto write = [&](const std::vector<PendingRow>& rows, std::size_t count,
+                           const std::string& answers) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const PendingRow& done = rows[i];
+            if (!done.problem.empty()) {
+                diagnostics << source << ", line " << done.line << ": " << done.problem << '\n';
+                ++summary.unreadable;
+            } else {
+                ++summary.cases;
+            }
         }
+        out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
         return static_cast<bool>(out);
     };
-    if (out) {
+    if (out)
         RunInChunks<PendingRow>(
-            jobs, read, [&reading](PendingRow& row) { AnswerRow(row, reading); }, write);
-        answers.Flush();
-    }
+            jobs, read,
+            [&reading](PendingRow& row, std::string& answers) { AnswerRow(row, reading, answers); }, write);
     if (in.bad()) {
         diagnostics << source << ": reading stopped after line " << reader.RecordLine() << '\n';
         ++summary.unreadable;

@@ -1,6 +1,5 @@
 #include "batch.h"
 
-#include "answer_output.h"
 #include "batch_threads.h"
 #include "case_from_line.h"
 #include "case_json.h"
@@ -15,22 +14,21 @@ bool IsBlankLine(const std::string& line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;
 }
 
-// A line read and, once calculated, its answer or what is wrong with it.
+// A line read and, once calculated, what is wrong with it if it is no case.
 struct PendingLine {
     long number = 0;
     std::string text;
     CaseProblem problem;
-    std::string answer;
 };
 
-void AnswerLine(PendingLine& line) {
+// Appends the line's answer to `answers`, or keeps what is wrong with it.
+void AnswerLine(PendingLine& line, std::string& answers) {
     CaseInput input;
     line.problem = CaseFromLine(line.text, input);
-    line.answer.clear();
     if (!line.problem.empty())
         return;
-    AppendCaseJson(line.answer, RunCase(input), line.number);
-    line.answer += '\n';
+    AppendCaseJson(answers, RunCase(input), line.number);
+    answers += '\n';
 }
 
 } // namespace
@@ -56,23 +54,25 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
         }
         return count;
     };
-    AnswerOutput answers(out);
-    // The answers and the messages in the order of the lines, whichever thread finished first. An output
-    // that fails (a full disk, a closed pipe) ends the batch: nothing more could be written.
-    const auto write = [&](const PendingLine& done) {
-        if (!done.problem.empty()) {
-            diagnostics << source << ", line " << done.number << ": " << done.problem << '\n';
-            ++summary.unreadable;
-        } else {
-            ++summary.cases;
-            return answers.Add(done.answer);
+    // The messages and the answers of each chunk in the order of the lines, whichever thread finished
+    // first. An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be
+    // written.
+    const auto write = [&](const std::vector<PendingLine>& lines, std::size_t count,
+                           const std::string& answers) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const PendingLine& done = lines[i];
+            if (!done.problem.empty()) {
+                diagnostics << source << ", line " << done.number << ": " << done.problem << '\n';
+                ++summary.unreadable;
+            } else {
+                ++summary.cases;
+            }
         }
+        out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
         return static_cast<bool>(out);
     };
-    if (out) {
+    if (out)
         RunInChunks<PendingLine>(jobs, read, AnswerLine, write);
-        answers.Flush();
-    }
     if (in.bad()) {
         diagnostics << source << ": reading stopped after line " << lineNumber << '\n';
         ++summary.unreadable;

@@ -71,19 +71,17 @@ void BatchThreads::Serve() {
     }
 }
 
-void RunInTurns(int jobs, std::size_t placesPerJob, const std::function<std::size_t(std::size_t)>& read,
-                const std::function<void(std::size_t, std::size_t)>& work,
-                const std::function<bool(std::size_t, std::size_t)>& write) {
+void RunInTurns(int jobs, std::size_t placesPerJob, const std::function<bool(std::size_t)>& read,
+                const std::function<void(std::size_t)>& work, const std::function<bool(std::size_t)>& write) {
     const std::size_t threadCount = static_cast<std::size_t>(std::max(jobs, 1));
     const std::size_t places = threadCount * placesPerJob;
     // Thread k reads into places k * placesPerJob onwards only: the memory of a place's cases stays with
     // the thread that fills it, which costs less than memory that moves from thread to thread.
     std::vector<char> inUse(places, 0);
     // Turns are numbered in the order of the input; at most `places` are read and not yet written, and
-    // turn t's place and count are kept at t % places.
+    // turn t's place is kept at t % places.
     struct Turn {
         std::size_t place = 0;
-        std::size_t count = 0;
         bool calculated = false;
     };
     std::vector<Turn> turns(places);
@@ -113,24 +111,19 @@ void RunInTurns(int jobs, std::size_t placesPerJob, const std::function<std::siz
                     place = static_cast<std::size_t>(freePlace() - inUse.begin());
                     inUse[place] = 1;
                 }
-                std::size_t count = 0;
                 std::uint64_t turn = 0;
                 {
                     const std::lock_guard<std::mutex> readLock(reading);
-                    if (!ended) {
-                        count = read(place);
-                        ended = count == 0;
-                        turn = nextRead;
-                        nextRead += count > 0 ? 1 : 0;
-                    }
+                    ended = ended || !read(place);
+                    if (ended)
+                        return;
+                    turn = nextRead++;
                 }
-                if (count == 0)
-                    return;
-                work(place, count);
+                work(place);
                 // The turn is calculated; whoever finds the next turn to write calculated writes it, and
                 // those after it, while the others go on reading and calculating.
                 std::unique_lock<std::mutex> lock(mutex);
-                turns[turn % places] = {place, count, true};
+                turns[turn % places] = {place, true};
                 if (writing)
                     continue;
                 writing = true;
@@ -138,7 +131,7 @@ void RunInTurns(int jobs, std::size_t placesPerJob, const std::function<std::siz
                     Turn& next = turns[nextWrite % places];
                     const Turn written = next;
                     lock.unlock();
-                    const bool taken = write(written.place, written.count);
+                    const bool taken = write(written.place);
                     lock.lock();
                     next.calculated = false;
                     inUse[written.place] = 0;

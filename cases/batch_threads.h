@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -58,48 +59,55 @@ inline constexpr std::size_t TurnsAheadPerJob = 4;
 
 /// The threads and the order behind RunInChunks, for cases of any kind. `jobs` threads, the calling
 /// thread among them, take turns, each on places of its own, `placesPerJob` of them: `read(place)` fills
-/// the place with the next cases of the input and says how many (0 at its end), `work(place, count)`
-/// calculates them, and `write(place, count)` writes their answers and says whether the output still
-/// takes more. Reading is one thread at a time, in the order of the input; writing too, in the same
-/// order, by whichever thread finds the next turn to write calculated. No thread waits for another's
-/// cases but to read or write, or when all its places wait to be written: a place is read again only
-/// once written. A failed write or an exception ends the batch; the first exception is thrown again here
-/// once every thread has stopped.
-void RunInTurns(int jobs, std::size_t placesPerJob, const std::function<std::size_t(std::size_t)>& read,
-                const std::function<void(std::size_t, std::size_t)>& work,
-                const std::function<bool(std::size_t, std::size_t)>& write);
+/// the place with the next cases of the input and says whether there were any, `work(place)` calculates
+/// them, and `write(place)` writes their answers and says whether the output still takes more. Reading
+/// is one thread at a time, in the order of the input; writing too, in the same order, by whichever
+/// thread finds the next turn to write calculated. No thread waits for another's cases but to read or
+/// write, or when all its places wait to be written: a place is read again only once written. A failed
+/// write or an exception ends the batch; the first exception is thrown again here once every thread has
+/// stopped.
+void RunInTurns(int jobs, std::size_t placesPerJob, const std::function<bool(std::size_t)>& read,
+                const std::function<void(std::size_t)>& work, const std::function<bool(std::size_t)>& write);
 
-/// Runs a batch a few cases at a time: `read(chunk)` fills the first places of the next chunk and says
-/// how many it filled (0 at the end of the input), `work(item)` calculates one case, and `write(item)`
-/// writes its answer, in the order read, and says whether the output still takes more. With more than
-/// one job, `jobs` threads read, calculate and write chunks in turn (RunInTurns), so that a batch of
-/// any length holds only a few chunks at once; with one, everything runs on the calling thread.
+/// Runs a batch a chunk of cases at a time. `read(items)` fills the first places of the next chunk and
+/// says how many it filled (0 at the end of the input); `work(item, answers)` calculates one case and
+/// appends its answer, if it has one, to the chunk's answers, so that they are one piece to write;
+/// `write(items, count, answers)` writes a chunk, the messages of its cases and its answers, in the
+/// order read, and says whether the output still takes more. With more than one job, `jobs` threads
+/// read, calculate and write chunks in turn (RunInTurns), so that a batch of any length holds only a few
+/// chunks at once; with one, everything runs on the calling thread.
 template <typename Item, typename Read, typename Work, typename Write>
 void RunInChunks(int jobs, Read read, Work work, Write write) {
+    struct Chunk {
+        std::vector<Item> items = std::vector<Item>(CasesPerTurn);
+        std::size_t count = 0;
+        std::string answers;
+    };
+    const auto readChunk = [&](Chunk& chunk) {
+        chunk.count = read(chunk.items);
+        return chunk.count > 0;
+    };
+    const auto workChunk = [&](Chunk& chunk) {
+        chunk.answers.clear();
+        for (std::size_t i = 0; i < chunk.count; ++i)
+            work(chunk.items[i], chunk.answers);
+    };
+    const auto writeChunk = [&](const Chunk& chunk) {
+        return static_cast<bool>(write(static_cast<const std::vector<Item>&>(chunk.items), chunk.count,
+                                       static_cast<const std::string&>(chunk.answers)));
+    };
     if (jobs <= 1) {
-        std::vector<Item> chunk(CasesPerTurn);
-        for (std::size_t count = read(chunk); count > 0; count = read(chunk)) {
-            for (std::size_t i = 0; i < count; ++i)
-                work(chunk[i]);
-            for (std::size_t i = 0; i < count; ++i)
-                if (!write(chunk[i]))
-                    return;
+        Chunk chunk;
+        while (readChunk(chunk)) {
+            workChunk(chunk);
+            if (!writeChunk(chunk))
+                return;
         }
         return;
     }
-    std::vector<std::vector<Item>> chunks(TurnsAheadPerJob * static_cast<std::size_t>(jobs));
-    for (std::vector<Item>& chunk : chunks)
-        chunk.resize(CasesPerTurn);
+    std::vector<Chunk> chunks(TurnsAheadPerJob * static_cast<std::size_t>(jobs));
     RunInTurns(
-        jobs, TurnsAheadPerJob, [&](std::size_t place) { return read(chunks[place]); },
-        [&](std::size_t place, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i)
-                work(chunks[place][i]);
-        },
-        [&](std::size_t place, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i)
-                if (!write(chunks[place][i]))
-                    return false;
-            return true;
-        });
+        jobs, TurnsAheadPerJob, [&](std::size_t place) { return readChunk(chunks[place]); },
+        [&](std::size_t place) { workChunk(chunks[place]); },
+        [&](std::size_t place) { return writeChunk(chunks[place]); });
 }

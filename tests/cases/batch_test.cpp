@@ -1,4 +1,3 @@
-#include "answer_output.h"
 #include "batch.h"
 #include "batch_threads.h"
 #include "csv_reader.h"
@@ -848,6 +847,7 @@ struct CountingBatch {
     std::mutex mutex;
     std::vector<std::thread::id> readers, writers;
     std::atomic<std::size_t> calculatedElsewhere{0};
+    bool answersInPlace = true; // every chunk's answers are those of its numbers, in their order
 
     void Run(int jobs) {
         const std::thread::id caller = std::this_thread::get_id();
@@ -861,7 +861,7 @@ struct CountingBatch {
                 mostAhead = std::max(mostAhead, read - WrittenCount());
                 return count;
             },
-            [&](std::size_t& number) {
+            [&](std::size_t& number, std::string& answers) {
                 if (std::this_thread::get_id() != caller)
                     ++calculatedElsewhere;
                 if (number == throwAt)
@@ -870,14 +870,20 @@ struct CountingBatch {
                 volatile std::size_t spin = 0;
                 for (std::size_t i = 0; i < (number % 97 == 0 ? 200000u : 200u); ++i)
                     spin = spin + i;
-                number = number * 2 + 1;
+                answers += std::to_string(number) + '\n';
             },
-            [&](const std::size_t& answer) {
+            [&](const std::vector<std::size_t>& chunk, std::size_t count, const std::string& answers) {
                 const std::lock_guard<std::mutex> lock(mutex);
                 writers.push_back(std::this_thread::get_id());
-                const std::size_t number = (answer - 1) / 2;
-                written.push_back(number);
-                return number != failAt;
+                std::string expected;
+                bool failing = false;
+                for (std::size_t i = 0; i < count; ++i) {
+                    expected += std::to_string(chunk[i]) + '\n';
+                    written.push_back(chunk[i]);
+                    failing = failing || chunk[i] == failAt;
+                }
+                answersInPlace = answersInPlace && answers == expected;
+                return !failing;
             });
     }
 
@@ -896,9 +902,9 @@ bool IsPrefix(const std::vector<std::size_t>& numbers) {
 
 } // namespace
 
-// Cases are written once each and in the order read, however uneven their work and whatever the jobs;
-// no more are read ahead of the writing than the turns of all jobs hold; with one job, all of it runs on
-// the calling thread.
+// Cases are written once each and in the order read, each chunk's answers in the order of its cases,
+// however uneven their work and whatever the jobs; no more are read ahead of the writing than the turns
+// of all jobs hold; with one job, all of it runs on the calling thread.
 TEST(BatchTurns, EveryCaseIsWrittenOnceInOrderWithinABoundedReadAhead) {
     for (const int jobs : {1, 3, 16}) {
         SCOPED_TRACE(jobs);
@@ -907,6 +913,7 @@ TEST(BatchTurns, EveryCaseIsWrittenOnceInOrderWithinABoundedReadAhead) {
         batch.Run(jobs);
         EXPECT_EQ(batch.written.size(), batch.total);
         EXPECT_TRUE(IsPrefix(batch.written)) << "out of order";
+        EXPECT_TRUE(batch.answersInPlace);
         EXPECT_LE(batch.mostAhead, CasesPerTurn * TurnsAheadPerJob * static_cast<std::size_t>(jobs));
         if (jobs == 1) {
             EXPECT_EQ(batch.calculatedElsewhere, 0u);
@@ -921,8 +928,8 @@ TEST(BatchTurns, EveryCaseIsWrittenOnceInOrderWithinABoundedReadAhead) {
     }
 }
 
-// A write that fails (a full disk, a closed pipe) ends the batch: nothing after it is written and the
-// reading stops within the turns in flight. A calculation that throws ends it too, with its exception,
+// A write that fails (a full disk, a closed pipe) ends the batch: nothing after its chunk is written and
+// the reading stops within the turns in flight. A calculation that throws ends it too, with its exception,
 // after the answers before its turn at most.
 TEST(BatchTurns, AFailedWriteOrAThrownCalculationEndsTheBatch) {
     for (const int jobs : {1, 4}) {
@@ -931,7 +938,9 @@ TEST(BatchTurns, AFailedWriteOrAThrownCalculationEndsTheBatch) {
         failing.total = 100000;
         failing.failAt = 700;
         failing.Run(jobs);
-        EXPECT_EQ(failing.written.size(), 701u);
+        // The chunk that holds the failing write is the last written.
+        EXPECT_GE(failing.written.size(), 701u);
+        EXPECT_LT(failing.written.size(), 701 + CasesPerTurn);
         EXPECT_TRUE(IsPrefix(failing.written));
         EXPECT_LE(failing.read, 701 + CasesPerTurn * TurnsAheadPerJob * static_cast<std::size_t>(jobs));
 
@@ -943,20 +952,4 @@ TEST(BatchTurns, AFailedWriteOrAThrownCalculationEndsTheBatch) {
         EXPECT_TRUE(IsPrefix(throwing.written));
         EXPECT_LE(throwing.read, 901 + CasesPerTurn * TurnsAheadPerJob * static_cast<std::size_t>(jobs));
     }
-}
-
-// Answers are gathered into large writes, and one longer than all that is gathered is written as it
-// is: either way, every answer comes out whole and in its place.
-TEST(AnswerOutput, GatheredAnswersComeOutInTheirOrder) {
-    std::ostringstream out;
-    AnswerOutput answers(out);
-    std::string expected;
-    char mark = 'a';
-    for (const std::size_t size : {10u, 70000u, 5u, 65536u, 65535u, 1u, 40000u, 40000u, 0u, 3u}) {
-        const std::string answer(size, mark++);
-        EXPECT_TRUE(answers.Add(answer));
-        expected += answer;
-    }
-    EXPECT_TRUE(answers.Flush());
-    EXPECT_TRUE(out.str() == expected) << out.str().size() << " bytes of " << expected.size();
 }

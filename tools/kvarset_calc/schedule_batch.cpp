@@ -1,6 +1,5 @@
 #include "schedule_batch.h"
 
-#include "answer_output.h"
 #include "batch_threads.h"
 #include "case_json.h"
 #include "file_reason.h"
@@ -29,7 +28,6 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
     // The runs are calculated a few hundred at a time, and their answers written in the order of the lines.
     struct PendingRun {
         std::size_t index = 0;
-        std::string answer;
     };
     std::size_t next = 0;
     const auto read = [&](std::vector<PendingRun>& chunk) {
@@ -38,32 +36,31 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
             chunk[count].index = next++;
         return count;
     };
-    const auto calculate = [&](PendingRun& run) {
+    const auto calculate = [&](const PendingRun& run, std::string& answers) {
         const ScheduleLine& line = lines[run.index];
-        run.answer.clear();
         if (!line.problem.empty())
             return;
         const CaseResult result = RunCase(line.input);
         figures[run.index] = FiguresOfRun(line.input, result);
-        AppendCaseJson(run.answer, result, line.fileLine);
-        run.answer += '\n';
+        AppendCaseJson(answers, result, line.fileLine);
+        answers += '\n';
     };
-    AnswerOutput answers(out);
-    const auto write = [&](const PendingRun& run) {
-        const ScheduleLine& line = lines[run.index];
-        if (!line.problem.empty()) {
-            diagnostics << source << ", line " << line.fileLine << ": " << line.problem.english() << '\n';
-            ++summary.unreadable;
-        } else {
-            ++summary.cases;
-            return answers.Add(run.answer);
+    const auto write = [&](const std::vector<PendingRun>& runs, std::size_t count,
+                           const std::string& answers) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const ScheduleLine& line = lines[runs[i].index];
+            if (!line.problem.empty()) {
+                diagnostics << source << ", line " << line.fileLine << ": " << line.problem.english() << '\n';
+                ++summary.unreadable;
+            } else {
+                ++summary.cases;
+            }
         }
+        out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
         return static_cast<bool>(out);
     };
-    if (out) {
+    if (out)
         RunInChunks<PendingRun>(jobs, read, calculate, write);
-        answers.Flush();
-    }
     if (in.bad()) {
         diagnostics << source << ": reading stopped before the end\n";
         ++summary.unreadable;
