@@ -57,10 +57,10 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
     // The messages and the answers of each chunk in the order of the lines, whichever thread finished
     // first. An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be
     // written.
-    const auto write = [&](const std::vector<PendingLine>& lines, std::size_t count,
+    const auto write = [&](const std::vector<PendingLine>& chunk, std::size_t count,
                            const std::string& answers) {
         for (std::size_t i = 0; i < count; ++i) {
-            const PendingLine& done = lines[i];
+            const PendingLine& done = chunk[i];
             if (!done.problem.empty()) {
                 diagnostics << source << ", line " << done.number << ": " << done.problem << '\n';
                 ++summary.unreadable;
