@@ -1,5 +1,7 @@
 #include "flat_json.h"
 
+#include "utf8_text.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -11,37 +13,6 @@ bool IsJsonBlank(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// The length of the UTF-8 sequence at text[at] when it is one that JSON takes (no overlong forms, no
-// surrogates, nothing beyond U+10FFFF), else 0.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) {
-        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
-    };
-    const unsigned lead = byte(0);
-    std::size_t length = 0;
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    return length;
 }
 
 class FlatReader {
@@ -82,7 +53,7 @@ class FlatReader {
                 ++at_;
                 continue;
             }
-            const std::size_t length = Utf8Length(line_, at_);
+            const std::size_t length = Utf8SequenceLength(line_, at_);
             if (length == 0)
                 return false;
             at_ += length;

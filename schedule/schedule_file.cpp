@@ -3,6 +3,7 @@
 #include "calc_record.h"
 #include "case_from_line.h"
 #include "json_writer.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <array>
@@ -20,42 +21,6 @@ std::size_t LineEndIn(std::string_view text) {
 
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
-// Whether `text` is well-formed UTF-8: no stray continuation bytes, overlong forms or surrogates.
-bool IsUtf8(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        std::size_t length = 1;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead < 0x80)
-            length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else
-            return false;
-        if (text.size() - pos < length)
-            return false;
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto byte = static_cast<unsigned char>(text[pos + i]);
-            const unsigned char min = i == 1 ? low : 0x80;
-            const unsigned char max = i == 1 ? high : 0xBF;
-            if (byte < min || byte > max)
-                return false;
-        }
-        pos += length;
-    }
-    return true;
 }
 
 void AppendKey(std::string& out, const char* key, const std::string& text) {

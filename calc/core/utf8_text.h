@@ -44,6 +44,21 @@ constexpr std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos)
     return length;
 }
 
+/// Whether `text` is well-formed UTF-8 throughout.
+constexpr bool IsUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(text, pos);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
 /// Whether `text` is valid UTF-8 without control characters, quotes or backslashes: a text that JSON
 /// and a spreadsheet's cell hold as it is, with nothing escaped, replaced or dropped.
 constexpr bool IsPlainText(std::string_view text) {
