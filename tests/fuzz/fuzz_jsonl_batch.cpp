@@ -1,6 +1,7 @@
 // The JSON Lines batch of kvarset-calc: every line that holds a case is answered, every other
 // non-blank line is named with its number, and nothing the reader meets ends the batch.
 #include "batch.h"
+#include "case_from_line.h"
 #include "flat_json.h"
 #include "fuzz_checks.h"
 
@@ -110,6 +111,43 @@ bool SameValue(const nlohmann::json& json, const FlatJsonValue& value, const Fla
     return false;
 }
 
+// `line` with the first letter of its first key written as an escape: the same JSON, which only the full
+// reader reads. Empty for a line whose first key is empty or begins with a letter beyond ASCII.
+std::string WithFirstKeyEscaped(const std::string& line) {
+    const std::size_t quote = line.find('"');
+    if (quote == std::string::npos || quote + 1 >= line.size())
+        return {};
+    const auto letter = static_cast<unsigned char>(line[quote + 1]);
+    if (letter == '"' || letter >= 0x80)
+        return {};
+    constexpr char hex[] = "0123456789abcdef";
+    const std::string escape = {'\\', 'u', '0', '0', hex[letter >> 4], hex[letter & 15]};
+    return line.substr(0, quote + 1) + escape + line.substr(quote + 2);
+}
+
+bool SameCase(const CaseInput& a, const CaseInput& b) {
+    return a.regime == b.regime && a.texts == b.texts && a.flags == b.flags &&
+           a.checkThicknessMm == b.checkThicknessMm && a.trail == b.trail &&
+           a.title.texts() == b.title.texts() && a.name == b.name && a.lengthM == b.lengthM &&
+           a.norm == b.norm && a.region == b.region && a.supports == b.supports && a.wind == b.wind;
+}
+
+// A line the flat reader takes is read as a case as the full reader reads it: the same case, or the
+// same words for what is wrong with it.
+void CheckFlatCase(const std::string& text) {
+    const std::string escaped = WithFirstKeyEscaped(text);
+    if (escaped.empty())
+        return;
+    CaseInput read;
+    CaseInput full;
+    const CaseProblem readProblem = CaseFromLine(text, read);
+    const CaseProblem fullProblem = CaseFromLine(escaped, full);
+    Require(readProblem.english == fullProblem.english && readProblem.russian == fullProblem.russian,
+            "a flat line's problem is the one the full reader words", text);
+    Require(!readProblem.empty() || SameCase(read, full), "a flat line gives the case the full reader gives",
+            text);
+}
+
 // A line the flat reader takes is valid JSON that the JSON reader reads the same, with no key twice.
 void CheckFlatReading(const std::string& text) {
     FlatJsonLine flat;
@@ -120,6 +158,7 @@ void CheckFlatReading(const std::string& text) {
     Require(!GivesAKeyTwice(text), "a line the flat reader takes gives no key twice", text);
     Require(SameMembers(json, flat.members.data(), flat.members.size(), flat),
             "the flat reader reads a line as the JSON reader does", text);
+    CheckFlatCase(text);
 }
 
 } // namespace
