@@ -122,6 +122,16 @@ cpu_of() {
   echo "$cpu"
 }
 
+# The least processor seconds of three such runs: a ratio of two short runs wants the noise out.
+best_cpu_of() {
+  local best="" cpu
+  for _ in 1 2 3; do
+    cpu=$(cpu_of "$1")
+    best=$(awk -v a="$cpu" -v b="$best" 'BEGIN { print (b == "" || a < b) ? a : b }')
+  done
+  echo "$best"
+}
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
 generate "$count" > "$work/cases.jsonl"
@@ -181,11 +191,12 @@ csv_trail_cpu=$(cpu_of "$work/trail.csv")
 echo "trail on: JSON Lines $(ratio "$json_trail_cpu" "$json_cpu") times the processor time without it" \
   "($json_trail_cpu s), CSV $(ratio "$csv_trail_cpu" "$csv_cpu") times ($csv_trail_cpu s)"
 
-# Regimes 1 and 3 of the batch as they are (SNiP) and under SP 61.
-grep -E '^\{"regime": [13],' "$work/cases.jsonl" > "$work/snip.jsonl"
+# Regimes 1 and 3 of a batch three times as long, as they are (SNiP) and under SP 61, the best of three
+# runs each: on the 40 % of the batch alone the timer's 10 ms steps and the noise hid the difference.
+generate $((count * 3)) | grep -E '^\{"regime": [13],' > "$work/snip.jsonl"
 sed 's/^{/{"norm": "sp61", /' "$work/snip.jsonl" > "$work/sp61.jsonl"
-snip_cpu=$(cpu_of "$work/snip.jsonl")
-sp61_cpu=$(cpu_of "$work/sp61.jsonl")
+snip_cpu=$(best_cpu_of "$work/snip.jsonl")
+sp61_cpu=$(best_cpu_of "$work/sp61.jsonl")
 echo "SP 61: $(ratio "$sp61_cpu" "$snip_cpu") times the processor time of SNiP for the same $(wc -l < "$work/snip.jsonl") cases of regimes 1 and 3" \
   "($sp61_cpu s against $snip_cpu s)"
 
