@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "batch_threads.h"
+#include "chunk_answers.h"
 #include "case_norm.h"
 #include "case_runner.h"
 #include "check_figures.h"
@@ -318,6 +319,7 @@ struct PendingRow {
     bool malformed = false;
     std::string problem;
     std::vector<std::string> cells;
+    std::size_t answersBefore = 0; // where the chunk's answers ended when the row was taken up
 };
 
 struct RowReading {
@@ -329,6 +331,7 @@ struct RowReading {
 
 // Appends the row's answer to `answers`, or keeps what is wrong with it.
 void AnswerRow(PendingRow& row, const RowReading& reading, std::string& answers) {
+    row.answersBefore = answers.size();
     CaseInput input;
     if (row.malformed)
         row.problem = "malformed CSV: " + row.problem;
@@ -390,22 +393,10 @@ BatchSummary RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& diag
         }
         return count;
     };
-    // The messages and the answers of each chunk in the order of the rows, whichever thread finished
-    // first. An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be
-    // written.
+    // The messages and the answers of each chunk in the order of the input, whichever thread finished first.
     const auto write = [&](const std::vector<PendingRow>& rows, std::size_t count,
                            const std::string& answers) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const PendingRow& done = rows[i];
-            if (!done.problem.empty()) {
-                diagnostics << source << ", line " << done.line << ": " << done.problem << '\n';
-                ++summary.unreadable;
-            } else {
-                ++summary.cases;
-            }
-        }
-        out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
-        return static_cast<bool>(out);
+        return WriteChunkAnswers(rows, count, answers, out, diagnostics, source, summary);
     };
     if (out)
         RunInChunks<PendingRow>(

@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "batch_threads.h"
+#include "chunk_answers.h"
 #include "case_from_line.h"
 #include "case_json.h"
 #include "case_runner.h"
@@ -16,18 +17,20 @@ bool IsBlankLine(const std::string& line) {
 
 // A line read and, once calculated, what is wrong with it if it is no case.
 struct PendingLine {
-    long number = 0;
+    long line = 0; // in the input
     std::string text;
     CaseProblem problem;
+    std::size_t answersBefore = 0; // where the chunk's answers ended when the line was taken up
 };
 
 // Appends the line's answer to `answers`, or keeps what is wrong with it.
-void AnswerLine(PendingLine& line, std::string& answers) {
+void AnswerLine(PendingLine& pending, std::string& answers) {
+    pending.answersBefore = answers.size();
     CaseInput input;
-    line.problem = CaseFromLine(line.text, input);
-    if (!line.problem.empty())
+    pending.problem = CaseFromLine(pending.text, input);
+    if (!pending.problem.empty())
         return;
-    AppendCaseJson(answers, RunCase(input), line.number);
+    AppendCaseJson(answers, RunCase(input), pending.line);
     answers += '\n';
 }
 
@@ -49,27 +52,15 @@ BatchSummary RunJsonLinesBatch(std::istream& in, std::ostream& out, std::ostream
                 line.erase(0, 3);
             if (IsBlankLine(line))
                 continue;
-            chunk[count].number = lineNumber;
+            chunk[count].line = lineNumber;
             ++count;
         }
         return count;
     };
-    // The messages and the answers of each chunk in the order of the lines, whichever thread finished
-    // first. An output that fails (a full disk, a closed pipe) ends the batch: nothing more could be
-    // written.
+    // The messages and the answers of each chunk in the order of the input, whichever thread finished first.
     const auto write = [&](const std::vector<PendingLine>& chunk, std::size_t count,
                            const std::string& answers) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const PendingLine& done = chunk[i];
-            if (!done.problem.empty()) {
-                diagnostics << source << ", line " << done.number << ": " << done.problem << '\n';
-                ++summary.unreadable;
-            } else {
-                ++summary.cases;
-            }
-        }
-        out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
-        return static_cast<bool>(out);
+        return WriteChunkAnswers(chunk, count, answers, out, diagnostics, source, summary);
     };
     if (out)
         RunInChunks<PendingLine>(jobs, read, AnswerLine, write);

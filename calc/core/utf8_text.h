@@ -44,10 +44,13 @@ constexpr std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos)
     return length;
 }
 
-/// Whether `text` is well-formed UTF-8 throughout.
-constexpr bool IsUtf8(std::string_view text) {
+/// Whether `text` is well-formed UTF-8 and `allowed` takes each of its ASCII bytes.
+template <typename AllowedAscii> constexpr bool IsUtf8Taking(std::string_view text, AllowedAscii allowed) {
     for (std::size_t pos = 0; pos < text.size();) {
-        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        if (c < 0x80) {
+            if (!allowed(c))
+                return false;
             ++pos;
             continue;
         }
@@ -59,21 +62,14 @@ constexpr bool IsUtf8(std::string_view text) {
     return true;
 }
 
+/// Whether `text` is well-formed UTF-8 throughout.
+constexpr bool IsUtf8(std::string_view text) {
+    return IsUtf8Taking(text, [](unsigned char) { return true; });
+}
+
 /// Whether `text` is valid UTF-8 without control characters, quotes or backslashes: a text that JSON
 /// and a spreadsheet's cell hold as it is, with nothing escaped, replaced or dropped.
 constexpr bool IsPlainText(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto c = static_cast<unsigned char>(text[pos]);
-        if (c < 0x80) {
-            if (c < 0x20 || c == 0x7F || c == '"' || c == '\\')
-                return false;
-            ++pos;
-            continue;
-        }
-        const std::size_t length = Utf8SequenceLength(text, pos);
-        if (length == 0)
-            return false;
-        pos += length;
-    }
-    return true;
+    return IsUtf8Taking(text,
+                        [](unsigned char c) { return c >= 0x20 && c != 0x7F && c != '"' && c != '\\'; });
 }

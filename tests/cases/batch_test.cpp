@@ -747,6 +747,37 @@ TEST(Batches, ManyJobsGiveTheBytesOfOne) {
     }
 }
 
+// Where the answers and the messages go to one screen, each message stands between the answers of the
+// lines around it, whatever the number of jobs, as a batch answered line by line would show them.
+TEST(Batches, AMessageStandsInItsPlaceAmongTheAnswers) {
+    const std::string valid = Line3_88_1 + "\n";
+    const struct {
+        const char* format;
+        BatchSummary (*batch)(std::istream&, std::ostream&, std::ostream&, const std::string&, int);
+        std::string input;
+        std::string kinds; // of the lines written: h the header, a an answer, m a message
+    } formats[] = {
+        {"JSON Lines", RunJsonLinesBatch, valid + "{\"regime\": 6}\n" + valid + "[3]\n" + valid, "amama"},
+        {"CSV", RunCsvBatch, "regime;AirTemp\n1;5\n7;5\n3;5\nx;1\n1;6\n", "hamama"},
+    };
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.format);
+        for (const int jobs : {1, 3}) {
+            SCOPED_TRACE(jobs);
+            std::istringstream in(f.input);
+            std::ostringstream screen;
+            f.batch(in, screen, screen, "cases", jobs);
+            std::istringstream written(screen.str());
+            std::string kinds;
+            for (std::string line; std::getline(written, line);)
+                kinds += line.rfind("cases, line ", 0) == 0
+                             ? 'm'
+                             : (kinds.empty() && f.kinds[0] == 'h' ? 'h' : 'a');
+            EXPECT_EQ(kinds, f.kinds) << screen.str();
+        }
+    }
+}
+
 // Lines end at LF, CR LF or a CR alone wherever they fall against the blocks the reader takes: a CR LF
 // split between two blocks is one break, and a line longer than a block is one line.
 TEST(TextLines, EveryBreakEndsOneLineWhereverTheBlocksFall) {

@@ -2,6 +2,7 @@
 
 #include "batch_threads.h"
 #include "case_json.h"
+#include "chunk_answers.h"
 #include "file_reason.h"
 #include "schedule_calc.h"
 #include "schedule_file.h"
@@ -28,18 +29,27 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
     // The runs are calculated a few hundred at a time, and their answers written in the order of the lines.
     struct PendingRun {
         std::size_t index = 0;
+        long line = 0; // in the file
+        std::string problem;
+        std::size_t answersBefore = 0;
     };
     std::size_t next = 0;
     const auto read = [&](std::vector<PendingRun>& chunk) {
         std::size_t count = 0;
-        for (; count < chunk.size() && next < lines.size(); ++count)
-            chunk[count].index = next++;
+        for (; count < chunk.size() && next < lines.size(); ++count, ++next) {
+            chunk[count].index = next;
+            chunk[count].line = lines[next].fileLine;
+        }
         return count;
     };
-    const auto calculate = [&](const PendingRun& run, std::string& answers) {
+    const auto calculate = [&](PendingRun& run, std::string& answers) {
         const ScheduleLine& line = lines[run.index];
-        if (!line.problem.empty())
+        run.answersBefore = answers.size();
+        run.problem.clear();
+        if (!line.problem.empty()) {
+            run.problem = line.problem.english();
             return;
+        }
         const CaseResult result = RunCase(line.input);
         figures[run.index] = FiguresOfRun(line.input, result);
         AppendCaseJson(answers, result, line.fileLine);
@@ -47,17 +57,7 @@ BatchSummary RunScheduleBatch(std::istream& in, std::ostream& out, std::ostream&
     };
     const auto write = [&](const std::vector<PendingRun>& runs, std::size_t count,
                            const std::string& answers) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const ScheduleLine& line = lines[runs[i].index];
-            if (!line.problem.empty()) {
-                diagnostics << source << ", line " << line.fileLine << ": " << line.problem.english() << '\n';
-                ++summary.unreadable;
-            } else {
-                ++summary.cases;
-            }
-        }
-        out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
-        return static_cast<bool>(out);
+        return WriteChunkAnswers(runs, count, answers, out, diagnostics, source, summary);
     };
     if (out)
         RunInChunks<PendingRun>(jobs, read, calculate, write);
