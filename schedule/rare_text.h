@@ -5,69 +5,58 @@
 #include <utility>
 #include <vector>
 
-// A text that most of a million records leave empty: an empty one costs a pointer, not a string.
-class RareText {
+// Values that most of a million records leave empty: an empty one costs a pointer, not the value.
+
+/// A value held on its own only when it is not empty (`Value::empty()`), copied whole with its record.
+template <typename Value> class Rare {
   public:
-    RareText() = default;
-    RareText(const std::string& text) { *this = text; }
-    RareText(const RareText& other) { *this = other.str(); }
-    RareText& operator=(const RareText& other) {
+    Rare() = default;
+    Rare(Value value) { *this = std::move(value); }
+    Rare(const Rare& other) { *this = other.value(); }
+    Rare& operator=(const Rare& other) {
         if (this != &other)
-            *this = other.str();
+            *this = other.value();
         return *this;
     }
-    RareText(RareText&&) noexcept = default;
-    RareText& operator=(RareText&&) noexcept = default;
-    ~RareText() = default;
+    Rare(Rare&&) noexcept = default;
+    Rare& operator=(Rare&&) noexcept = default;
+    ~Rare() = default;
 
-    RareText& operator=(const std::string& text) {
-        text_ = text.empty() ? nullptr : std::make_unique<const std::string>(text);
+    Rare& operator=(Value value) {
+        if constexpr (requires { value.shrink_to_fit(); })
+            value.shrink_to_fit();
+        held_ = value.empty() ? nullptr : std::make_unique<const Value>(std::move(value));
         return *this;
     }
 
-    bool empty() const { return text_ == nullptr; }
-    const std::string& str() const {
-        static const std::string none;
-        return text_ ? *text_ : none;
+    bool empty() const { return held_ == nullptr; }
+    /// The value, or an empty one.
+    const Value& value() const {
+        static const Value none{};
+        return held_ ? *held_ : none;
     }
-    operator const std::string&() const { return str(); }
+    operator const Value&() const { return value(); }
 
   private:
-    std::unique_ptr<const std::string> text_;
+    std::unique_ptr<const Value> held_;
 };
 
-// Texts that most of a million records have none of: none cost a pointer, not an empty vector.
-class RareTexts {
+/// A text that most records leave empty.
+class RareText : public Rare<std::string> {
   public:
-    RareTexts() = default;
-    RareTexts(std::vector<std::string> texts) { *this = std::move(texts); }
-    RareTexts(const RareTexts& other) { *this = other.list(); }
-    RareTexts& operator=(const RareTexts& other) {
-        if (this != &other)
-            *this = other.list();
-        return *this;
-    }
-    RareTexts(RareTexts&&) noexcept = default;
-    RareTexts& operator=(RareTexts&&) noexcept = default;
-    ~RareTexts() = default;
+    using Rare::Rare;
+    using Rare::operator=;
+    const std::string& str() const { return value(); }
+};
 
-    RareTexts& operator=(std::vector<std::string> texts) {
-        texts.shrink_to_fit();
-        texts_ = texts.empty() ? nullptr : std::make_unique<const std::vector<std::string>>(std::move(texts));
-        return *this;
-    }
-
-    const std::vector<std::string>& list() const {
-        static const std::vector<std::string> none;
-        return texts_ ? *texts_ : none;
-    }
-    operator const std::vector<std::string>&() const { return list(); }
-    bool empty() const { return texts_ == nullptr; }
+/// Texts that most records have none of.
+class RareTexts : public Rare<std::vector<std::string>> {
+  public:
+    using Rare::Rare;
+    using Rare::operator=;
+    const std::vector<std::string>& list() const { return value(); }
     std::size_t size() const { return list().size(); }
     std::vector<std::string>::const_iterator begin() const { return list().begin(); }
     std::vector<std::string>::const_iterator end() const { return list().end(); }
     const std::string& front() const { return list().front(); }
-
-  private:
-    std::unique_ptr<const std::vector<std::string>> texts_;
 };

@@ -142,31 +142,6 @@ void AppendLineText(std::string& out, const ScheduleLine& line) {
 
 } // namespace
 
-LineProblem::LineProblem(const CaseProblem& problem)
-    : problem_(problem.empty() ? nullptr : std::make_unique<const CaseProblem>(problem)) {}
-
-LineProblem::LineProblem(std::string english, std::string russian)
-    : LineProblem(CaseProblem{std::move(english), std::move(russian)}) {}
-
-LineProblem::LineProblem(const LineProblem& other)
-    : problem_(other.empty() ? nullptr : std::make_unique<const CaseProblem>(*other.problem_)) {}
-
-LineProblem& LineProblem::operator=(const LineProblem& other) {
-    if (this != &other)
-        *this = LineProblem(other);
-    return *this;
-}
-
-const std::string& LineProblem::english() const {
-    static const std::string none;
-    return problem_ ? problem_->english : none;
-}
-
-const std::string& LineProblem::russian() const {
-    static const std::string none;
-    return problem_ ? problem_->russian : none;
-}
-
 CaseProblem ReadScheduleRun(const std::string& line, CaseInput& input) {
     if (!IsUtf8(line))
         return {"the line is not UTF-8 text", "строка не в кодировке UTF-8"};

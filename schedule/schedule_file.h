@@ -4,7 +4,6 @@
 #include "line_ending.h"
 #include "rare_text.h"
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,22 +18,18 @@
 class LineProblem {
   public:
     LineProblem() = default;
-    LineProblem(const CaseProblem& problem);
-    LineProblem(std::string english, std::string russian);
-    LineProblem(const LineProblem& other);
-    LineProblem& operator=(const LineProblem& other);
-    LineProblem(LineProblem&&) noexcept = default;
-    LineProblem& operator=(LineProblem&&) noexcept = default;
-    ~LineProblem() = default;
+    LineProblem(const CaseProblem& problem) : problem_(problem) {}
+    LineProblem(std::string english, std::string russian)
+        : problem_(CaseProblem{std::move(english), std::move(russian)}) {}
 
-    bool empty() const { return problem_ == nullptr; }
-    void clear() { problem_.reset(); }
+    bool empty() const { return problem_.empty(); }
+    void clear() { problem_ = CaseProblem(); }
     /// The problem's texts; empty for a run.
-    const std::string& english() const;
-    const std::string& russian() const;
+    const std::string& english() const { return problem_.value().english; }
+    const std::string& russian() const { return problem_.value().russian; }
 
   private:
-    std::unique_ptr<const CaseProblem> problem_;
+    Rare<CaseProblem> problem_;
 };
 
 /// Whether `problem` is told in English as `english` (so that "" means "no problem").
